@@ -1,0 +1,128 @@
+#include "core/text.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/state.h"
+
+namespace veltaro {
+
+int64_t pow10i(int32_t n) {
+  uint64_t result = 1;
+  for (int32_t i = 0; i < n; ++i) result *= 10u;  // wraps on overflow
+  return static_cast<int64_t>(result);
+}
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Place values for the usual short digit runs; longer runs fall back to pow10i.
+struct PlaceValues {
+  int64_t v[20];
+  constexpr PlaceValues() : v{} {
+    uint64_t p = 1;
+    for (int i = 0; i < 20; ++i) {
+      v[i] = static_cast<int64_t>(p);
+      p *= 10u;
+    }
+  }
+};
+constexpr PlaceValues kPlace;
+
+inline int64_t place_value(int32_t k) { return k < 20 ? kPlace.v[k] : pow10i(k); }
+
+}  // namespace
+
+int64_t text_to_int(std::string_view text) {
+  uint64_t total = 0;
+  int32_t k = 0;
+  bool negative = false;
+  for (size_t i = text.size(); i-- > 0;) {
+    const char c = text[i];
+    if (c == '-') {
+      negative = true;
+    } else if (is_digit(c)) {
+      total += static_cast<uint64_t>(c - '0') * static_cast<uint64_t>(place_value(k));
+      ++k;
+    }
+  }
+  if (negative) total = 0 - total;
+  return static_cast<int64_t>(total);
+}
+
+double text_to_float(std::string_view text) {
+  double acc = 0;
+  int32_t k = 0;
+  bool negative = false;
+  for (size_t i = text.size(); i-- > 0;) {
+    const char c = text[i];
+    if (c == '-') {
+      negative = true;
+    } else if (is_digit(c)) {
+      const uint64_t term = static_cast<uint64_t>(c - '0') * static_cast<uint64_t>(place_value(k));
+      acc += static_cast<double>(static_cast<int64_t>(term));
+      ++k;
+    } else if (c == ',' || c == '.') {
+      acc /= static_cast<double>(place_value(k));
+      k = 0;
+    }
+  }
+  return negative ? -acc : acc;
+}
+
+void split_line(State& state, std::string_view text, char separator) {
+  for (auto& f : state.line_fields) f = {};
+  if (text.empty()) {
+    state.field_count = 0;
+    return;
+  }
+  int32_t count = 1;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != separator) continue;
+    state.line_fields[count] = text.substr(start, i - start);
+    if (count == MAX_FIELDS) {  // a 257th field would open: stop here
+      state.field_count = count;
+      return;
+    }
+    ++count;
+    start = i + 1;
+  }
+  state.line_fields[count] = text.substr(start);
+  state.field_count = count;
+}
+
+int64_t round_half_even(double value) {
+  // Beyond +-2^63 (and for NaN) the conversion has no value; keep what x86 gives.
+  if (!(value > -9223372036854775808.0 && value < 9223372036854775808.0)) return INT64_MIN;
+  const double r = std::nearbyint(value);  // default rounding: nearest, ties to even
+  if (!(r < 9223372036854775808.0)) return INT64_MIN;
+  return static_cast<int64_t>(r);
+}
+
+uint16_t speed_from_float(double value) {
+  return static_cast<uint16_t>(static_cast<uint64_t>(round_half_even(value)) & 0xFFFFu);
+}
+
+std::string format_fixed(double value, int decimals, char separator) {
+  if (value == 0) value = 0;  // an exact zero is never shown as negative
+  char buf[400];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+  if (res.ec != std::errc{}) return std::string{};
+  std::string out(buf, res.ptr);
+  for (char& c : out)
+    if (c == '.') c = separator;
+  return out;
+}
+
+std::string format_fixed(const State& state, double value, int decimals) {
+  return format_fixed(value, decimals, state.decimal_separator);
+}
+
+std::string_view short_name(std::string_view path) {
+  const size_t pos = path.find_last_of("\\/");
+  return pos == std::string_view::npos ? path : path.substr(pos + 1);
+}
+
+}  // namespace veltaro

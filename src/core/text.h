@@ -1,0 +1,41 @@
+#pragma once
+// Number readers, line splitting and number formatting used by every part of
+// the program. The readers never fail: a text without digits reads as 0.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace veltaro {
+
+struct State;
+
+// 10 to the power n in wrapping 64-bit arithmetic; 1 for n <= 0.
+int64_t pow10i(int32_t n);
+
+// Reads every digit of the text, right to left; any '-' makes it negative;
+// every other byte (',' and '.' included) is skipped.
+int64_t text_to_int(std::string_view text);
+
+// Reads digits right to left; ',' or '.' turns the digits to its right into
+// a fraction; any '-' makes the result negative; other bytes are skipped.
+double text_to_float(std::string_view text);
+
+// Splits the text into state.line_fields[1..256] and state.field_count.
+void split_line(State& state, std::string_view text, char separator);
+
+// Nearest integer, an exact half to the even neighbour. Values that do not
+// fit 64 bits (and NaN) give INT64_MIN, as the processor's conversion does.
+int64_t round_half_even(double value);
+
+// Engine speed as stored in a record: rounded half-even, low 16 bits kept.
+uint16_t speed_from_float(double value);
+
+// Fixed notation: rounded to `decimals` places, always that many digits after
+// the separator, '-' for negative values, no grouping, no exponent.
+std::string format_fixed(double value, int decimals, char separator);
+std::string format_fixed(const State& state, double value, int decimals);
+
+// The text of a path after its last '\' or '/'.
+std::string_view short_name(std::string_view path);
+
+}  // namespace veltaro

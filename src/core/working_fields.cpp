@@ -1,0 +1,41 @@
+#include "core/working_fields.h"
+
+namespace veltaro {
+
+void set_initial_fields(WorkingFields& f) {
+  f.alg_select.items = {"среднему времени впрыска (оригинальный макрос)", "среднему значению MAP",
+                        "данным коррекции контроллера двигателя", "данным двух контроллеров"};
+  f.alg_select.index = 0;
+  f.files_list = {};
+  f.file_gas = FILE_GAS_NONE;
+  f.file_cont = FILE_CONT_NONE;
+  f.s_vprysk.items = {"Вручную", "OMVL, Lovato", "2-10 шаг 0,5", "2-18 шаг 0,5"};
+  f.s_vprysk.index = 2;
+  f.l_vprysk = {};
+  f.ob_min = "500";
+  f.ob_max = "4500";
+  f.ob_step = "500";
+  f.dm_vprysk = f.dp_vprysk = "0,05";
+  f.dm_oboroty = f.dp_oboroty = "100";
+  f.dm_map = f.dp_map = "0,01";
+  f.cs_charset.items = {"CP1251", "UTF8"};
+  f.cs_charset.index = 0;
+  f.cs_splitter.items = {"Автоматически", "Точка с запятой", "Табуляция", "Запятая"};
+  f.cs_splitter.index = 0;
+  f.cs_giri = f.cs_benz = f.cs_sft = f.cs_lft = PickList{};
+  f.ds_k_text = "1";
+  f.ds_b_text = "0";
+  f.ds_chart = {};
+  f.logtext = {VERSION_LINE};
+  f.g_kor.clear();
+  f.g_kor.set_size(2, 2);
+  f.g_kor.set_cell(0, 0, MENU_CORNER);
+  f.g_benz.clear();
+  f.g_benz.set_size(2, 2);
+  f.g_gaz.clear();
+  f.g_gaz.set_size(2, 2);
+  f.active_page = Page::t_setup;
+  f.controls = {};
+}
+
+}  // namespace veltaro

@@ -1,0 +1,36 @@
+#include "core/log.h"
+
+#include <gtest/gtest.h>
+
+#include "core/state.h"
+#include "support/recording_window.h"
+
+namespace veltaro {
+namespace {
+
+TEST(Log, AddAppendsOneLineAndProcessesEvents) {
+  State s;
+  test::RecordingWindow w;
+  s.window = &w;
+  log_add(s, "строка");
+  ASSERT_EQ(s.fields.logtext.size(), 2u);  // after the initial version line
+  EXPECT_EQ(s.fields.logtext.back(), "строка");
+  EXPECT_EQ(w.events_processed, 1);
+  EXPECT_EQ(s.calc_error, 0);
+}
+
+TEST(Log, TwoErrorsInOneStepLeaveTwoLinesAndTheFlagSet) {
+  State s;
+  test::RecordingWindow w;
+  s.window = &w;
+  log_error(s, "Первая");
+  log_error(s, "Вторая");
+  EXPECT_EQ(s.calc_error, 1);
+  ASSERT_EQ(w.error_boxes.size(), 2u);
+  EXPECT_EQ(w.error_boxes[0], "Первая");
+  EXPECT_EQ(s.fields.logtext[1], "Ошибка: Первая");
+  EXPECT_EQ(s.fields.logtext[2], "Ошибка: Вторая");
+}
+
+}  // namespace
+}  // namespace veltaro

@@ -1,0 +1,122 @@
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/state.h"
+
+namespace veltaro {
+namespace {
+
+TEST(Pow10i, PowersAndNonPositiveExponents) {
+  EXPECT_EQ(pow10i(-3), 1);
+  EXPECT_EQ(pow10i(0), 1);
+  EXPECT_EQ(pow10i(1), 10);
+  EXPECT_EQ(pow10i(18), 1000000000000000000LL);
+  // 10^64 is a multiple of 2^64: wraps to 0 without failing.
+  EXPECT_EQ(pow10i(64), 0);
+}
+
+struct IntCase {
+  const char* text;
+  int64_t value;
+};
+
+TEST(TextToInt, WorkedExamples) {
+  const IntCase cases[] = {{"500", 500}, {"4 500", 4500}, {"12,5", 125}, {"-3.25", -325},
+                           {"1-2", -12}, {"abc", 0},      {"", 0},        {"5-", -5}};
+  for (const auto& c : cases) EXPECT_EQ(text_to_int(c.text), c.value) << c.text;
+}
+
+struct FloatCase {
+  const char* text;
+  double value;
+};
+
+TEST(TextToFloat, WorkedExamples) {
+  const FloatCase cases[] = {{"12,5", 12.5}, {"12.5", 12.5}, {"-3.25", -3.25}, {"0,050", 0.05},
+                             {"1 234", 1234}, {"12,", 12},    {",5", 0.5},      {"12 мс", 12},
+                             {"2-10", -210},  {"1.2.3", 1.23}, {"1,2.5", 1.25},  {"1e-3", -13},
+                             {"abc", 0},      {"", 0},         {"5-", -5}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(text_to_float(c.text), c.value) << c.text;
+}
+
+TEST(TextReaders, EndlessDigitRunsNeitherFailNorHang) {
+  const std::string digits(5000, '9');
+  (void)text_to_int(digits);
+  (void)text_to_float(digits + "," + digits);
+}
+
+TEST(SplitLine, FieldsAsTheyStand) {
+  State s;
+  split_line(s, "a;b;c", ';');
+  ASSERT_EQ(s.field_count, 3);
+  EXPECT_EQ(s.line_fields[1], "a");
+  EXPECT_EQ(s.line_fields[3], "c");
+
+  split_line(s, "a;;c", ';');
+  ASSERT_EQ(s.field_count, 3);
+  EXPECT_EQ(s.line_fields[2], "");
+
+  split_line(s, "a;b;", ';');
+  EXPECT_EQ(s.field_count, 3);
+  EXPECT_EQ(s.line_fields[3], "");
+
+  split_line(s, ";", ';');
+  EXPECT_EQ(s.field_count, 2);
+
+  split_line(s, " \"x\" ,y", ';');
+  ASSERT_EQ(s.field_count, 1);
+  EXPECT_EQ(s.line_fields[1], " \"x\" ,y");
+  EXPECT_EQ(s.line_fields[2], "");  // fields above the count are empty
+
+  split_line(s, "", ';');
+  EXPECT_EQ(s.field_count, 0);
+}
+
+TEST(SplitLine, KeepsAtMost256Fields) {
+  State s;
+  split_line(s, std::string(300, ';'), ';');
+  EXPECT_EQ(s.field_count, 256);
+  for (int i = 1; i <= 256; ++i) EXPECT_TRUE(s.line_fields[i].empty());
+
+  std::string line;
+  for (int i = 1; i <= 300; ++i) line += std::to_string(i) + "\t";
+  split_line(s, line, '\t');
+  EXPECT_EQ(s.field_count, 256);
+  EXPECT_EQ(s.line_fields[256], "256");
+}
+
+TEST(RoundHalfEven, SpeedsAndOutOfRangeValues) {
+  EXPECT_EQ(speed_from_float(850.5), 850);
+  EXPECT_EQ(speed_from_float(851.5), 852);
+  EXPECT_EQ(speed_from_float(850.6), 851);
+  EXPECT_EQ(speed_from_float(70000), 70000 & 0xFFFF);
+  EXPECT_EQ(speed_from_float(-1), 65535);
+  EXPECT_EQ(speed_from_float(1e300), 0);
+  EXPECT_EQ(speed_from_float(std::numeric_limits<double>::quiet_NaN()), 0);
+  EXPECT_EQ(round_half_even(2.5), 2);
+  EXPECT_EQ(round_half_even(-2.5), -2);
+  EXPECT_EQ(round_half_even(3.5), 4);
+}
+
+TEST(FormatFixed, DecimalsSeparatorAndSign) {
+  EXPECT_EQ(format_fixed(10.0, 2, ','), "10,00");
+  EXPECT_EQ(format_fixed(-5.0, 2, ','), "-5,00");
+  EXPECT_EQ(format_fixed(0.05f, 3, ','), "0,050");
+  EXPECT_EQ(format_fixed(2.26f, 1, ','), "2,3");
+  EXPECT_EQ(format_fixed(1234567.0, 1, '.'), "1234567.0");
+  EXPECT_EQ(format_fixed(-0.0, 2, ','), "0,00");
+  EXPECT_EQ(format_fixed(-0.001, 2, ','), "-0,00");
+}
+
+TEST(ShortName, AfterTheLastSlashOfEitherKind) {
+  EXPECT_EQ(short_name("C:\\logs\\trip.csv"), "trip.csv");
+  EXPECT_EQ(short_name("/home/u/logs/trip.csv"), "trip.csv");
+  EXPECT_EQ(short_name("trip.csv"), "trip.csv");
+  EXPECT_EQ(short_name("dir/"), "");
+}
+
+}  // namespace
+}  // namespace veltaro
