@@ -72,7 +72,8 @@ double text_to_float(std::string_view text) {
 }
 
 void split_line(State& state, std::string_view text, char separator) {
-  for (auto& f : state.line_fields) f = {};
+  // Fields above field_count are always empty: only the last split's need clearing.
+  for (int32_t i = 1; i <= state.field_count; ++i) state.line_fields[i] = {};
   if (text.empty()) {
     state.field_count = 0;
     return;

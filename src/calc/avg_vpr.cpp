@@ -1,0 +1,5 @@
+#include "calc/methods.h"
+#include "core/state.h"
+namespace veltaro {
+void calc_avg_vpr(State&) {}
+}  // namespace veltaro

@@ -1,0 +1,9 @@
+#pragma once
+// One calculation run, as the start button runs it.
+namespace veltaro {
+
+struct State;
+
+void go_buttonClick(State& state);
+
+}  // namespace veltaro
