@@ -1,6 +1,23 @@
+// veltaro-cli: one calculation run without a window.
 #include <cstdio>
+#include <string>
 
-int main() {
-  std::puts("veltaro-cli");
-  return 0;
+#include "cli/cli_run.h"
+#include "cli/locale_separator.h"
+#include "cli/options.h"
+
+int main(int argc, char** argv) {
+  using namespace veltaro::cli;
+  Options options;
+  std::string error;
+  if (!parse_options(argc, argv, options, error)) {
+    std::fprintf(stderr, "veltaro-cli: %s (справка: --help)\n", error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(usage_text(), stdout);
+    return 0;
+  }
+  const char separator = options.decimal_separator.value_or(locale_decimal_separator());
+  return run_cli(options, separator, stdout, stderr);
 }

@@ -1,11 +1,15 @@
 #include "core/clock.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace veltaro {
 
 LocalTime local_now() {
-  std::time_t t = std::time(nullptr);
+  const auto now = std::chrono::system_clock::now();
+  const int64_t ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+  std::time_t t = static_cast<std::time_t>(ms / 1000);
   std::tm tm{};
   localtime_r(&t, &tm);
   LocalTime lt;
@@ -15,7 +19,7 @@ LocalTime local_now() {
   lt.hour = tm.tm_hour;
   lt.minute = tm.tm_min;
   lt.second = tm.tm_sec;
-  lt.epoch_seconds = static_cast<int64_t>(t);
+  lt.epoch_ms = ms;
   return lt;
 }
 

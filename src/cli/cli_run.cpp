@@ -1,0 +1,147 @@
+#include "cli/cli_run.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "calc/axis.h"
+#include "core/run.h"
+#include "core/state.h"
+#include "import/file_command.h"
+#include "output/text_export.h"
+#include "ui/main_form.h"
+#include "ui/settings_file.h"
+
+namespace veltaro::cli {
+
+namespace {
+
+// Prints each log line as it is written, so a long run shows progress when piped.
+class StreamWindow : public HeadlessWindow {
+ public:
+  explicit StreamWindow(std::FILE* out) : out_(out) {}
+  void log_line_added(std::string_view line) override {
+    std::fwrite(line.data(), 1, line.size(), out_);
+    std::fputc('\n', out_);
+    std::fflush(out_);
+  }
+
+ private:
+  std::FILE* out_;
+};
+
+std::string* text_field(WorkingFields& f, std::string_view name) {
+  if (name == "ob_min") return &f.ob_min;
+  if (name == "ob_max") return &f.ob_max;
+  if (name == "ob_step") return &f.ob_step;
+  if (name == "dm_vprysk") return &f.dm_vprysk;
+  if (name == "dp_vprysk") return &f.dp_vprysk;
+  if (name == "dm_oboroty") return &f.dm_oboroty;
+  if (name == "dp_oboroty") return &f.dp_oboroty;
+  if (name == "dm_map") return &f.dm_map;
+  if (name == "dp_map") return &f.dp_map;
+  if (name == "ds_k_text") return &f.ds_k_text;
+  if (name == "ds_b_text") return &f.ds_b_text;
+  return nullptr;
+}
+
+std::vector<std::string> split_points(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t semi = text.find(';', start);
+    lines.emplace_back(text.substr(start, semi == std::string_view::npos ? text.npos : semi - start));
+    if (semi == std::string_view::npos) break;
+    start = semi + 1;
+  }
+  return lines;
+}
+
+// Selects the column choice; false when a number names no item of its list.
+bool select_columns(WorkingFields& f, const Columns& c) {
+  const auto in_range = [](const PickList& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.items.size());
+  };
+  if (c.speed < 1 || c.injection < 1 || c.short_trim < 1) return false;
+  if (!in_range(f.cs_giri, c.speed - 1) || !in_range(f.cs_benz, c.injection - 1) ||
+      !in_range(f.cs_sft, c.short_trim - 1) || !in_range(f.cs_lft, c.long_trim))
+    return false;
+  f.cs_giri.index = c.speed - 1;
+  f.cs_benz.index = c.injection - 1;
+  f.cs_sft.index = c.short_trim - 1;
+  f.cs_lft.index = c.long_trim;
+  return true;
+}
+
+void print_table(std::FILE* out, const char* name, const MapTable& t) {
+  std::fprintf(out, "%s\n", name);
+  std::string line;
+  for (int r = 0; r < t.row_count(); ++r) {
+    line.clear();
+    for (int c = 0; c < t.col_count(); ++c) {
+      if (c > 0) line += '\t';
+      line += t.cell(c, r);
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), out);
+  }
+}
+
+}  // namespace
+
+int run_cli(const Options& options, char decimal_separator, std::FILE* out, std::FILE* err) {
+  StreamWindow window(out);
+  auto state_ptr = std::make_unique<State>();
+  State& state = *state_ptr;
+  state.window = &window;
+  state.decimal_separator = decimal_separator;
+  WorkingFields& f = state.fields;
+
+  // The start-up of the main window, without its settings file in the current folder.
+  state.all_as_gas = 0;
+  state.calc_error = 0;
+  alg_selectChange(state);
+  if (options.settings) load_settings(state, *options.settings);
+  s_vpryskChange(state);
+
+  if (options.method) {
+    f.alg_select.index = *options.method;
+    alg_selectChange(state);
+  }
+  if (options.preset) {
+    f.s_vprysk.index = *options.preset;
+    s_vpryskChange(state);
+  }
+  if (options.points) f.l_vprysk.lines = split_points(*options.points);
+  for (const auto& [name, text] : options.sets) *text_field(f, name) = text;
+  if (options.charset) f.cs_charset.index = *options.charset;
+  if (options.splitter) f.cs_splitter.index = *options.splitter;
+
+  if (!options.files.empty()) take_chosen_files(state, options.files);
+
+  if (options.columns && !select_columns(f, *options.columns)) {
+    std::fprintf(err, "veltaro-cli: --columns: нет таких столбцов в списках выбора\n");
+    return 2;
+  }
+
+  go_buttonClick(state);
+  int status = state.calc_error ? 1 : 0;
+
+  if (options.export_path) {
+    std::string error;
+    if (!write_text_export(state, *options.export_path, error)) {
+      std::fprintf(err, "veltaro-cli: не удалось записать %s: %s\n", options.export_path->c_str(),
+                   error.c_str());
+      status = 1;
+    }
+  }
+  if (options.tables) {
+    print_table(out, "g_kor", f.g_kor);
+    print_table(out, "g_benz", f.g_benz);
+    print_table(out, "g_gaz", f.g_gaz);
+  }
+  std::fflush(out);
+  return status;
+}
+
+}  // namespace veltaro::cli

@@ -1,0 +1,38 @@
+#pragma once
+// Command-line options of veltaro-cli.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace veltaro::cli {
+
+struct Columns {
+  int speed = 0;
+  int injection = 0;
+  int short_trim = 0;
+  int long_trim = 0;  // 0: switched off
+};
+
+struct Options {
+  bool help = false;
+  std::optional<char> decimal_separator;
+  std::optional<std::string> settings;
+  std::optional<int> method;
+  std::optional<int> preset;
+  std::optional<std::string> points;
+  std::vector<std::pair<std::string, std::string>> sets;  // in the order given
+  std::optional<int> charset;   // item of cs_charset
+  std::optional<int> splitter;  // item of cs_splitter
+  std::optional<Columns> columns;
+  std::optional<std::string> export_path;
+  bool tables = false;
+  std::vector<std::string> files;
+};
+
+// Parses argv. On a usage error returns false with a one-line message.
+bool parse_options(int argc, char** argv, Options& out, std::string& error);
+
+const char* usage_text();
+
+}  // namespace veltaro::cli

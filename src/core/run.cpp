@@ -1,0 +1,80 @@
+#include "core/run.h"
+
+#include <cstdio>
+#include <string>
+
+#include "calc/axis.h"
+#include "calc/methods.h"
+#include "core/log.h"
+#include "core/state.h"
+#include "import/gas_loader.h"
+
+namespace veltaro {
+
+namespace {
+
+std::string two_digits(int64_t v) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%02lld", static_cast<long long>(v));
+  return buf;
+}
+
+// hh:nn.ss
+std::string clock_text(const LocalTime& t) {
+  return two_digits(t.hour) + ":" + two_digits(t.minute) + "." + two_digits(t.second);
+}
+
+// Minutes and seconds (within the hour) of the span from start to end plus
+// one second, fractions dropped: a run of 0.4 s shows 00.01.
+std::string duration_text(const LocalTime& start, const LocalTime& end) {
+  int64_t span_ms = end.epoch_ms + 1000 - start.epoch_ms;
+  if (span_ms < 0) span_ms = 0;  // the clock went back: show no span rather than garbage
+  const int64_t seconds = span_ms / 1000;
+  return two_digits(seconds / 60 % 60) + "." + two_digits(seconds % 60);
+}
+
+void run_steps(State& state) {
+  state.calc_error = 0;
+  state.fields.logtext.clear();
+  log_add(state, VERSION_LINE);
+  const LocalTime start = state.clock();
+  log_add(state, "Начало: " + clock_text(start));
+
+  setup_axes(state, true);
+  if (state.calc_error) return;
+
+  switch (state.fields.alg_select.index) {
+    case 2:
+      calc_ecu(state);
+      break;
+    case 3:
+      run_two(state);
+      break;
+    default:
+      load_gas_files(state);
+      if (state.calc_error) return;
+      // The method list may have changed while the logs loaded.
+      if (state.fields.alg_select.index == 0)
+        calc_avg_vpr(state);
+      else
+        calc_avg_map(state);
+      break;
+  }
+  if (state.calc_error) return;
+
+  const LocalTime end = state.clock();
+  log_add(state, "Завершение: " + clock_text(end) + " ( " + duration_text(start, end) + " )");
+}
+
+}  // namespace
+
+void go_buttonClick(State& state) {
+  // The window processes events during a run, so the start button can reach
+  // here again; a second run over the same records is refused.
+  if (state.run_active) return;
+  state.run_active = true;
+  run_steps(state);
+  state.run_active = false;
+}
+
+}  // namespace veltaro
