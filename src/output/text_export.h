@@ -3,11 +3,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/clock.h"
+
 namespace veltaro {
 
 struct State;
 
-// The whole export file for the table as it stands, with the given title time.
+// "DD.MM.YYYY hh:nn", as the export and the printout title show the time.
+std::string date_time_text(const LocalTime& time);
+
+// The whole export file for g_kor as it stands: the title line with the time
+// of state.clock, the row of speed headers after "Впр\Об", then one line per
+// table row. Cell texts are copied unchanged; every line ends in CR LF.
 std::string text_export_image(const State& state);
 
 // Writes the export file and, on success, logs "Данные сохранены в текстовый

@@ -1,0 +1,103 @@
+#include "output/text_export.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/state.h"
+#include "support/recording_window.h"
+#include "support/temp_dir.h"
+
+namespace veltaro {
+namespace {
+
+LocalTime fixed_time() {
+  LocalTime t;
+  t.year = 2024;
+  t.month = 3;
+  t.day = 7;
+  t.hour = 9;
+  t.minute = 5;
+  t.second = 41;
+  return t;
+}
+
+const std::string kTitle = "Данные карты изменений от 07.03.2024 09:05\r\n";
+
+TEST(TextExport, DateAndTimeAreZeroPadded) {
+  EXPECT_EQ(date_time_text(fixed_time()), "07.03.2024 09:05");
+  LocalTime t;
+  t.year = 2031;
+  t.month = 12;
+  t.day = 31;
+  t.hour = 23;
+  t.minute = 59;
+  EXPECT_EQ(date_time_text(t), "31.12.2031 23:59");
+}
+
+TEST(TextExport, FirstStartTableGivesThreeLines) {
+  State s;
+  s.clock = &fixed_time;
+  EXPECT_EQ(text_export_image(s), kTitle + "Впр\\Об\t\r\n\t\r\n");
+}
+
+TEST(TextExport, CellsAreCopiedUnchangedWithEmptyFieldsKept) {
+  State s;
+  s.clock = &fixed_time;
+  MapTable& t = s.fields.g_kor;
+  t.set_size(4, 3);
+  const char* cells[4][3] = {{"[Меню]", "2,0", "2,5"},
+                             {"500", "-12,34", "-"},
+                             {"1000", "", "0,00"},
+                             {"1500", "7,5", ""}};
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 3; ++r) t.set_cell(c, r, cells[c][r]);
+  EXPECT_EQ(text_export_image(s), kTitle +
+                                      "Впр\\Об\t500\t1000\t1500\r\n"
+                                      "2,0\t-12,34\t\t7,5\r\n"
+                                      "2,5\t-\t0,00\t\r\n");
+}
+
+TEST(TextExport, TenColumnsEighteenRowsGiveNineteenLines) {
+  State s;
+  s.clock = &fixed_time;
+  s.fields.g_kor.set_size(10, 18);
+  const std::string image = text_export_image(s);
+  size_t lines = 0, tabs = 0;
+  for (size_t i = 0; i + 1 < image.size(); ++i) lines += image.compare(i, 2, "\r\n") == 0;
+  for (char c : image) tabs += c == '\t';
+  EXPECT_EQ(lines, 19u);
+  EXPECT_EQ(tabs, 18u * 9u);
+  EXPECT_EQ(image.substr(image.size() - 2), "\r\n");
+}
+
+TEST(TextExport, WriteReplacesTheFileAndLogsThePath) {
+  test::TempDir dir;
+  const std::string path = dir.write("map.txt", "old content that is longer than the new one ....................");
+  State s;
+  s.clock = &fixed_time;
+  std::string error;
+  ASSERT_TRUE(write_text_export(s, path, error));
+  EXPECT_EQ(test::read_file(path), kTitle + "Впр\\Об\t\r\n\t\r\n");
+  ASSERT_EQ(s.fields.logtext.size(), 2u);
+  EXPECT_EQ(s.fields.logtext[1], "Данные сохранены в текстовый файл " + path);
+}
+
+TEST(TextExport, UnwritablePathGivesTheSystemErrorAndNoLogLine) {
+  test::TempDir dir;
+  State s;
+  test::RecordingWindow w;
+  s.window = &w;
+  std::string error;
+  // A folder cannot be opened as a file; a missing folder cannot hold one.
+  for (const std::string& path : {dir.path().string(), dir.file("missing/map.txt")}) {
+    error.clear();
+    EXPECT_FALSE(write_text_export(s, path, error)) << path;
+    EXPECT_FALSE(error.empty()) << path;
+  }
+  EXPECT_EQ(s.fields.logtext.size(), 1u);
+  EXPECT_TRUE(w.error_boxes.empty());
+}
+
+}  // namespace
+}  // namespace veltaro
