@@ -1,5 +1,83 @@
 #include "import/ecu_loader.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/log.h"
 #include "core/state.h"
+#include "core/text.h"
+#include "import/log_file.h"
+
 namespace veltaro {
-void load_ecu_file(State& state) { state.store.reset_counts(); }
+
+namespace {
+
+// Field number of a chosen item: position + offset, 0 when nothing is chosen.
+uint8_t chosen_column(const PickList& list, int offset) {
+  if (list.index < 0) return 0;
+  return static_cast<uint8_t>(list.index + offset);
+}
+
+// Trims logged as ratios around 1 are turned into percent.
+void normalise_trims(State& state) {
+  RecordStore& store = state.store;
+  const int32_t n = store.ecu_count;
+  const auto sft_begin = store.ecu_sft.begin();
+  const auto lft_begin = store.ecu_lft.begin();
+  const bool sft_ratio = std::all_of(sft_begin, sft_begin + n, [](float v) { return v == 0 || (v >= 0.5f && v <= 1.5f); });
+  if (sft_ratio) {
+    for (int32_t i = 0; i < n; ++i) store.ecu_sft[i] = static_cast<float>((static_cast<double>(store.ecu_sft[i]) - 1.0) * 100.0);
+    log_add(state, "Данные коррекции нормализованы.");
+  }
+  const bool lft_ratio = std::all_of(lft_begin, lft_begin + n, [](float v) { return v >= 0.75f && v <= 1.25f; });
+  if (lft_ratio) {
+    for (int32_t i = 0; i < n; ++i) store.ecu_lft[i] = static_cast<float>((static_cast<double>(store.ecu_lft[i]) - 1.0) * 100.0);
+    log_add(state, "Данные долгосрочной коррекции нормализованы.");
+  }
+}
+
+}  // namespace
+
+void load_ecu_file(State& state) {
+  RecordStore& store = state.store;
+  store.reset_counts();
+  const std::string path = state.fields.file_cont;
+  if (!file_exists(path)) return;
+  std::string bytes;
+  if (!read_log_file(path, bytes)) return;
+
+  FileLayout& layout = state.layout;
+  layout.splitter = state.examined.splitter;
+  layout.head_line = state.examined.head_line;
+  layout.col_ob = chosen_column(state.fields.cs_giri, 1);
+  layout.col_vpr_benz = chosen_column(state.fields.cs_benz, 1);
+  layout.col_sft = chosen_column(state.fields.cs_sft, 1);
+  layout.col_lft = chosen_column(state.fields.cs_lft, 0);
+  const uint8_t ob = layout.col_ob, vpr = layout.col_vpr_benz, sft = layout.col_sft, lft = layout.col_lft;
+  if (lft == sft || ob == vpr || vpr == sft || sft == ob || ob == 0 || vpr == 0 || sft == 0) {
+    log_error(state, "Данные настроены некорректно.");
+    return;
+  }
+  const char splitter = layout.splitter;
+  log_add(state, loading_line(path, splitter, {ob, vpr, sft, lft}));
+
+  LineReader reader(bytes);
+  std::string_view line;
+  for (int skipped = 0; skipped < state.examined.head_line && reader.next(line); ++skipped) {
+  }
+  const int widest = std::max({ob, vpr, sft, lft});
+  RowFields fields;
+  while (reader.next(line)) {
+    if (!split_row(line, splitter, widest, fields)) continue;
+    if (store.ecu_count >= MAX_RECORDS) break;
+    store.append_ecu(speed_from_float(text_to_float(fields[ob])), static_cast<float>(text_to_float(fields[vpr])),
+                     static_cast<float>(text_to_float(fields[sft])),
+                     lft == 0 ? 0.0f : static_cast<float>(text_to_float(fields[lft])));
+  }
+
+  log_add(state, count_line("Записей данных: ", store.ecu_count));
+  if (store.ecu_count < 3) log_error(state, "Недостаточно данных!");
+  if (!state.calc_error) normalise_trims(state);
+}
+
 }  // namespace veltaro

@@ -1,6 +1,127 @@
 #include "import/gas_loader.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/log.h"
 #include "core/state.h"
+#include "core/text.h"
+#include "import/log_file.h"
+#include "import/recognise.h"
+
 namespace veltaro {
-void load_file(State&) {}
-void load_gas_files(State& state) { state.store.reset_counts(); }
+
+namespace {
+
+inline float field_float(const RowFields& fields, uint8_t col) {
+  return col == 0 ? 0.0f : static_cast<float>(text_to_float(fields[col]));
+}
+
+inline uint16_t field_speed(const RowFields& fields, uint8_t col) {
+  return col == 0 ? uint16_t{0} : speed_from_float(text_to_float(fields[col]));
+}
+
+}  // namespace
+
+void load_file(State& state) {
+  const FileLayout& layout = state.layout;
+  if (layout.file_kind == 0 || !file_exists(layout.cur_file)) return;
+  std::string bytes;
+  if (!read_log_file(layout.cur_file, bytes)) return;
+
+  log_add(state, loading_line(layout.cur_file, layout.splitter,
+                              {layout.col_ob, layout.col_vpr_benz, layout.col_vpr_gas, layout.col_map,
+                               layout.col_sft, layout.col_lft}));
+
+  LineReader reader(bytes);
+  std::string_view line;
+  for (int skipped = 0; skipped < layout.head_line && reader.next(line); ++skipped) {
+  }
+
+  const int widest = std::max({layout.col_ob, layout.col_vpr_benz, layout.col_vpr_gas, layout.col_map,
+                               layout.col_sft, layout.col_lft});
+  RecordStore& store = state.store;
+  RowFields fields;
+  if (layout.file_kind == 1) {
+    // A gas-controller layout always has both injection times; this guards the reader.
+    if (layout.col_vpr_benz == 0 || layout.col_vpr_gas == 0) return;
+    while (reader.next(line)) {
+      if (!split_row(line, layout.splitter, widest, fields)) continue;
+      if (state.all_as_gas) {
+        if (store.gas_count >= MAX_RECORDS) continue;
+        store.append_gas(field_speed(fields, layout.col_ob), field_float(fields, layout.col_vpr_benz),
+                         field_float(fields, layout.col_vpr_gas), field_float(fields, layout.col_map));
+        continue;
+      }
+      const float vpr_benz = field_float(fields, layout.col_vpr_benz);
+      if (vpr_benz == 0) continue;
+      const float vpr_gas = field_float(fields, layout.col_vpr_gas);
+      // A full group drops the row, but rows of the other group may still come.
+      if (vpr_gas == 0) {
+        if (store.benz_count >= MAX_RECORDS) continue;
+        store.append_benz(field_speed(fields, layout.col_ob), vpr_benz, field_float(fields, layout.col_map));
+      } else {
+        if (store.gas_count >= MAX_RECORDS) continue;
+        store.append_gas(field_speed(fields, layout.col_ob), vpr_benz, vpr_gas,
+                         field_float(fields, layout.col_map));
+      }
+    }
+  } else {
+    while (reader.next(line)) {
+      if (!split_row(line, layout.splitter, widest, fields)) continue;
+      if (store.ecu_count >= MAX_RECORDS) break;
+      store.append_ecu(field_speed(fields, layout.col_ob), field_float(fields, layout.col_vpr_benz),
+                       field_float(fields, layout.col_sft), field_float(fields, layout.col_lft));
+    }
+  }
+}
+
+void load_gas_files(State& state) {
+  RecordStore& store = state.store;
+  store.reset_counts();
+  // Entries are copied out: the window may change the list while files load.
+  const std::vector<std::string> paths = state.fields.files_list.items;
+  for (const std::string& path : paths) {
+    state.all_as_gas = 0;
+    switch (recognise_file(state, path)) {
+      case 0:
+        log_add(state, "Неизвестный формат файла: " + std::string(short_name(path)));
+        break;
+      case 2:
+        log_add(state, "Неподходящий тип файла: " + std::string(short_name(path)));
+        break;
+      default:
+        load_file(state);
+        break;
+    }
+  }
+  log_add(state, count_line("Записей движения на бензине: ", store.benz_count));
+  log_add(state, count_line("Записей движения на газе: ", store.gas_count));
+  if (store.gas_count < 3 || store.benz_count < 3) log_error(state, "Недостаточно данных!");
+  if (state.calc_error) return;
+
+  const auto count_positive = [](const std::vector<float>& values, int32_t count) {
+    return std::count_if(values.begin(), values.begin() + count, [](float v) { return v > 0; });
+  };
+  if (count_positive(store.benz_map, store.benz_count) < 2) log_error(state, "Нет данных MAP для бензина!");
+  if (count_positive(store.gas_map, store.gas_count) < 2) log_error(state, "Нет данных MAP для газа!");
+
+  // Pressures above 3 were logged in thousandths (mbar rather than bar): one scale for all.
+  int32_t changed = 0;
+  const auto normalise = [&changed](std::vector<float>& values, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+      if (values[i] > 3.0f) {
+        values[i] = static_cast<float>(static_cast<double>(values[i]) / 1000.0);
+        ++changed;
+      }
+    }
+  };
+  normalise(store.gas_map, store.gas_count);
+  normalise(store.benz_map, store.benz_count);
+  if (changed > 0) {
+    log_add(state, "Данные MAP нормализованы для " + std::to_string(changed) + " из " +
+                       std::to_string(store.gas_count + store.benz_count) + " точек.");
+  }
+}
+
 }  // namespace veltaro

@@ -1,7 +1,160 @@
 #include "import/inspect.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/log.h"
 #include "core/state.h"
+#include "core/text.h"
+#include "import/charset.h"
+#include "import/log_file.h"
+#include "import/recognise.h"
+
 namespace veltaro {
-void inspect_file(State&, std::string_view) {}
-void cs_charsetChange(State&) {}
-void cs_splitterChange(State&) {}
+
+namespace {
+
+constexpr int kLastScannedLine = 50;
+
+// The data row starts where digits, minus signs and points make up more than
+// half of a line's bytes; a decimal comma does not count.
+bool looks_like_data(std::string_view line) {
+  if (line.empty()) return false;
+  const auto digit_like = std::count_if(line.begin(), line.end(), [](char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '.';
+  });
+  return static_cast<size_t>(digit_like) * 2 > line.size();
+}
+
+std::string as_utf8(std::string_view raw, bool cp1251) {
+  return cp1251 ? cp1251_to_utf8(raw) : std::string(raw);
+}
+
+char chosen_separator(int choice, size_t semicolons, size_t tabs, size_t commas) {
+  switch (choice) {
+    case 1:
+      return ';';
+    case 2:
+      return '\t';
+    case 3:
+      return ',';
+    default: {
+      const size_t top = std::max({semicolons, tabs, commas});
+      return semicolons == top ? ';' : tabs == top ? '\t' : ',';
+    }
+  }
+}
+
+void preselect(PickList& list, int index) {
+  list.index = index >= 0 && index < static_cast<int>(list.items.size()) ? index : -1;
+}
+
+void reexamine_shown_file(State& state) {
+  const std::string path = state.fields.file_cont;
+  if (file_exists(path)) inspect_file(state, path);
+}
+
+}  // namespace
+
+void inspect_file(State& state, std::string_view file) {
+  WorkingFields& f = state.fields;
+  const std::string path(file);  // the caller's text may be file_cont itself
+  f.file_cont = FILE_NOT_LOADED;
+  f.cs_giri = PickList{};
+  f.cs_benz = PickList{};
+  f.cs_sft = PickList{};
+  f.cs_lft = PickList{};
+  f.cs_lft.items.emplace_back(LFT_OFF);
+  process_events(state);
+  log_add(state, "Проверка файла \"" + path + "\"...");
+
+  // One read serves both passes over the file.
+  std::string bytes;
+  if (!read_log_file(path, bytes)) {
+    log_error(state, "Нет доступа.");
+    return;
+  }
+  const bool cp1251 = f.cs_charset.index == 0;
+
+  size_t commas = 0, semicolons = 0, tabs = 0;
+  int data_line = -1;
+  {
+    LineReader reader(bytes);
+    std::string_view raw;
+    for (int number = 0; number <= kLastScannedLine && reader.next(raw); ++number) {
+      const std::string line = as_utf8(raw, cp1251);
+      for (const char c : line) {
+        commas += c == ',';
+        semicolons += c == ';';
+        tabs += c == '\t';
+      }
+      if (number >= 1 && looks_like_data(line)) {
+        data_line = number;
+        break;
+      }
+    }
+  }
+  if (std::max({commas, semicolons, tabs}) < 2 || data_line < 0) {
+    log_error(state, "Заголовок не определён.");
+    return;
+  }
+  const char separator = chosen_separator(f.cs_splitter.index, semicolons, tabs, commas);
+
+  // Captions: field k + 1 of every line before the data that has 3 or more
+  // fields, each followed by a blank, so a two-line header joins its words.
+  std::array<std::string, MAX_FIELDS> header_texts;
+  int widest = 0;
+  {
+    LineReader reader(bytes);
+    std::string_view raw;
+    for (int number = 0; number < data_line && reader.next(raw); ++number) {
+      const std::string line = as_utf8(raw, cp1251);
+      split_line(state, line, separator);
+      if (state.field_count < 3) continue;
+      widest = std::max(widest, state.field_count);
+      for (int32_t k = 0; k < state.field_count; ++k) {
+        header_texts[k] += state.line_fields[k + 1];
+        header_texts[k] += ' ';
+      }
+    }
+    // The fields view into the converted line, which ends here.
+    split_line(state, {}, separator);
+  }
+  if (widest == 0) {
+    log_error(state, "При чтении файла произошла ошибка.");
+    return;
+  }
+  for (int k = 0; k < widest; ++k) {
+    f.cs_giri.items.push_back(header_texts[k]);
+    f.cs_benz.items.push_back(header_texts[k]);
+    f.cs_sft.items.push_back(header_texts[k]);
+    f.cs_lft.items.push_back(header_texts[k]);
+  }
+  f.file_cont = path;
+
+  uint8_t lines_to_skip = static_cast<uint8_t>(data_line);
+  if (recognise_file(state, path) == 2) {
+    const FileLayout& layout = state.layout;
+    preselect(f.cs_giri, layout.col_ob - 1);
+    preselect(f.cs_benz, layout.col_vpr_benz - 1);
+    preselect(f.cs_sft, layout.col_sft - 1);
+    preselect(f.cs_lft, layout.col_lft);
+    lines_to_skip = layout.head_line;
+    log_add(state, "Файл автоматически определён. Проверьте настройки при необходимости.");
+  } else {
+    log_add(state, "Файл распознан, но автоматически не определён. Настройте вручную.");
+    f.active_page = Page::t_csetup;
+    state.window->show_page(Page::t_csetup);
+  }
+  state.layout.splitter = separator;
+  state.layout.head_line = lines_to_skip;
+  state.examined.splitter = separator;
+  state.examined.head_line = lines_to_skip;
+}
+
+void cs_charsetChange(State& state) { reexamine_shown_file(state); }
+
+void cs_splitterChange(State& state) { reexamine_shown_file(state); }
+
 }  // namespace veltaro

@@ -1,6 +1,45 @@
 #include "import/pair_files.h"
+
+#include <string>
+
+#include "core/log.h"
 #include "core/state.h"
+#include "core/text.h"
+#include "import/gas_loader.h"
+#include "import/recognise.h"
+
 namespace veltaro {
-void pick_pair_file(State&, std::string_view) {}
-void load_pair_files(State&) {}
+
+void pick_pair_file(State& state, std::string_view path) {
+  switch (recognise_file(state, path)) {
+    case 1:
+      log_add(state, "Выбран файл данных газового контроллера: " + std::string(short_name(path)));
+      state.fields.file_gas = std::string(path);
+      break;
+    case 2:
+      log_add(state, "Выбран файл данных контроллера двигателя: " + std::string(short_name(path)));
+      state.fields.file_cont = std::string(path);
+      break;
+    default:
+      log_add(state, "Файл не поддерживается: " + std::string(short_name(path)));
+      break;
+  }
+}
+
+void load_pair_files(State& state) {
+  state.all_as_gas = 1;
+  if (recognise_file(state, state.fields.file_gas) != 1) {
+    log_error(state, "Ошибка файла данных газового контроллера!");
+    return;
+  }
+  load_file(state);
+  if (recognise_file(state, state.fields.file_cont) != 2) {
+    log_error(state, "Ошибка файла данных контроллера двигателя!");
+    return;
+  }
+  load_file(state);
+  log_add(state, "Записей газового контроллера: " + std::to_string(state.store.gas_count));
+  log_add(state, "Записей контроллера двигателя: " + std::to_string(state.store.ecu_count));
+}
+
 }  // namespace veltaro
