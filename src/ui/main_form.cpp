@@ -1,8 +1,68 @@
 #include "ui/main_form.h"
+
+#include <string>
+
+#include "calc/axis.h"
+#include "core/log.h"
 #include "core/state.h"
+#include "ui/settings_file.h"
+
 namespace veltaro {
-void FormShow(State&) {}
-void FormHide(State&) {}
-void alg_selectChange(State&) {}
-void clear_buttonClick(State&) {}
+
+void FormShow(State& state) {
+  WorkingFields& f = state.fields;
+  // Every field at its initial value; the log holds the version line only.
+  set_initial_fields(f);
+  f.logtext = {VERSION_LINE};
+  state.window->show_page(Page::t_setup);
+  clear_buttonClick(state);
+  state.all_as_gas = 0;
+  f.g_kor.set_cell(0, 0, MENU_CORNER);
+  state.calc_error = 0;
+  f.ds_k_text = "1";
+  f.ds_b_text = "0";
+  process_events(state);
+  alg_selectChange(state);  // the state of method 0 before the saved method is known
+  load_settings(state);
+  s_vpryskChange(state);
+}
+
+void FormHide(State& state) {
+  // Rebuilding the axis empties the map bodies, so only headers are saved.
+  setup_axes(state, false);
+  std::string error;
+  if (!save_settings(state, error) && !error.empty()) state.window->error_box(error);
+}
+
+void alg_selectChange(State& state) {
+  MethodControls& c = state.fields.controls;
+  c.graph_group_visible = false;
+  c.files_list_visible = true;
+  c.file_gas_visible = false;
+  c.file_cont_visible = false;
+  c.sync_fields_visible = false;
+  c.column_choice_enabled = false;
+  const int method = state.fields.alg_select.index;
+  if (method < 0 || method > 3) return;  // none chosen: the reset stands
+  c.files_list_visible = method <= 1;
+  c.file_cont_visible = method >= 2;
+  c.file_gas_visible = method == 3;
+  c.graph_group_visible = method == 3;
+  c.sync_fields_visible = method == 3;
+  c.column_choice_enabled = method == 2;
+  c.vpr_delta_enabled = true;
+  c.map_delta_enabled = method == 0;
+}
+
+void clear_buttonClick(State& state) {
+  WorkingFields& f = state.fields;
+  f.files_list.items.clear();
+  f.files_list.selected = -1;
+  f.file_gas = FILE_GAS_NONE;
+  f.file_cont = FILE_CONT_NONE;
+  f.ds_k_text = "1";
+  f.ds_b_text = "0";
+  f.ds_chart.series.clear();
+}
+
 }  // namespace veltaro
