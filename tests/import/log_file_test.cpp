@@ -1,0 +1,112 @@
+#include "import/log_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "core/text.h"
+#include "support/temp_dir.h"
+
+namespace veltaro {
+namespace {
+
+std::vector<std::string> all_lines(std::string_view text) {
+  std::vector<std::string> out;
+  LineReader reader(text);
+  std::string_view line;
+  while (reader.next(line)) out.emplace_back(line);
+  return out;
+}
+
+TEST(LineReader, EndsLinesAtCrLfLfOrCr) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+      {"a\n", {"a"}},
+      {"a", {"a"}},
+      {"", {}},
+      {"\n", {""}},
+      {"\r\n\r\n", {"", ""}},
+      {"\n\r", {"", ""}},         // LF then a lone CR: two empty lines
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"x;y\r", {"x;y"}},
+      {std::string("a\0b\nc", 5), {std::string("a\0b", 3), "c"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(all_lines(c.text), c.lines) << testing::PrintToString(c.text);
+}
+
+TEST(LineReader, ManyLinesOfEveryEndingStayInOrder) {
+  std::string text;
+  std::vector<std::string> expected;
+  const char* ends[] = {"\r\n", "\n", "\r"};
+  for (int i = 0; i < 3000; ++i) {
+    expected.push_back(std::to_string(i));
+    text += expected.back() + ends[i % 3];
+  }
+  EXPECT_EQ(all_lines(text), expected);
+}
+
+// The cut-short split of data rows gives what split_line gives for the
+// fields up to the widest column, and refuses exactly the rows split_line
+// finds too short.
+TEST(SplitRow, AgreesWithSplitLine) {
+  State state;
+  const std::string many(300, ';');
+  const std::string lines[] = {"", "a", "a;b", "a;b;", ";", "1;2;3;4;5", "1;;3", many, "x;y;z" + many};
+  for (const std::string& line : lines) {
+    for (int widest : {1, 2, 3, 5, 255}) {
+      RowFields fields;
+      const bool enough = split_row(line, ';', widest, fields);
+      split_line(state, line, ';');
+      ASSERT_EQ(enough, state.field_count >= widest) << line.size() << " bytes, widest " << widest;
+      if (!enough) continue;
+      for (int k = 1; k <= widest; ++k) EXPECT_EQ(fields[k], state.line_fields[k]) << "field " << k;
+    }
+  }
+}
+
+TEST(ReadLogFile, RefusesWhatIsNoReadableFile) {
+  test::TempDir dir;
+  const std::string empty = dir.write("empty.csv", "");
+  std::string bytes = "stale";
+  EXPECT_FALSE(read_log_file(dir.file("missing.csv"), bytes));
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_FALSE(read_log_file(dir.path().string(), bytes));
+  EXPECT_FALSE(read_log_file("", bytes));
+  EXPECT_FALSE(read_log_file(std::string("a\0b", 3), bytes));
+  EXPECT_TRUE(read_log_file(empty, bytes));
+  EXPECT_TRUE(bytes.empty());
+
+  EXPECT_FALSE(file_exists(dir.path().string()));  // a folder is no file
+  EXPECT_FALSE(file_exists(dir.file("missing.csv")));
+  EXPECT_TRUE(file_exists(empty));
+}
+
+TEST(ReadLogFile, ReadsWholeFileOrItsFirstLines) {
+  test::TempDir dir;
+  std::string text;
+  for (int i = 0; i < 40000; ++i) text += "1000;2,5;0;0,4\r\n";  // well past one read chunk
+  const std::string path = dir.write("big.csv", text);
+  std::string bytes;
+  ASSERT_TRUE(read_log_file(path, bytes));
+  EXPECT_EQ(bytes, text);
+  ASSERT_TRUE(read_log_file(path, bytes, 16));
+  EXPECT_GE(bytes.size(), 16 * 16u);
+  EXPECT_EQ(bytes, text.substr(0, bytes.size()));
+}
+
+TEST(LogLines, LoadingAndCountLines) {
+  EXPECT_EQ(loading_line("C:\\logs\\trip.csv", ';', {1, 3, 4, 5, 0, 0}), "Загрузка файла: trip.csv ( SC 1 3 4 5 )");
+  EXPECT_EQ(loading_line("/home/u/a.txt", '\t', {2, 1, 3, 0}), "Загрузка файла: a.txt ( TAB 2 1 3 )");
+  EXPECT_EQ(loading_line("b.csv", ',', {1, 2, 3, 255}), "Загрузка файла: b.csv ( C 1 2 3 255 )");
+  EXPECT_EQ(count_line("Записей данных: ", 131072), "Записей данных: 131072 (!максимум!)");
+  EXPECT_EQ(count_line("Записей данных: ", 131071), "Записей данных: 131071");
+}
+
+}  // namespace
+}  // namespace veltaro
