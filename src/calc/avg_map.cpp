@@ -1,5 +1,66 @@
+#include <cstdint>
+#include <string>
+
+#include "calc/binning.h"
+#include "calc/method_cells.h"
+#include "calc/method_tables.h"
 #include "calc/methods.h"
+#include "core/log.h"
 #include "core/state.h"
+#include "core/text.h"
+
 namespace veltaro {
-void calc_avg_map(State&) {}
+
+void calc_avg_map(State& state) {
+  const Axis& a = state.axis;
+  log_add(state, "Расчёт по средним значениям МАР...");
+  log_add(state, "Дельта впрыска: +" + format_fixed(state, a.vpr_delta_plus, 3) + " -" +
+                     format_fixed(state, a.vpr_delta_minus, 3));
+  log_add(state, "Дельта оборотов: +" + std::to_string(a.ob_delta_plus) + " -" + std::to_string(a.ob_delta_minus));
+  state.fields.active_page = Page::t_kmap;
+  state.window->show_page(Page::t_kmap);
+  fill_avg_map_tables(state);
+}
+
+void fill_avg_map_tables(State& state) {
+  const Axis& a = state.axis;
+  const RecordStore& s = state.store;
+  Windows<double> rows;
+  Windows<int64_t> cols;
+  axis_windows(a, rows, cols);
+
+  CellGrid benz, gas;
+  benz.build(
+      rows, cols, s.benz_count,
+      [&](int32_t e, double& key, int64_t& speed) {
+        key = s.benz_vpr[e];
+        speed = s.benz_ob[e];
+        return true;
+      },
+      [&](CellSum& c, int32_t e) {
+        c.sum += s.benz_map[e];
+        ++c.count;
+      });
+  gas.build(
+      rows, cols, s.gas_count,
+      [&](int32_t e, double& key, int64_t& speed) {
+        key = s.gas_vpr_benz[e];
+        speed = s.gas_ob[e];
+        return true;
+      },
+      [&](CellSum& c, int32_t e) {
+        c.sum += s.gas_map[e];
+        ++c.count;
+      });
+
+  for (int j = 0; j < a.ob_count; ++j) {
+    for (int i = 0; i < a.vpr_count; ++i) {
+      process_events(state);
+      const CellSum& b = benz.at(i, j);
+      const CellSum& g = gas.at(i, j);
+      write_avg_map_cell(state, j + 1, i + 1, b.sum, b.count, g.sum, g.count);
+    }
+  }
+}
+
 }  // namespace veltaro

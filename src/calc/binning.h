@@ -1,0 +1,187 @@
+#pragma once
+// Fast binning of records into map cells. Every method takes, for a cell, the
+// records whose key lies in the row's window and whose speed lies in the
+// column's window, and sums their values in record order. Instead of scanning
+// every record for every cell, each record finds the run of rows and the run of
+// columns whose windows hold it (binary search over ordered windows) and is
+// added into those cells; the records of a cell are thus the same ones, added
+// in the same order, and the sums are bit for bit those of a per-cell scan.
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "core/state.h"
+
+namespace veltaro {
+
+// Injection-time window of row i: double bounds from the f32 point and tolerance.
+inline double vpr_low(const Axis& axis, int i) {
+  return static_cast<double>(axis.vpr_points[i]) - static_cast<double>(axis.vpr_delta_minus);
+}
+inline double vpr_high(const Axis& axis, int i) {
+  return static_cast<double>(axis.vpr_points[i]) + static_cast<double>(axis.vpr_delta_plus);
+}
+// Speed window of column j. In 64 bits the bounds equal the 32-bit ones
+// wherever those do not overflow; where they would, no 16-bit speed is held
+// either way.
+inline int64_t ob_low(const Axis& axis, int j) {
+  return static_cast<int64_t>(axis.ob_points[j]) - axis.ob_delta_minus;
+}
+inline int64_t ob_high(const Axis& axis, int j) {
+  return static_cast<int64_t>(axis.ob_points[j]) + axis.ob_delta_plus;
+}
+
+// A list of closed windows [lo, hi]. When both bounds are non-decreasing (and
+// none is NaN) the windows holding a value form one run, found by binary
+// search; otherwise every window is tested.
+template <class T>
+class Windows {
+ public:
+  void clear() {
+    lo_.clear();
+    hi_.clear();
+    ordered_ = true;
+  }
+  void add(T lo, T hi) {
+    if (lo != lo || hi != hi) ordered_ = false;  // NaN
+    if (!lo_.empty() && !(lo_.back() <= lo && hi_.back() <= hi)) ordered_ = false;
+    lo_.push_back(lo);
+    hi_.push_back(hi);
+  }
+  int size() const { return static_cast<int>(lo_.size()); }
+  bool ordered() const { return ordered_; }
+  bool holds(int k, T v) const { return lo_[k] <= v && v <= hi_[k]; }
+
+  // Ordered windows only: [first, last) of the windows that hold v, empty if none.
+  std::pair<int, int> run(T v) const {
+    const auto last = std::partition_point(lo_.begin(), lo_.end(), [v](T lo) { return lo <= v; }) - lo_.begin();
+    const auto first =
+        std::partition_point(hi_.begin(), hi_.begin() + last, [v](T hi) { return hi < v; }) - hi_.begin();
+    return {static_cast<int>(first), static_cast<int>(last)};
+  }
+
+  // Calls f(first, last) for every maximal run of windows that hold v.
+  template <class F>
+  void for_each_run(T v, F&& f) const {
+    if (ordered_) {
+      const auto [first, last] = run(v);
+      if (first < last) f(first, last);
+      return;
+    }
+    const int n = size();
+    for (int k = 0; k < n;) {
+      if (!holds(k, v)) {
+        ++k;
+        continue;
+      }
+      const int first = k;
+      while (k < n && holds(k, v)) ++k;
+      f(first, k);
+    }
+  }
+
+ private:
+  std::vector<T> lo_, hi_;
+  bool ordered_ = true;
+};
+
+// Row windows of the injection-time points and column windows of the speed points.
+void axis_windows(const Axis& axis, Windows<double>& rows, Windows<int64_t>& cols);
+
+struct CellSum {
+  double sum = 0;
+  int32_t count = 0;
+};
+
+// Sums of the records of every cell of a grid of row windows by column windows.
+//
+// Rows (or columns) that every record either holds in both or in neither get
+// identical sums; such neighbours share one accumulator, so windows far wider
+// than their spacing cost no more than narrow ones.
+class CellGrid {
+ public:
+  // locate(e, key, speed) gives record e's row key and speed, or false to skip
+  // the record; add(cell, e) adds record e into a cell's sum and count.
+  template <class Locate, class Add>
+  void build(const Windows<double>& rows, const Windows<int64_t>& cols, int32_t count, Locate&& locate,
+             Add&& add);
+
+  const CellSum& at(int row, int col) const {
+    return cells_[static_cast<size_t>(row_class_[row]) * col_classes_ + col_class_[col]];
+  }
+
+ private:
+  struct Taken {
+    int32_t e;
+    uint8_t row_first, row_last, col_first, col_last;  // runs of windows, last inclusive
+  };
+
+  static int classes_from_cuts(const std::vector<uint8_t>& cuts, int n, std::vector<uint16_t>& cls);
+  void reset_cells(int row_classes, int col_classes);
+
+  std::vector<Taken> taken_;
+  std::vector<uint8_t> row_cut_, col_cut_;
+  std::vector<uint16_t> row_class_, col_class_;
+  int col_classes_ = 0;
+  std::vector<CellSum> cells_;
+};
+
+template <class Locate, class Add>
+void CellGrid::build(const Windows<double>& rows, const Windows<int64_t>& cols, int32_t count, Locate&& locate,
+                     Add&& add) {
+  const int nr = rows.size();
+  const int nc = cols.size();
+  double key = 0;
+  int64_t speed = 0;
+
+  if (!rows.ordered() || !cols.ordered()) {
+    // Windows out of order: one accumulator per cell, every window tested.
+    classes_from_cuts({}, nr, row_class_);
+    classes_from_cuts({}, nc, col_class_);
+    reset_cells(nr, nc);
+    for (int32_t e = 0; e < count; ++e) {
+      if (!locate(e, key, speed)) continue;
+      cols.for_each_run(speed, [&](int c0, int c1) {
+        rows.for_each_run(key, [&](int r0, int r1) {
+          for (int r = r0; r < r1; ++r)
+            for (int c = c0; c < c1; ++c) add(cells_[static_cast<size_t>(r) * nc + c], e);
+        });
+      });
+    }
+    return;
+  }
+
+  // First pass: the runs of every record, and where neighbouring rows or
+  // columns are told apart by some record.
+  taken_.clear();
+  taken_.reserve(static_cast<size_t>(count));
+  row_cut_.assign(static_cast<size_t>(nr) + 1, 0);
+  col_cut_.assign(static_cast<size_t>(nc) + 1, 0);
+  for (int32_t e = 0; e < count; ++e) {
+    if (!locate(e, key, speed)) continue;
+    const auto [c0, c1] = cols.run(speed);
+    if (c0 >= c1) continue;
+    const auto [r0, r1] = rows.run(key);
+    if (r0 >= r1) continue;
+    row_cut_[r0] = row_cut_[r1] = 1;
+    col_cut_[c0] = col_cut_[c1] = 1;
+    taken_.push_back({e, static_cast<uint8_t>(r0), static_cast<uint8_t>(r1 - 1), static_cast<uint8_t>(c0),
+                      static_cast<uint8_t>(c1 - 1)});
+  }
+  const int row_classes = classes_from_cuts(row_cut_, nr, row_class_);
+  const int col_classes = classes_from_cuts(col_cut_, nc, col_class_);
+  reset_cells(row_classes, col_classes);
+
+  // Second pass, in record order: each record into every cell of its runs.
+  for (const Taken& t : taken_) {
+    const int r0 = row_class_[t.row_first], r1 = row_class_[t.row_last];
+    const int c0 = col_class_[t.col_first], c1 = col_class_[t.col_last];
+    for (int r = r0; r <= r1; ++r) {
+      CellSum* row = &cells_[static_cast<size_t>(r) * col_classes];
+      for (int c = c0; c <= c1; ++c) add(row[c], t.e);
+    }
+  }
+}
+
+}  // namespace veltaro

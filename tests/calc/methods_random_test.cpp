@@ -1,0 +1,265 @@
+// The fast table fillers against the plain per-cell scans, on random record
+// sets crowded at the window edges: every cell text must be the same.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc/method_tables.h"
+#include "calc/reference/methods_reference.h"
+#include "core/state.h"
+#include "support/recording_window.h"
+
+namespace veltaro {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+class Gen {
+ public:
+  explicit Gen(uint32_t seed) : rng_(seed) {}
+  int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+  bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+  template <class T, size_t N>
+  T one_of(const T (&values)[N]) {
+    return values[pick(0, static_cast<int>(N) - 1)];
+  }
+  std::mt19937& rng() { return rng_; }
+
+ private:
+  std::mt19937 rng_;
+};
+
+// A float moved by -1, 0 or +1 steps of its own precision.
+float nudge(Gen& g, float v) {
+  switch (g.pick(0, 2)) {
+    case 0: return std::nextafter(v, -kInf);
+    case 1: return std::nextafter(v, kInf);
+    default: return v;
+  }
+}
+
+void random_axis(Gen& g, Axis& a, bool wide) {
+  const int rows = wide ? g.pick(20, 60) : g.pick(1, 12);
+  std::vector<float> vpr;
+  for (int i = 0; i < rows; ++i) {
+    if (!vpr.empty() && g.chance(0.25))
+      vpr.push_back(vpr[g.pick(0, static_cast<int>(vpr.size()) - 1)]);  // equal points
+    else if (g.chance(0.5))
+      vpr.push_back(0.5f * static_cast<float>(g.pick(1, 16)));
+    else
+      vpr.push_back(static_cast<float>(g.uniform(0.1, 8.0)));
+  }
+  if (!g.chance(0.15)) std::sort(vpr.begin(), vpr.end());  // out of order only by a silent set-up
+  if (g.chance(0.03)) vpr.back() = kInf;
+  a.vpr_count = static_cast<uint8_t>(rows);
+  std::copy(vpr.begin(), vpr.end(), a.vpr_points.begin());
+
+  const int cols = wide ? g.pick(20, 60) : g.pick(1, 10);
+  int32_t point = g.pick(0, 3000);
+  for (int j = 0; j < cols; ++j) {
+    a.ob_points[j] = point;
+    point += g.pick(1, 700);
+  }
+  if (g.chance(0.1)) std::shuffle(a.ob_points.begin(), a.ob_points.begin() + cols, g.rng());
+  if (g.chance(0.03)) a.ob_points[cols - 1] = INT32_MAX;
+  a.ob_count = static_cast<uint8_t>(cols);
+
+  const float vpr_tolerances[] = {0, 0.05f, 0.05f, 0.1f, 0.25f, 0.5f, -0.05f, -1, 3, 1e30f, kInf, kNaN};
+  const uint16_t ob_tolerances[] = {0, 1, 50, 100, 100, 250, 1000, 4000, 65535};
+  const float map_tolerances[] = {0, 0.005f, 0.01f, 0.01f, 0.05f, -0.01f, -0.005f, 2, kInf, kNaN};
+  const bool rare = g.chance(0.2);  // NaN and infinite tolerances only now and then
+  const int vpr_last = rare ? 11 : 9;
+  const int map_last = rare ? 9 : 7;
+  a.vpr_delta_minus = vpr_tolerances[g.pick(0, vpr_last)];
+  a.vpr_delta_plus = g.chance(0.7) ? a.vpr_delta_minus : vpr_tolerances[g.pick(0, vpr_last)];
+  a.ob_delta_minus = g.chance(0.1) ? static_cast<uint16_t>(g.pick(0, 65535)) : g.one_of(ob_tolerances);
+  a.ob_delta_plus = g.chance(0.7) ? a.ob_delta_minus : g.one_of(ob_tolerances);
+  a.map_delta_minus = map_tolerances[g.pick(0, map_last)];
+  a.map_delta_plus = g.chance(0.7) ? a.map_delta_minus : map_tolerances[g.pick(0, map_last)];
+}
+
+// An injection time at, near or far from the windows.
+float random_time(Gen& g, const Axis& a) {
+  const int i = g.pick(0, a.vpr_count - 1);
+  const double p = a.vpr_points[i];
+  switch (g.pick(0, 9)) {
+    case 0:
+    case 1: return nudge(g, static_cast<float>(p - a.vpr_delta_minus));
+    case 2:
+    case 3: return nudge(g, static_cast<float>(p + a.vpr_delta_plus));
+    case 4: return nudge(g, static_cast<float>(p));
+    case 5: return 0.5f * static_cast<float>(g.pick(0, 16));
+    case 6: {
+      const float special[] = {kNaN, kInf, -kInf, 0.0f, -1.0f, 1e30f, -0.0f};
+      return g.one_of(special);
+    }
+    default: return static_cast<float>(g.uniform(-0.5, 9.0));
+  }
+}
+
+uint16_t random_speed(Gen& g, const Axis& a) {
+  const int64_t p = a.ob_points[g.pick(0, a.ob_count - 1)];
+  int64_t v = 0;
+  switch (g.pick(0, 7)) {
+    case 0:
+    case 1: v = p - a.ob_delta_minus + g.pick(-1, 1); break;
+    case 2:
+    case 3: v = p + a.ob_delta_plus + g.pick(-1, 1); break;
+    case 4: v = p; break;
+    case 5: v = g.chance(0.5) ? 0 : 65535; break;
+    default: v = g.pick(0, 12000); break;
+  }
+  return static_cast<uint16_t>(std::clamp<int64_t>(v, 0, 65535));
+}
+
+// Pressures: a few shared values (so means and reference pressures repeat),
+// values at the edges of the pressure windows, and now and then NaN.
+float random_pressure(Gen& g, const Axis& a) {
+  const float common[] = {0.1f, 0.12f, 0.125f, 0.3f, 0.375f, 0.5f, 0.6f, 0.844f, 0.845f, 0.846f, 0.85f, 0.855f};
+  switch (g.pick(0, 9)) {
+    case 0:
+    case 1:
+    case 2: return g.one_of(common);
+    case 3:
+    case 4: {
+      const double reference = g.pick(0, 100) / 100.0;
+      const double edge = g.chance(0.5) ? reference - a.map_delta_minus - 0.001 : reference + a.map_delta_plus + 0.001;
+      return nudge(g, static_cast<float>(edge));
+    }
+    case 5: return g.chance(0.9) ? 0.0f : kNaN;
+    default: return static_cast<float>(g.uniform(0.0, 1.2));
+  }
+}
+
+// Trims of very different sizes, so that any other order of summation would
+// show in the last digits.
+float random_trim(Gen& g) {
+  switch (g.pick(0, 9)) {
+    case 0: return static_cast<float>(g.pick(-10, 10));
+    case 1: return g.chance(0.5) ? 1e16f : -1e16f;
+    case 2: return 1e-20f;
+    case 3: return g.chance(0.9) ? 0.1f : (g.chance(0.5) ? kNaN : kInf);
+    default: return static_cast<float>(g.uniform(-25.0, 25.0));
+  }
+}
+
+int random_count(Gen& g, bool wide) {
+  if (g.chance(0.1)) return 0;
+  return wide ? g.pick(500, 3000) : g.pick(1, 300);
+}
+
+void fill_records(Gen& g, State& s, bool wide) {
+  const Axis& a = s.axis;
+  RecordStore& st = s.store;
+  st.reset_counts();
+  for (int n = random_count(g, wide); n > 0; --n)
+    st.append_benz(random_speed(g, a), random_time(g, a), random_pressure(g, a));
+  for (int n = random_count(g, wide); n > 0; --n) {
+    const float vpr_benz = g.chance(0.1) ? (g.chance(0.5) ? 0.0f : -1.0f) : random_time(g, a);
+    st.append_gas(random_speed(g, a), vpr_benz, 3.0f, random_pressure(g, a));
+  }
+  for (int n = random_count(g, wide); n > 0; --n)
+    st.append_ecu(random_speed(g, a), random_time(g, a), random_trim(g), g.chance(0.2) ? 0.0f : random_trim(g));
+  const float ks[] = {1, 1, 0.5f, 2, 1.37f, 0.01f, 100, 1e30f, kInf};
+  const int32_t bs[] = {0, 0, 3, -3, 100, -100, INT32_MAX, INT32_MIN};
+  s.sync_k = g.one_of(ks);
+  s.sync_b = g.one_of(bs);
+}
+
+void reset_tables(State& s) {
+  for (MapTable* t : {&s.fields.g_kor, &s.fields.g_benz, &s.fields.g_gaz}) {
+    t->clear();
+    t->set_size(s.axis.ob_count + 1, s.axis.vpr_count + 1);
+  }
+}
+
+using Filler = void (*)(State&);
+struct Method {
+  const char* name;
+  Filler fast;
+  Filler reference;
+};
+const Method kMethods[] = {
+    {"average injection time", fill_avg_vpr_tables, fill_avg_vpr_tables_reference},
+    {"average MAP", fill_avg_map_tables, fill_avg_map_tables_reference},
+    {"ECU trims", fill_ecu_table, fill_ecu_table_reference},
+    {"two controllers", fill_two_table, fill_two_table_reference},
+};
+
+// Runs both fillers on the same state; returns how many cells differ.
+int compare(State& s, test::RecordingWindow& w, const Method& m, uint32_t seed) {
+  reset_tables(s);
+  w.events_processed = 0;
+  m.reference(s);
+  const MapTable expected[] = {s.fields.g_kor, s.fields.g_benz, s.fields.g_gaz};
+  const int expected_events = w.events_processed;
+  reset_tables(s);
+  w.events_processed = 0;
+  m.fast(s);
+  EXPECT_EQ(w.events_processed, expected_events) << m.name << " seed " << seed;
+  const MapTable* actual[] = {&s.fields.g_kor, &s.fields.g_benz, &s.fields.g_gaz};
+  const char* names[] = {"g_kor", "g_benz", "g_gaz"};
+  int differing = 0;
+  for (int t = 0; t < 3; ++t)
+    for (int c = 0; c < expected[t].col_count(); ++c)
+      for (int r = 0; r < expected[t].row_count(); ++r)
+        if (actual[t]->cell(c, r) != expected[t].cell(c, r) && ++differing <= 3)
+          ADD_FAILURE() << m.name << " seed " << seed << " " << names[t] << " [" << c << ", " << r << "]: fast \""
+                        << actual[t]->cell(c, r) << "\", reference \"" << expected[t].cell(c, r) << "\"";
+  return differing;
+}
+
+TEST(FastFillers, MatchThePerCellScanOnSmallCrowdedGrids) {
+  test::RecordingWindow w;
+  auto s = std::make_unique<State>();
+  s->window = &w;
+  for (const Method& m : kMethods) {
+    int values = 0;  // cells with a number, so the comparison is not over dashes only
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+      Gen g(seed);
+      random_axis(g, s->axis, false);
+      fill_records(g, *s, false);
+      if (compare(*s, w, m, seed) > 0) break;
+      for (int c = 1; c <= s->axis.ob_count; ++c)
+        for (int r = 1; r <= s->axis.vpr_count; ++r) values += s->fields.g_kor.cell(c, r) != "-";
+    }
+    EXPECT_GT(values, 1000) << m.name;
+  }
+}
+
+TEST(FastFillers, MatchThePerCellScanOnLargerGridsWithWideWindows) {
+  test::RecordingWindow w;
+  auto s = std::make_unique<State>();
+  s->window = &w;
+  for (const Method& m : kMethods) {
+    for (uint32_t seed = 1001; seed <= 1012; ++seed) {
+      Gen g(seed);
+      random_axis(g, s->axis, true);
+      fill_records(g, *s, true);
+      if (compare(*s, w, m, seed) > 0) break;
+    }
+  }
+}
+
+TEST(FastFillers, MatchThePerCellScanWithoutAnyRecords) {
+  test::RecordingWindow w;
+  auto s = std::make_unique<State>();
+  s->window = &w;
+  Gen g(7);
+  random_axis(g, s->axis, false);
+  s->store.reset_counts();
+  s->sync_k = 1;
+  for (const Method& m : kMethods) EXPECT_EQ(compare(*s, w, m, 7), 0);
+}
+
+}  // namespace
+}  // namespace veltaro
