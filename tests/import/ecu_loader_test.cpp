@@ -1,0 +1,178 @@
+#include "import/ecu_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "import/gas_loader.h"
+#include "import/inspect.h"
+#include "import_test_support.h"
+#include "support/temp_dir.h"
+
+namespace veltaro {
+namespace {
+
+const std::string kHeader = "RPM;Fuel PW;STFT;LTFT\n";
+
+// Examines the log as the file command does; the recognised columns are preselected.
+void examine(test::ImportState& s, const std::string& path) {
+  inspect_file(*s, path);
+  ASSERT_EQ(s->calc_error, 0);
+  s.window.log_lines.clear();
+}
+
+TEST(LoadEcuFile, ChecksTheColumnChoice) {
+  struct Case {
+    int giri, benz, sft, lft;
+    std::string outcome;  // the loading line, or the error
+  };
+  const std::string bad = "Ошибка: Данные настроены некорректно.";
+  const Case cases[] = {
+      {0, 1, 2, 4, "Загрузка файла: ecu.csv ( SC 1 2 3 4 )"},
+      {0, 1, 2, 0, "Загрузка файла: ecu.csv ( SC 1 2 3 )"},   // long-term trim off
+      {0, 1, 2, -1, "Загрузка файла: ecu.csv ( SC 1 2 3 )"},  // nothing chosen reads as off
+      {0, 1, 2, 1, "Загрузка файла: ecu.csv ( SC 1 2 3 1 )"},  // long-term trim may share speed's field
+      {3, 2, 1, 3, "Загрузка файла: ecu.csv ( SC 4 3 2 3 )"},  // ... or injection time's
+      {0, 1, 2, 3, bad},                                       // long-term and short-term trim one field
+      {0, 0, 2, 0, bad},                                       // speed and injection time one field
+      {0, 1, 1, 0, bad},                                       // injection time and short-term trim
+      {2, 1, 2, 0, bad},                                       // short-term trim and speed
+      {-1, 1, 2, 0, bad},
+      {0, -1, 2, 0, bad},
+      {0, 1, -1, 0, bad},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.giri << " " << c.benz << " " << c.sft << " " << c.lft);
+    test::TempDir dir;
+    test::ImportState s;
+    examine(s, dir.write("ecu.csv", kHeader + "800;2.5;1.02;0.98\n1200;3.1;0.97;1.01\n1800;4.4;1.10;1.03\n"));
+    s->fields.cs_giri.index = c.giri;
+    s->fields.cs_benz.index = c.benz;
+    s->fields.cs_sft.index = c.sft;
+    s->fields.cs_lft.index = c.lft;
+    load_ecu_file(*s);
+    ASSERT_FALSE(s.log().empty());
+    EXPECT_EQ(s.log()[0], c.outcome);
+    const bool rejected = c.outcome == bad;
+    EXPECT_EQ(s->calc_error, rejected ? 1 : 0);
+    EXPECT_EQ(s->store.ecu_count, rejected ? 0 : 3);
+  }
+}
+
+TEST(LoadEcuFile, TurnsRatioTrimsIntoPercent) {
+  struct Case {
+    const char* name;
+    std::vector<float> sft, lft;
+    std::vector<float> sft_after, lft_after;
+    std::vector<std::string> lines;  // after the count line
+  };
+  const std::string sft_line = "Данные коррекции нормализованы.";
+  const std::string lft_line = "Данные долгосрочной коррекции нормализованы.";
+  const Case cases[] = {
+      {"ratios", {0.92f, 1.0f, 1.08f}, {0.8f, 1.0f, 1.2f}, {-8, 0, 8}, {-20, 0, 20}, {sft_line, lft_line}},
+      {"percent", {-3.5f, 0, 4.2f}, {-2, 0, 2}, {-3.5f, 0, 4.2f}, {-2, 0, 2}, {}},
+      {"ratio ends included", {0.5f, 1.5f, 1}, {0.75f, 1.25f, 1}, {-50, 50, 0}, {-25, 25, 0}, {sft_line, lft_line}},
+      {"one short-term trim above", {0.9f, 1.51f, 1}, {1, 1, 1}, {0.9f, 1.51f, 1}, {0, 0, 0}, {lft_line}},
+      {"one short-term trim below", {0.49f, 1.1f, 1}, {1, 1, 1}, {0.49f, 1.1f, 1}, {0, 0, 0}, {lft_line}},
+      {"zero short-term trims count as ratios", {0, 0.9f, 1.1f}, {1, 1, 1}, {-100, -10, 10}, {0, 0, 0},
+       {sft_line, lft_line}},
+      {"a zero long-term trim is no ratio", {5, 5, 5}, {0.8f, 0, 1.2f}, {5, 5, 5}, {0.8f, 0, 1.2f}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = kHeader;
+    for (size_t i = 0; i < c.sft.size(); ++i)
+      text += std::to_string(800 + 100 * i) + ";2.5;" + std::to_string(c.sft[i]) + ";" + std::to_string(c.lft[i]) + "\n";
+    test::TempDir dir;
+    test::ImportState s;
+    examine(s, dir.write("ecu.csv", text));
+    load_ecu_file(*s);
+    ASSERT_EQ(s->store.ecu_count, 3);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(s->store.ecu_sft[i], c.sft_after[i], 1e-4) << i;
+      EXPECT_NEAR(s->store.ecu_lft[i], c.lft_after[i], 1e-4) << i;
+    }
+    std::vector<std::string> log = {"Загрузка файла: ecu.csv ( SC 1 2 3 4 )", "Записей данных: 3"};
+    log.insert(log.end(), c.lines.begin(), c.lines.end());
+    EXPECT_EQ(s.log(), log);
+  }
+}
+
+TEST(LoadEcuFile, LongTermTrimOffGivesZerosAndNoLongTermLine) {
+  test::TempDir dir;
+  test::ImportState s;
+  examine(s, dir.write("ecu.csv", kHeader + "800;2.5;1.02;0.98\n1200;3.1;0.97;1.01\n1800;4.4;1.10;1.03\n"));
+  s->fields.cs_lft.index = 0;
+  load_ecu_file(*s);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(s->store.ecu_lft[i], 0.0f);
+  EXPECT_EQ(s.log().back(), "Данные коррекции нормализованы.");
+}
+
+TEST(LoadEcuFile, TooFewRecordsAreNotConverted) {
+  test::TempDir dir;
+  test::ImportState s;
+  examine(s, dir.write("ecu.csv", kHeader + "800;2.5;1.02;0.98\n\n1200;3.1\n1800;4.4;1.10;1.03\n"));
+  load_ecu_file(*s);
+  EXPECT_EQ(s.log(), (std::vector<std::string>{"Загрузка файла: ecu.csv ( SC 1 2 3 4 )", "Записей данных: 2",
+                                               "Ошибка: Недостаточно данных!"}));
+  EXPECT_EQ(s->store.ecu_sft[1], 1.1f);
+}
+
+TEST(LoadEcuFile, StopsAtTheRecordLimit) {
+  test::TempDir dir;
+  std::string text = kHeader;
+  for (int i = 0; i < MAX_RECORDS + 5; ++i) text += "2000;3,5;-1,5;2\n";
+  test::ImportState s;
+  examine(s, dir.write("ecu.csv", text));
+  load_ecu_file(*s);
+  EXPECT_EQ(s->store.ecu_count, MAX_RECORDS);
+  EXPECT_EQ(s.log()[1], "Записей данных: 131072 (!максимум!)");
+  EXPECT_EQ(s->store.ecu_sft[MAX_RECORDS - 1], -1.5f);
+  EXPECT_EQ(s->calc_error, 0);
+}
+
+// The units line after a recognised header is read as a row of zeros; the
+// layout settled by the examination holds even after an average-method load
+// recognised another file.
+TEST(LoadEcuFile, ReadsByTheExaminedLayout) {
+  test::TempDir dir;
+  const std::string ecu = dir.write(
+      "units.csv", "Log\nAuto\n" + kHeader + "rpm;ms;%;%\n800;2.5;1.02;0.98\n1200;3.1;0.97;1.01\n1800;4.4;1.10;1.03\n");
+  const std::string gas = dir.write("gas.txt", "GIRI\tBENZ\tGAS\tMAP\n1000\t2,5\t0\t1\n");
+  test::ImportState s;
+  examine(s, ecu);
+  s->fields.files_list.items = {gas};
+  load_gas_files(*s);
+  ASSERT_EQ(s->layout.splitter, '\t');
+  s->calc_error = 0;
+  s.window.log_lines.clear();
+
+  load_ecu_file(*s);
+  EXPECT_EQ(s->layout.splitter, ';');
+  EXPECT_EQ(s->layout.head_line, 3);
+  ASSERT_EQ(s->store.ecu_count, 4);
+  EXPECT_EQ(s->store.benz_count, 0);
+  const float sft[] = {-100, 2, -3, 10};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(s->store.ecu_sft[i], sft[i], 1e-4);
+  EXPECT_EQ(s->store.ecu_ob[0], 0);
+  EXPECT_EQ(s->store.ecu_lft[1], 0.98f);  // a zero long-term trim keeps them as read
+  EXPECT_EQ(s.log(), (std::vector<std::string>{"Загрузка файла: units.csv ( SC 1 2 3 4 )", "Записей данных: 4",
+                                               "Данные коррекции нормализованы."}));
+}
+
+TEST(LoadEcuFile, NothingWhenTheShownFileIsGone) {
+  test::TempDir dir;
+  for (const std::string& shown : {std::string("Файл не загружен."), dir.file("gone.csv"), dir.path().string()}) {
+    test::ImportState s;
+    s->fields.file_cont = shown;
+    s->store.benz_count = s->store.gas_count = s->store.ecu_count = 7;
+    load_ecu_file(*s);
+    EXPECT_EQ(s->store.benz_count + s->store.gas_count + s->store.ecu_count, 0);
+    EXPECT_TRUE(s.log().empty());
+    EXPECT_EQ(s->calc_error, 0);
+  }
+}
+
+}  // namespace
+}  // namespace veltaro

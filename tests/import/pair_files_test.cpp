@@ -1,0 +1,100 @@
+#include "import/pair_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "import_test_support.h"
+#include "support/temp_dir.h"
+
+namespace veltaro {
+namespace {
+
+using test::kImportFixtures;
+
+const std::string kGasLog = kImportFixtures + "gas_row_rules.csv";
+const std::string kEcuLog = kImportFixtures + "ecu_scanner_ratios.csv";
+
+TEST(PickPairFile, PutsEachFileIntoTheSlotOfItsKind) {
+  test::TempDir dir;
+  const std::string junk = dir.write("notes.txt", "just some words\n");
+  test::ImportState s;
+  for (const std::string& path : {kGasLog, kEcuLog, junk, dir.file("gone.csv"), dir.path().string()})
+    pick_pair_file(*s, path);
+  EXPECT_EQ(s->fields.file_gas, kGasLog);
+  EXPECT_EQ(s->fields.file_cont, kEcuLog);
+  EXPECT_EQ(s.log(), (std::vector<std::string>{
+                         "Выбран файл данных газового контроллера: gas_row_rules.csv",
+                         "Выбран файл данных контроллера двигателя: ecu_scanner_ratios.csv",
+                         "Файл не поддерживается: notes.txt",
+                         "Файл не поддерживается: gone.csv",
+                         "Файл не поддерживается: " + std::string(dir.path().filename().string()),
+                     }));
+  EXPECT_EQ(s->calc_error, 0);
+}
+
+TEST(LoadPairFiles, LoadsEveryGasRowAndTheTrimsAsRead) {
+  test::ImportState s;
+  s->fields.file_gas = kGasLog;
+  s->fields.file_cont = kEcuLog;
+  load_pair_files(*s);
+  EXPECT_EQ(s->all_as_gas, 1);
+  EXPECT_EQ(s->calc_error, 0);
+  // Rows with petrol time 0 are gas records too; only rows short of fields are left out.
+  ASSERT_EQ(s->store.gas_count, 8);
+  EXPECT_EQ(s->store.gas_vpr_benz[3], 0.0f);
+  EXPECT_EQ(s->store.gas_vpr_gas[0], 0.0f);
+  EXPECT_EQ(s->store.benz_count, 0);
+  ASSERT_EQ(s->store.ecu_count, 3);
+  EXPECT_EQ(s->store.ecu_sft[0], 1.02f);  // ratios stay ratios here
+  EXPECT_EQ(s->store.ecu_lft[2], 1.03f);
+  EXPECT_EQ(s.log(), (std::vector<std::string>{
+                         "Загрузка файла: gas_row_rules.csv ( SC 1 2 3 4 )",
+                         "Загрузка файла: ecu_scanner_ratios.csv ( SC 1 2 3 4 )",
+                         "Записей газового контроллера: 8",
+                         "Записей контроллера двигателя: 3",
+                     }));
+}
+
+TEST(LoadPairFiles, AppendsToTheCountsItFinds) {
+  test::ImportState s;
+  s->fields.file_gas = kGasLog;
+  s->fields.file_cont = kEcuLog;
+  s->store.gas_count = 2;
+  load_pair_files(*s);
+  EXPECT_EQ(s->store.gas_count, 10);
+  EXPECT_EQ(s->store.gas_ob[2], 850);
+}
+
+TEST(LoadPairFiles, StopsAtASlotWithoutItsKindOfLog) {
+  struct Case {
+    const char* name;
+    std::string gas, cont;
+    std::string error;
+    int gas_count;
+  };
+  const Case cases[] = {
+      {"nothing chosen", "Файл данных газового контроллера не открыт", "Файл данных контроллера двигателя не открыт",
+       "Ошибка файла данных газового контроллера!", 0},
+      {"scanner log in the gas slot", kEcuLog, kEcuLog, "Ошибка файла данных газового контроллера!", 0},
+      {"gas-controller log only", kGasLog, "Файл данных контроллера двигателя не открыт",
+       "Ошибка файла данных контроллера двигателя!", 8},
+      {"gas-controller log in both slots", kGasLog, kGasLog, "Ошибка файла данных контроллера двигателя!", 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ImportState s;
+    s->fields.file_gas = c.gas;
+    s->fields.file_cont = c.cont;
+    load_pair_files(*s);
+    EXPECT_EQ(s->calc_error, 1);
+    EXPECT_EQ(s.window.error_boxes, std::vector<std::string>{c.error});
+    EXPECT_EQ(s.log().back(), "Ошибка: " + c.error);
+    EXPECT_EQ(s->store.gas_count, c.gas_count);
+    EXPECT_EQ(s->store.ecu_count, 0);
+  }
+}
+
+}  // namespace
+}  // namespace veltaro
