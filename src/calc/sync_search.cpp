@@ -70,16 +70,22 @@ void lane_starts(float k, int32_t ecu_count, int32_t gas_count, int32_t* start) 
 using Kernel = void (*)(const uint16_t* ecu_ob, const int32_t* start, int32_t ecu_count,
                         const uint16_t* padded, float* sums);
 
-// Sum over the records of |ecu_ob[e] - gas speed| for each of the kLanes values of B.
+// Sum over the records of |ecu_ob[e] - gas speed| for each of the kLanes values
+// of B. Eight lanes at a time, so that their sums stay in registers whichever
+// way the compiler vectorises (summing all lanes per record invites it to jam
+// records together in scalar code).
 void accumulate_portable(const uint16_t* ecu_ob, const int32_t* start, int32_t ecu_count,
                          const uint16_t* padded, float* sums) {
-  float acc[kLanes] = {};
-  for (int32_t e = 0; e < ecu_count; ++e) {
-    const int32_t v = ecu_ob[e];
-    const uint16_t* g = padded + start[e];
-    for (int32_t l = 0; l < kLanes; ++l) acc[l] += static_cast<float>(std::abs(v - int32_t{g[l]}));
+  constexpr int32_t kBlock = 8;
+  for (int32_t first = 0; first < kLanes; first += kBlock) {
+    float acc[kBlock] = {};
+    for (int32_t e = 0; e < ecu_count; ++e) {
+      const int32_t v = ecu_ob[e];
+      const uint16_t* g = padded + start[e] + first;
+      for (int32_t l = 0; l < kBlock; ++l) acc[l] += static_cast<float>(std::abs(v - int32_t{g[l]}));
+    }
+    std::copy(acc, acc + kBlock, sums + first);
   }
-  std::copy(acc, acc + kLanes, sums);
 }
 
 #if VELTARO_SYNC_AVX2
@@ -89,7 +95,7 @@ __attribute__((target("avx2"), always_inline)) inline __m256 add_eight(__m256 ac
   return _mm256_add_ps(acc, _mm256_cvtepi32_ps(_mm256_abs_epi32(_mm256_sub_epi32(gas, v))));
 }
 
-// The portable kernel with all 104 sums held in thirteen registers.
+// All 104 sums held in thirteen registers through one pass over the records.
 __attribute__((target("avx2"))) void accumulate_avx2(const uint16_t* ecu_ob, const int32_t* start,
                                                      int32_t ecu_count, const uint16_t* padded,
                                                      float* sums) {
