@@ -32,7 +32,11 @@ struct Cp1251Table {
       int32_t len = 0;
       UBool error = false;
       U8_APPEND(reinterpret_cast<uint8_t*>(bytes[b].data()), len, 4, cp, error);
-      length[b] = static_cast<uint8_t>(error ? 0 : len);
+      if (error) {  // cannot happen for a code page character; keep the byte count sane
+        bytes[b][0] = '?';
+        len = 1;
+      }
+      length[b] = static_cast<uint8_t>(len);
     }
     if (conv != nullptr) ucnv_close(conv);
   }
@@ -58,6 +62,13 @@ std::string cp1251_to_utf8(std::string_view text) {
     }
   }
   return out;
+}
+
+size_t cp1251_utf8_size(std::string_view text) {
+  const Cp1251Table& t = cp1251_table();
+  size_t size = 0;
+  for (const char c : text) size += t.length[static_cast<uint8_t>(c)];
+  return size;
 }
 
 std::string utf8_simple_upper(std::string_view text) {

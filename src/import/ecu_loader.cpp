@@ -43,7 +43,7 @@ void load_ecu_file(State& state) {
   store.reset_counts();
   const std::string path = state.fields.file_cont;
   if (!file_exists(path)) return;
-  std::string bytes;
+  FileBytes bytes;
   if (!read_log_file(path, bytes)) return;
 
   FileLayout& layout = state.layout;
@@ -61,7 +61,7 @@ void load_ecu_file(State& state) {
   const char splitter = layout.splitter;
   log_add(state, loading_line(path, splitter, {ob, vpr, sft, lft}));
 
-  LineReader reader(bytes);
+  LineReader reader(bytes.text());
   std::string_view line;
   for (int skipped = 0; skipped < state.examined.head_line && reader.next(line); ++skipped) {
   }

@@ -26,14 +26,14 @@ inline uint16_t field_speed(const RowFields& fields, uint8_t col) {
 void load_file(State& state) {
   const FileLayout& layout = state.layout;
   if (layout.file_kind == 0 || !file_exists(layout.cur_file)) return;
-  std::string bytes;
+  FileBytes bytes;
   if (!read_log_file(layout.cur_file, bytes)) return;
 
   log_add(state, loading_line(layout.cur_file, layout.splitter,
                               {layout.col_ob, layout.col_vpr_benz, layout.col_vpr_gas, layout.col_map,
                                layout.col_sft, layout.col_lft}));
 
-  LineReader reader(bytes);
+  LineReader reader(bytes.text());
   std::string_view line;
   for (int skipped = 0; skipped < layout.head_line && reader.next(line); ++skipped) {
   }

@@ -18,17 +18,15 @@ namespace {
 constexpr int kLastScannedLine = 50;
 
 // The data row starts where digits, minus signs and points make up more than
-// half of a line's bytes; a decimal comma does not count.
-bool looks_like_data(std::string_view line) {
-  if (line.empty()) return false;
-  const auto digit_like = std::count_if(line.begin(), line.end(), [](char c) {
+// half of a line's bytes (as UTF-8); a decimal comma does not count. Conversion
+// changes only bytes above 127, so the count is taken on the line as read.
+bool looks_like_data(std::string_view raw, bool cp1251) {
+  if (raw.empty()) return false;
+  const auto digit_like = std::count_if(raw.begin(), raw.end(), [](char c) {
     return (c >= '0' && c <= '9') || c == '-' || c == '.';
   });
-  return static_cast<size_t>(digit_like) * 2 > line.size();
-}
-
-std::string as_utf8(std::string_view raw, bool cp1251) {
-  return cp1251 ? cp1251_to_utf8(raw) : std::string(raw);
+  const size_t size = cp1251 ? cp1251_utf8_size(raw) : raw.size();
+  return static_cast<size_t>(digit_like) * 2 > size;
 }
 
 char chosen_separator(int choice, size_t semicolons, size_t tabs, size_t commas) {
@@ -70,7 +68,7 @@ void inspect_file(State& state, std::string_view file) {
   log_add(state, "Проверка файла \"" + path + "\"...");
 
   // One read serves both passes over the file.
-  std::string bytes;
+  FileBytes bytes;
   if (!read_log_file(path, bytes)) {
     log_error(state, "Нет доступа.");
     return;
@@ -80,16 +78,15 @@ void inspect_file(State& state, std::string_view file) {
   size_t commas = 0, semicolons = 0, tabs = 0;
   int data_line = -1;
   {
-    LineReader reader(bytes);
+    LineReader reader(bytes.text());
     std::string_view raw;
     for (int number = 0; number <= kLastScannedLine && reader.next(raw); ++number) {
-      const std::string line = as_utf8(raw, cp1251);
-      for (const char c : line) {
+      for (const char c : raw) {
         commas += c == ',';
         semicolons += c == ';';
         tabs += c == '\t';
       }
-      if (number >= 1 && looks_like_data(line)) {
+      if (number >= 1 && looks_like_data(raw, cp1251)) {
         data_line = number;
         break;
       }
@@ -106,19 +103,24 @@ void inspect_file(State& state, std::string_view file) {
   std::array<std::string, MAX_FIELDS> header_texts;
   int widest = 0;
   {
-    LineReader reader(bytes);
+    LineReader reader(bytes.text());
     std::string_view raw;
     for (int number = 0; number < data_line && reader.next(raw); ++number) {
-      const std::string line = as_utf8(raw, cp1251);
-      split_line(state, line, separator);
+      // Separators are ASCII and survive the conversion: split first, convert the fields.
+      split_line(state, raw, separator);
       if (state.field_count < 3) continue;
       widest = std::max(widest, state.field_count);
       for (int32_t k = 0; k < state.field_count; ++k) {
-        header_texts[k] += state.line_fields[k + 1];
+        const std::string_view field = state.line_fields[k + 1];
+        if (cp1251) {
+          header_texts[k] += cp1251_to_utf8(field);
+        } else {
+          header_texts[k] += field;
+        }
         header_texts[k] += ' ';
       }
     }
-    // The fields view into the converted line, which ends here.
+    // The fields view into this routine's copy of the file, which ends here.
     split_line(state, {}, separator);
   }
   if (widest == 0) {

@@ -8,6 +8,10 @@
 #include <cerrno>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/record_store.h"
 #include "core/text.h"
 
@@ -20,12 +24,11 @@ bool usable_path(std::string_view path) {
   return !path.empty() && path.find('\0') == std::string_view::npos;
 }
 
-// Counts line ends in bytes [from, to); a CR at `to - 1` is counted as a line
-// end even when an LF follows in the next chunk, and that LF is then skipped.
-size_t count_line_ends(const std::string& bytes, size_t from, size_t to, bool& after_cr) {
+// Counts the line ends in a chunk; a CR at its end counts as a line end even
+// when an LF follows in the next chunk, and that LF is then skipped.
+size_t count_line_ends(std::string_view chunk, bool& after_cr) {
   size_t ends = 0;
-  for (size_t i = from; i < to; ++i) {
-    const char c = bytes[i];
+  for (const char c : chunk) {
     if (c == '\n') {
       if (!after_cr) ++ends;
       after_cr = false;
@@ -48,8 +51,19 @@ bool file_exists(std::string_view path) {
   return !S_ISDIR(st.st_mode);
 }
 
-bool read_log_file(std::string_view path, std::string& bytes, size_t max_lines) {
-  bytes.clear();
+char* FileBytes::room(size_t n) {
+  if (capacity_ - size_ < n) {
+    const size_t capacity = std::max(size_ + n, capacity_ * 2);
+    std::unique_ptr<char[]> grown(new char[capacity]);
+    if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
+    data_ = std::move(grown);
+    capacity_ = capacity;
+  }
+  return data_.get() + size_;
+}
+
+bool read_log_file(std::string_view path, FileBytes& bytes, size_t max_lines) {
+  bytes.size_ = 0;
   if (!usable_path(path)) return false;
   // Non-blocking so that a FIFO cannot hold the open; it is refused below anyway.
   const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -62,30 +76,25 @@ bool read_log_file(std::string_view path, std::string& bytes, size_t max_lines) 
   constexpr size_t kChunk = size_t{1} << 16;
   // Room for the whole file and one more chunk, so the read that finds the end
   // does not move the bytes read so far.
-  if (max_lines == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size) + kChunk);
+  if (max_lines == 0 && st.st_size > 0) bytes.room(static_cast<size_t>(st.st_size) + kChunk);
   size_t lines = 0;
   bool after_cr = false;
   for (;;) {
-    const size_t used = bytes.size();
-    const size_t want = max_lines == 0 ? std::max(kChunk, bytes.capacity() - used) : kChunk;
-    bytes.resize(used + want);
-    const ssize_t got = ::read(fd, bytes.data() + used, want);
-    if (got < 0 && errno == EINTR) {
-      bytes.resize(used);
-      continue;
-    }
-    if (got <= 0) {
-      bytes.resize(used);
-      if (got < 0) {
-        // Keep only the lines that were read whole.
-        const size_t last_end = bytes.find_last_of("\r\n");
-        bytes.resize(last_end == std::string::npos ? 0 : last_end + 1);
-      }
+    const size_t used = bytes.size_;
+    const size_t want = max_lines == 0 ? std::max(kChunk, bytes.capacity_ - used) : kChunk;
+    char* const to = bytes.room(want);
+    const ssize_t got = ::read(fd, to, want);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      // Keep only the lines that were read whole.
+      const size_t last_end = bytes.text().find_last_of("\r\n");
+      bytes.size_ = last_end == std::string_view::npos ? 0 : last_end + 1;
       break;
     }
-    bytes.resize(used + static_cast<size_t>(got));
+    if (got == 0) break;
+    bytes.size_ = used + static_cast<size_t>(got);
     if (max_lines > 0) {
-      lines += count_line_ends(bytes, used, bytes.size(), after_cr);
+      lines += count_line_ends(std::string_view(to, static_cast<size_t>(got)), after_cr);
       if (lines >= max_lines) break;
     }
   }
@@ -93,24 +102,32 @@ bool read_log_file(std::string_view path, std::string& bytes, size_t max_lines) 
   return true;
 }
 
-LineReader::LineReader(std::string_view text)
-    : pos_(text.data()), end_(text.data() + text.size()) {
-  next_lf_ = find_from('\n');
-  next_cr_ = find_from('\r');
+namespace {
+
+// First CR or LF in [p, end), or end: 16 bytes a step where SSE2 is there.
+const char* find_line_end(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
+    if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+    p += 16;
+  }
+#endif
+  for (; p != end; ++p)
+    if (*p == '\n' || *p == '\r') return p;
+  return end;
 }
 
-const char* LineReader::find_from(char c) const {
-  if (pos_ == end_) return end_;
-  const void* hit = std::memchr(pos_, c, static_cast<size_t>(end_ - pos_));
-  return hit == nullptr ? end_ : static_cast<const char*>(hit);
-}
+}  // namespace
+
+LineReader::LineReader(std::string_view text) : pos_(text.data()), end_(text.data() + text.size()) {}
 
 bool LineReader::next(std::string_view& line) {
   if (pos_ == end_) return false;
-  // Each search runs again only once its last hit has been passed.
-  if (next_lf_ < pos_) next_lf_ = find_from('\n');
-  if (next_cr_ < pos_) next_cr_ = find_from('\r');
-  const char* stop = std::min(next_lf_, next_cr_);
+  const char* stop = find_line_end(pos_, end_);
   line = std::string_view(pos_, static_cast<size_t>(stop - pos_));
   if (stop == end_) {
     pos_ = end_;
@@ -123,18 +140,22 @@ bool LineReader::next(std::string_view& line) {
 }
 
 bool split_row(std::string_view line, char separator, int widest, RowFields& fields) {
-  if (line.empty()) return widest <= 0;  // an empty text has no field at all
-  size_t start = 0;
-  for (int k = 1; k <= widest; ++k) {
-    const size_t sep = line.find(separator, start);
-    if (sep == std::string_view::npos) {
-      fields[k] = line.substr(start);
-      return k >= widest;
-    }
-    fields[k] = line.substr(start, sep - start);
-    start = sep + 1;
+  if (widest <= 0) return true;   // no column asked for: every line will do
+  if (line.empty()) return false;  // an empty text has no field at all
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  const char* start = p;
+  int k = 1;
+  // Fields are short: a plain scan beats a library search per field.
+  for (; p != end; ++p) {
+    if (*p != separator) continue;
+    fields[k] = std::string_view(start, static_cast<size_t>(p - start));
+    if (k == widest) return true;
+    ++k;
+    start = p + 1;
   }
-  return true;
+  fields[k] = std::string_view(start, static_cast<size_t>(end - start));
+  return k >= widest;
 }
 
 std::string loading_line(std::string_view path, char splitter, std::initializer_list<uint8_t> columns) {

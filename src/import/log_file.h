@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,26 +14,38 @@ namespace veltaro {
 // True for an existing file that is not a folder.
 bool file_exists(std::string_view path);
 
+// The bytes of one file, read in one go. The buffer is not cleared before the
+// read fills it: loading speed is bounded by passes over memory.
+class FileBytes {
+ public:
+  std::string_view text() const { return {data_.get(), size_}; }
+
+ private:
+  friend bool read_log_file(std::string_view path, FileBytes& bytes, size_t max_lines);
+  // Room for at least n more bytes after the current ones.
+  char* room(size_t n);
+
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+
 // Reads the file into bytes. False (bytes empty) when it is missing, a folder,
 // not a regular file or cannot be opened. With max_lines > 0 reading may stop
 // once that many lines have ended. A read error ends the bytes after the last
 // complete line read before it.
-bool read_log_file(std::string_view path, std::string& bytes, size_t max_lines = 0);
+bool read_log_file(std::string_view path, FileBytes& bytes, size_t max_lines = 0);
 
 // Lines of a text: a lone CR, a lone LF and CR LF each end a line; a last line
-// without a line end is still a line. Linear in the text whatever its endings.
+// without a line end is still a line. Each byte is looked at once.
 class LineReader {
  public:
   explicit LineReader(std::string_view text);
   bool next(std::string_view& line);
 
  private:
-  const char* find_from(char c) const;
-
   const char* pos_;
   const char* end_;
-  const char* next_lf_;
-  const char* next_cr_;
 };
 
 // Fields of a data row as split_line would give them, cut only up to field

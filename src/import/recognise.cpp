@@ -91,20 +91,24 @@ uint8_t recognise_file(State& state, std::string_view file) {
   layout = FileLayout{};
   layout.cur_file = path;
 
-  std::string bytes;
+  FileBytes bytes;
   if (!file_exists(path) || !read_log_file(path, bytes, kHeaderLines)) return 0;
 
+  // Conversion and upper case never make or remove a separator byte, so the
+  // raw line is split and only the fields in use are converted.
   const bool cp1251 = state.fields.cs_charset.index == 0;
-  LineReader reader(bytes);
-  std::string_view raw;
+  LineReader reader(bytes.text());
+  std::string_view line;
   uint8_t kind = 0;
-  for (size_t number = 1; number <= kHeaderLines && kind == 0 && reader.next(raw); ++number) {
-    const std::string line = utf8_simple_upper(cp1251 ? cp1251_to_utf8(raw) : std::string(raw));
+  for (size_t number = 1; number <= kHeaderLines && kind == 0 && reader.next(line); ++number) {
     for (const char separator : {'\t', ';', ','}) {
-      Columns cols;
       split_line(state, line, separator);
       if (state.field_count < 3) continue;
-      for (int32_t f = 1; f <= state.field_count; ++f) classify(state.line_fields[f], f, cols);
+      Columns cols;
+      for (int32_t f = 1; f <= state.field_count; ++f) {
+        const std::string_view raw = state.line_fields[f];
+        classify(cp1251 ? utf8_simple_upper(cp1251_to_utf8(raw)) : utf8_simple_upper(raw), f, cols);
+      }
       if (cols.ob == 0) continue;
       if (cols.vpr_benz != 0 && cols.vpr_gas != 0) {
         kind = 1;
@@ -124,9 +128,9 @@ uint8_t recognise_file(State& state, std::string_view file) {
       layout.splitter = separator;
       break;
     }
-    // The fields view into this line's upper-case copy, which ends here.
-    split_line(state, {}, ',');
   }
+  // The fields view into this routine's copy of the file, which ends here.
+  split_line(state, {}, ',');
   return kind;
 }
 

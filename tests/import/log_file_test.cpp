@@ -73,14 +73,16 @@ TEST(SplitRow, AgreesWithSplitLine) {
 TEST(ReadLogFile, RefusesWhatIsNoReadableFile) {
   test::TempDir dir;
   const std::string empty = dir.write("empty.csv", "");
-  std::string bytes = "stale";
+  const std::string stale = dir.write("stale.csv", "stale");
+  FileBytes bytes;
+  ASSERT_TRUE(read_log_file(stale, bytes));
   EXPECT_FALSE(read_log_file(dir.file("missing.csv"), bytes));
-  EXPECT_TRUE(bytes.empty());
+  EXPECT_TRUE(bytes.text().empty());
   EXPECT_FALSE(read_log_file(dir.path().string(), bytes));
   EXPECT_FALSE(read_log_file("", bytes));
   EXPECT_FALSE(read_log_file(std::string("a\0b", 3), bytes));
   EXPECT_TRUE(read_log_file(empty, bytes));
-  EXPECT_TRUE(bytes.empty());
+  EXPECT_TRUE(bytes.text().empty());
 
   EXPECT_FALSE(file_exists(dir.path().string()));  // a folder is no file
   EXPECT_FALSE(file_exists(dir.file("missing.csv")));
@@ -92,12 +94,12 @@ TEST(ReadLogFile, ReadsWholeFileOrItsFirstLines) {
   std::string text;
   for (int i = 0; i < 40000; ++i) text += "1000;2,5;0;0,4\r\n";  // well past one read chunk
   const std::string path = dir.write("big.csv", text);
-  std::string bytes;
+  FileBytes bytes;
   ASSERT_TRUE(read_log_file(path, bytes));
-  EXPECT_EQ(bytes, text);
+  EXPECT_EQ(bytes.text(), text);
   ASSERT_TRUE(read_log_file(path, bytes, 16));
-  EXPECT_GE(bytes.size(), 16 * 16u);
-  EXPECT_EQ(bytes, text.substr(0, bytes.size()));
+  EXPECT_GE(bytes.text().size(), 16 * 16u);
+  EXPECT_EQ(bytes.text(), text.substr(0, bytes.text().size()));
 }
 
 TEST(LogLines, LoadingAndCountLines) {

@@ -1,0 +1,174 @@
+// Trip logs recorded by real scanners and loggers (none from a gas controller):
+// the examination, the loaders and the file pairing on them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "import/ecu_loader.h"
+#include "import/gas_loader.h"
+#include "import/inspect.h"
+#include "import/pair_files.h"
+#include "import/recognise.h"
+#include "import_test_support.h"
+
+namespace veltaro {
+namespace {
+
+using test::kRealWorld;
+
+constexpr const char* kManual = "Файл распознан, но автоматически не определён. Настройте вручную.";
+
+const std::string kBtSsm = kRealWorld + "jafner_BtSsm_20251007_180513.csv";
+const std::string kLog0001 = kRealWorld + "jafner_log0001.csv";
+const std::string kEmptyLog = kRealWorld + "jafner_log0423.csv";
+const std::string kVcds1250 = kRealWorld + "vcdslogscope_przyklad.csv";
+const std::string kVcdsCrLf = kRealWorld + "vcdsplotter_VcsdLogWithFuelData.csv";
+const std::string kCarScanner = kRealWorld + "carscannergraf_2026-07-29 16-15-14.csv";
+
+struct Examination {
+  const char* name;
+  std::string path;
+  size_t captions;
+  std::vector<std::pair<size_t, std::string>> some_captions;
+  char splitter;
+  int head_line;
+};
+
+// None of them names both an injection time and a short-term trim in the
+// vocabulary's words, so each is offered for a manual column choice.
+TEST(RealWorldLogs, ExaminedForAManualColumnChoice) {
+  const Examination cases[] = {
+      // RPM is found; "Fuel correct (%)" contains FUEL but neither FT nor TRIM.
+      {"BtSsm app export", kBtSsm, 26, {{0, "Time (msec) "}, {8, "Fuel correct (%) "}, {18, "RPM "}}, ',', 1},
+      {"EcuFlash logger trace", kLog0001, 32, {{3, "F_AFR_C_% "}, {5, "IPW_ms "}, {21, "RPM "}}, ',', 1},
+      // Windows-1250 read as Windows-1251: Polish letters turn into Cyrillic ones.
+      {"VCDS Windows-1250",
+       kVcds1250,
+       16,
+       {{2, "Wrzesieс 1.8L R4/5VT         0001 '031 Napiкcie   V "},
+        {7, "'002 Obroty silnika   /min "},
+        {8, " Obci№їenie   % "},
+        {9, " Czas wtrysku   ms "}},
+       ',',
+       7},
+      // Its group-id line (",,G004,F0,G008,...") is mostly digits: the data seem to start there.
+      {"VCDS with CR LF",
+       kVcdsCrLf,
+       7,
+       {{0, "Monday 05L 906 022 F "}, {3, "2024  "}, {6, "Data version: 20240919 DS356.3 "}},
+       ',',
+       2},
+  };
+  for (const Examination& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ImportState s;
+    EXPECT_EQ(recognise_file(*s, c.path), 0);
+    inspect_file(*s, c.path);
+    EXPECT_EQ(s->calc_error, 0);
+    EXPECT_EQ(s->fields.file_cont, c.path);
+    ASSERT_EQ(s->fields.cs_giri.items.size(), c.captions);
+    EXPECT_EQ(s->fields.cs_lft.items.size(), c.captions + 1);
+    for (const auto& [k, caption] : c.some_captions) EXPECT_EQ(s->fields.cs_giri.items[k], caption) << k;
+    EXPECT_EQ(s->fields.cs_giri.index, -1);
+    EXPECT_EQ(s->fields.cs_lft.index, -1);
+    EXPECT_EQ(s->examined.splitter, c.splitter);
+    EXPECT_EQ(s->examined.head_line, c.head_line);
+    EXPECT_EQ(s.log().back(), kManual);
+    EXPECT_EQ(s.window.pages_shown, std::vector<Page>{Page::t_csetup});
+  }
+}
+
+struct ManualLoad {
+  const char* name;
+  std::string path;
+  int giri, benz, sft, lft;
+  std::string loading_line;
+  int count;
+  uint16_t first_ob;
+  float first_vpr, first_sft, first_lft;
+  uint16_t last_ob;
+  float last_vpr;
+};
+
+TEST(RealWorldLogs, LoadedByAManualColumnChoice) {
+  const ManualLoad cases[] = {
+      {"BtSsm app export", kBtSsm, 18, 13, 8, 10, "Загрузка файла: jafner_BtSsm_20251007_180513.csv ( C 19 14 9 10 )",
+       1988, 3094, 2.0f, -13.0f, -4.0f, 0, 0},
+      // Speeds 1515.25 and 305.25 round to 1515 and 305; ".768" has no leading zero.
+      {"EcuFlash logger trace", kLog0001, 21, 5, 3, 5, "Загрузка файла: jafner_log0001.csv ( C 22 6 4 5 )", 1279, 1515,
+       9.216f, 0, -4.6875f, 305, 0.768f},
+  };
+  for (const ManualLoad& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ImportState s;
+    inspect_file(*s, c.path);
+    s->fields.cs_giri.index = c.giri;
+    s->fields.cs_benz.index = c.benz;
+    s->fields.cs_sft.index = c.sft;
+    s->fields.cs_lft.index = c.lft;
+    s.window.log_lines.clear();
+    load_ecu_file(*s);
+    EXPECT_EQ(s->calc_error, 0);
+    // Trims in percent already: nothing is converted.
+    EXPECT_EQ(s.log(), (std::vector<std::string>{c.loading_line, "Записей данных: " + std::to_string(c.count)}));
+    ASSERT_EQ(s->store.ecu_count, c.count);
+    EXPECT_EQ(s->store.ecu_ob[0], c.first_ob);
+    EXPECT_EQ(s->store.ecu_vpr[0], c.first_vpr);
+    EXPECT_EQ(s->store.ecu_sft[0], c.first_sft);
+    EXPECT_EQ(s->store.ecu_lft[0], c.first_lft);
+    if (c.last_ob != 0) {
+      EXPECT_EQ(s->store.ecu_ob[c.count - 1], c.last_ob);
+      EXPECT_EQ(s->store.ecu_vpr[c.count - 1], c.last_vpr);
+    }
+  }
+}
+
+TEST(RealWorldLogs, EmptyLogIsRejectedCleanly) {
+  test::ImportState s;
+  inspect_file(*s, kEmptyLog);
+  EXPECT_EQ(s.log().back(), "Ошибка: Заголовок не определён.");
+  EXPECT_EQ(s->fields.file_cont, "Файл не загружен.");
+
+  test::ImportState list;
+  list->fields.files_list.items = {kEmptyLog};
+  load_gas_files(*list);
+  EXPECT_EQ(list.log(), (std::vector<std::string>{"Неизвестный формат файла: jafner_log0423.csv",
+                                                  "Записей движения на бензине: 0", "Записей движения на газе: 0",
+                                                  "Ошибка: Недостаточно данных!"}));
+
+  test::ImportState pair;
+  pick_pair_file(*pair, kEmptyLog);
+  EXPECT_EQ(pair.log(), std::vector<std::string>{"Файл не поддерживается: jafner_log0423.csv"});
+}
+
+TEST(RealWorldLogs, ScannerLogsAreNoGasControllerLogs) {
+  test::ImportState s;
+  s->fields.files_list.items = {kBtSsm, kLog0001, kVcds1250, kVcdsCrLf, kCarScanner};
+  load_gas_files(*s);
+  EXPECT_EQ(s.log(), (std::vector<std::string>{
+                         "Неизвестный формат файла: jafner_BtSsm_20251007_180513.csv",
+                         "Неизвестный формат файла: jafner_log0001.csv",
+                         "Неизвестный формат файла: vcdslogscope_przyklad.csv",
+                         "Неизвестный формат файла: vcdsplotter_VcsdLogWithFuelData.csv",
+                         "Неизвестный формат файла: carscannergraf_2026-07-29 16-15-14.csv",
+                         "Записей движения на бензине: 0",
+                         "Записей движения на газе: 0",
+                         "Ошибка: Недостаточно данных!",
+                     }));
+}
+
+// One reading per row ("SECONDS";"PID";"VALUE";"UNITS";): engine speed and the
+// short-term trim never share a header line, and no line is mostly digits.
+TEST(RealWorldLogs, CarScannerLongLayoutIsNotExamined) {
+  for (int charset : {0, 1}) {
+    test::ImportState s;
+    s->fields.cs_charset.index = charset;
+    EXPECT_EQ(recognise_file(*s, kCarScanner), 0);
+    inspect_file(*s, kCarScanner);
+    EXPECT_EQ(s.log().back(), "Ошибка: Заголовок не определён.") << charset;
+  }
+}
+
+}  // namespace
+}  // namespace veltaro
