@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "calc/binning.h"
@@ -25,6 +26,28 @@ void calc_avg_vpr(State& state) {
   fill_avg_vpr_tables(state);
 }
 
+namespace {
+
+// Gas-driving sums are kept per (reference pressure, column); columns are taken
+// in groups so that their number stays within this many cells.
+constexpr size_t GAS_CELL_BUDGET = size_t{1} << 20;
+
+// The distinct reference pressures of a column's cells that have petrol
+// records, ascending. A NaN pressure takes no gas record and is left out.
+void column_pressures(const Axis& a, const CellGrid& benz, int j, std::vector<double>& out) {
+  out.clear();
+  for (int i = 0; i < a.vpr_count; ++i) {
+    const CellSum& b = benz.at(i, j);
+    if (b.count < 1) continue;
+    const double p = reference_pressure(b.sum / b.count);
+    if (p == p) out.push_back(p);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+}  // namespace
+
 void fill_avg_vpr_tables(State& state) {
   const Axis& a = state.axis;
   const RecordStore& s = state.store;
@@ -45,29 +68,28 @@ void fill_avg_vpr_tables(State& state) {
         ++c.count;
       });
 
-  // The gas records of a cell depend on its column and its reference pressure
-  // only; a column's cells share few distinct pressures, each summed once.
-  std::vector<double> pressures;
-  pressures.reserve(a.vpr_count);
+  // The gas records of a cell depend only on its column and its reference
+  // pressure, and the cells share few distinct pressures: the gas records are
+  // binned once into (pressure window, column) cells, pressures as rows.
+  std::vector<double> pressures, column, merged;
   Windows<double> map_windows;
-  Windows<int64_t> column;
+  Windows<int64_t> group_cols;
   CellGrid gas;
-  for (int j = 0; j < a.ob_count; ++j) {
+  for (int first = 0, last = 0; first < a.ob_count; first = last) {
     pressures.clear();
-    for (int i = 0; i < a.vpr_count; ++i) {
-      const CellSum& b = benz.at(i, j);
-      if (b.count < 1) continue;
-      const double p = reference_pressure(b.sum / b.count);
-      if (p == p) pressures.push_back(p);  // a NaN pressure takes no record
+    for (last = first; last < a.ob_count; ++last) {
+      column_pressures(a, benz, last, column);
+      merged.clear();
+      std::set_union(pressures.begin(), pressures.end(), column.begin(), column.end(), std::back_inserter(merged));
+      if (last > first && merged.size() * static_cast<size_t>(last - first + 1) > GAS_CELL_BUDGET) break;
+      pressures.swap(merged);
     }
-    std::sort(pressures.begin(), pressures.end());
-    pressures.erase(std::unique(pressures.begin(), pressures.end()), pressures.end());
     map_windows.clear();
     for (double p : pressures) map_windows.add(map_window_low(a, p), map_window_high(a, p));
-    column.clear();
-    column.add(ob_low(a, j), ob_high(a, j));
+    group_cols.clear();
+    for (int j = first; j < last; ++j) group_cols.add(ob_low(a, j), ob_high(a, j));
     gas.build(
-        map_windows, column, s.gas_count,
+        map_windows, group_cols, pressures.empty() ? 0 : s.gas_count,
         [&](int32_t e, double& key, int64_t& speed) {
           if (!(s.gas_vpr_benz[e] > 0)) return false;
           key = s.gas_map[e];
@@ -79,16 +101,18 @@ void fill_avg_vpr_tables(State& state) {
           ++c.count;
         });
 
-    for (int i = 0; i < a.vpr_count; ++i) {
-      process_events(state);
-      const CellSum& b = benz.at(i, j);
-      write_avg_vpr_cell(state, j + 1, i + 1, b.sum, b.count, [&](double p, double& sum, int32_t& count) {
-        const auto it = std::lower_bound(pressures.begin(), pressures.end(), p);
-        if (it == pressures.end() || !(*it == p)) return;  // NaN
-        const CellSum& g = gas.at(static_cast<int>(it - pressures.begin()), 0);
-        sum = g.sum;
-        count = g.count;
-      });
+    for (int j = first; j < last; ++j) {
+      for (int i = 0; i < a.vpr_count; ++i) {
+        process_events(state);
+        const CellSum& b = benz.at(i, j);
+        write_avg_vpr_cell(state, j + 1, i + 1, b.sum, b.count, [&](double p, double& sum, int32_t& count) {
+          const auto it = std::lower_bound(pressures.begin(), pressures.end(), p);
+          if (it == pressures.end() || !(*it == p)) return;  // NaN
+          const CellSum& g = gas.at(static_cast<int>(it - pressures.begin()), j - first);
+          sum = g.sum;
+          count = g.count;
+        });
+      }
     }
   }
 }

@@ -32,6 +32,38 @@ inline int64_t ob_high(const Axis& axis, int j) {
   return static_cast<int64_t>(axis.ob_points[j]) + axis.ob_delta_plus;
 }
 
+// The number of leading elements of x[0, end) for which pred holds (pred holds
+// on a prefix), found by galloping outwards from `hint` and then bisecting.
+template <class T, class Pred>
+inline __attribute__((always_inline)) int partition_near(const std::vector<T>& x, int end, int hint, Pred pred) {
+  int lo, hi;  // the answer lies in [lo, hi]
+  if (hint < end && pred(x[hint])) {
+    lo = hint + 1;
+    hi = end;
+    for (int step = 1; lo < end; step *= 2) {
+      const int probe = std::min(lo + step - 1, end - 1);
+      if (!pred(x[probe])) {
+        hi = probe;
+        break;
+      }
+      lo = probe + 1;
+    }
+  } else {
+    if (hint == 0 || pred(x[hint - 1])) return hint;
+    hi = hint - 1;
+    lo = 0;
+    for (int step = 1; hi > 0; step *= 2) {
+      const int probe = std::max(hi - step, 0);
+      if (pred(x[probe])) {
+        lo = probe + 1;
+        break;
+      }
+      hi = probe;
+    }
+  }
+  return static_cast<int>(std::partition_point(x.begin() + lo, x.begin() + hi, pred) - x.begin());
+}
+
 // A list of closed windows [lo, hi]. When both bounds are non-decreasing (and
 // none is NaN) the windows holding a value form one run, found by binary
 // search; otherwise every window is tested.
@@ -55,10 +87,18 @@ class Windows {
 
   // Ordered windows only: [first, last) of the windows that hold v, empty if none.
   std::pair<int, int> run(T v) const {
-    const auto last = std::partition_point(lo_.begin(), lo_.end(), [v](T lo) { return lo <= v; }) - lo_.begin();
-    const auto first =
-        std::partition_point(hi_.begin(), hi_.begin() + last, [v](T hi) { return hi < v; }) - hi_.begin();
-    return {static_cast<int>(first), static_cast<int>(last)};
+    const int last = partition_near(lo_, size(), 0, [v](T lo) { return lo <= v; });
+    const int first = partition_near(hi_, last, 0, [v](T hi) { return hi < v; });
+    return {first, last};
+  }
+
+  // The same, searching outwards from the previous answer: successive records
+  // of a trip lie close together, so most searches end after a probe or two.
+  std::pair<int, int> run(T v, std::pair<int, int>& near) const {
+    const int last = partition_near(lo_, size(), near.second, [v](T lo) { return lo <= v; });
+    const int first = partition_near(hi_, last, std::min(near.first, last), [v](T hi) { return hi < v; });
+    near = {first, last};
+    return near;
   }
 
   // Calls f(first, last) for every maximal run of windows that hold v.
@@ -94,7 +134,8 @@ struct CellSum {
   int32_t count = 0;
 };
 
-// Sums of the records of every cell of a grid of row windows by column windows.
+// Sums of the records of every cell of a grid of row windows by column windows
+// (at most 65535 of each).
 //
 // Rows (or columns) that every record either holds in both or in neither get
 // identical sums; such neighbours share one accumulator, so windows far wider
@@ -114,7 +155,7 @@ class CellGrid {
  private:
   struct Taken {
     int32_t e;
-    uint8_t row_first, row_last, col_first, col_last;  // runs of windows, last inclusive
+    uint16_t row_first, row_last, col_first, col_last;  // runs of windows, last inclusive
   };
 
   static int classes_from_cuts(const std::vector<uint8_t>& cuts, int n, std::vector<uint16_t>& cls);
@@ -158,16 +199,17 @@ void CellGrid::build(const Windows<double>& rows, const Windows<int64_t>& cols, 
   taken_.reserve(static_cast<size_t>(count));
   row_cut_.assign(static_cast<size_t>(nr) + 1, 0);
   col_cut_.assign(static_cast<size_t>(nc) + 1, 0);
+  std::pair<int, int> near_row{0, 0}, near_col{0, 0};
   for (int32_t e = 0; e < count; ++e) {
     if (!locate(e, key, speed)) continue;
-    const auto [c0, c1] = cols.run(speed);
+    const auto [c0, c1] = cols.run(speed, near_col);
     if (c0 >= c1) continue;
-    const auto [r0, r1] = rows.run(key);
+    const auto [r0, r1] = rows.run(key, near_row);
     if (r0 >= r1) continue;
     row_cut_[r0] = row_cut_[r1] = 1;
     col_cut_[c0] = col_cut_[c1] = 1;
-    taken_.push_back({e, static_cast<uint8_t>(r0), static_cast<uint8_t>(r1 - 1), static_cast<uint8_t>(c0),
-                      static_cast<uint8_t>(c1 - 1)});
+    taken_.push_back({e, static_cast<uint16_t>(r0), static_cast<uint16_t>(r1 - 1), static_cast<uint16_t>(c0),
+                      static_cast<uint16_t>(c1 - 1)});
   }
   const int row_classes = classes_from_cuts(row_cut_, nr, row_class_);
   const int col_classes = classes_from_cuts(col_cut_, nc, col_class_);

@@ -13,6 +13,10 @@ namespace veltaro {
 
 inline constexpr std::string_view NO_VALUE = "-";
 
+// Writes one cell. Kept out of line: inlined, GCC 12 at -O3 warns falsely
+// (-Wrestrict) about the string copy.
+void put_cell(MapTable& table, int col, int row, std::string_view text);
+
 // The pressure that method 0 looks gas records up at: the petrol mean rounded
 // to hundredths, an exact half to the even neighbour. Done in double so that
 // a mean too large for an integer keeps its value instead of wrapping.
@@ -33,26 +37,26 @@ template <class GasAt>
 void write_avg_vpr_cell(State& state, int col, int row, double benz_sum, int32_t benz_count, GasAt&& gas_at) {
   WorkingFields& f = state.fields;
   if (benz_count < 1) {
-    f.g_benz.set_cell(col, row, NO_VALUE);
-    f.g_gaz.set_cell(col, row, NO_VALUE);
-    f.g_kor.set_cell(col, row, NO_VALUE);
+    put_cell(f.g_benz, col, row, NO_VALUE);
+    put_cell(f.g_gaz, col, row, NO_VALUE);
+    put_cell(f.g_kor, col, row, NO_VALUE);
     return;
   }
   const double benz_mean = benz_sum / benz_count;
-  f.g_benz.set_cell(col, row, format_fixed(state, benz_mean, 3));
+  put_cell(f.g_benz, col, row, format_fixed(state, benz_mean, 3));
   double gas_sum = 0;
   int32_t gas_count = 0;
   gas_at(reference_pressure(benz_mean), gas_sum, gas_count);
   if (gas_count < 1) {
-    f.g_gaz.set_cell(col, row, NO_VALUE);
-    f.g_kor.set_cell(col, row, NO_VALUE);
+    put_cell(f.g_gaz, col, row, NO_VALUE);
+    put_cell(f.g_kor, col, row, NO_VALUE);
     return;
   }
   const double gas_mean = gas_sum / gas_count;
-  f.g_gaz.set_cell(col, row, format_fixed(state, gas_mean, 3));
+  put_cell(f.g_gaz, col, row, format_fixed(state, gas_mean, 3));
   // The divisor is the row's axis point, never a measured time; points are > 0.
   const double point = state.axis.vpr_points[row - 1];
-  f.g_kor.set_cell(col, row, format_fixed(state, (gas_mean - point) / point * 100, 2));
+  put_cell(f.g_kor, col, row, format_fixed(state, (gas_mean - point) / point * 100, 2));
 }
 
 // Method 1, cell (col, row) from the petrol and gas pressure sums.
@@ -62,31 +66,31 @@ inline void write_avg_map_cell(State& state, int col, int row, double benz_sum, 
   double benz_mean = 0, gas_mean = 0;
   if (benz_count >= 1) {
     benz_mean = benz_sum / benz_count;
-    f.g_benz.set_cell(col, row, format_fixed(state, benz_mean, 3));
+    put_cell(f.g_benz, col, row, format_fixed(state, benz_mean, 3));
   } else {
-    f.g_benz.set_cell(col, row, NO_VALUE);
+    put_cell(f.g_benz, col, row, NO_VALUE);
   }
   if (gas_count >= 1) {
     gas_mean = gas_sum / gas_count;
-    f.g_gaz.set_cell(col, row, format_fixed(state, gas_mean, 3));
+    put_cell(f.g_gaz, col, row, format_fixed(state, gas_mean, 3));
   } else {
-    f.g_gaz.set_cell(col, row, NO_VALUE);
+    put_cell(f.g_gaz, col, row, NO_VALUE);
   }
   // A mean of exactly 0 counts as no data; a change of exactly 0 shows as "-".
   const double change = (benz_mean != 0 && gas_mean != 0) ? (benz_mean - gas_mean) / gas_mean * 100 : 0;
   if (change != 0)
-    f.g_kor.set_cell(col, row, format_fixed(state, change, 2));
+    put_cell(f.g_kor, col, row, format_fixed(state, change, 2));
   else
-    f.g_kor.set_cell(col, row, NO_VALUE);
+    put_cell(f.g_kor, col, row, NO_VALUE);
 }
 
 // Methods 2 and 3: the mean total trim once at least min_count records are taken.
 inline void write_trim_cell(State& state, int col, int row, double sum, int32_t count, int32_t min_count,
                             int decimals) {
   if (count >= min_count)
-    state.fields.g_kor.set_cell(col, row, format_fixed(state, sum / count, decimals));
+    put_cell(state.fields.g_kor, col, row, format_fixed(state, sum / count, decimals));
   else
-    state.fields.g_kor.set_cell(col, row, NO_VALUE);
+    put_cell(state.fields.g_kor, col, row, NO_VALUE);
 }
 
 }  // namespace veltaro

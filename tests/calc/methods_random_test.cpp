@@ -250,6 +250,55 @@ TEST(FastFillers, MatchThePerCellScanOnLargerGridsWithWideWindows) {
   }
 }
 
+// A full gas record set under 255 columns whose speed windows overlap widely:
+// every gas record belongs to most columns.
+TEST(FastFillers, MatchThePerCellScanWithAFullGasSetUnderManyWideColumns) {
+  test::RecordingWindow w;
+  auto s = std::make_unique<State>();
+  s->window = &w;
+  Axis& a = s->axis;
+  a.vpr_count = 2;
+  a.vpr_points[0] = 2.0f;
+  a.vpr_points[1] = 2.5f;
+  a.vpr_delta_minus = a.vpr_delta_plus = 0.3f;
+  a.ob_count = 255;
+  for (int j = 0; j < 255; ++j) a.ob_points[j] = 100 + 39 * j;
+  a.ob_delta_minus = a.ob_delta_plus = 6000;
+  a.map_delta_minus = a.map_delta_plus = 0.01f;
+  Gen g(99);
+  for (int n = 0; n < 3000; ++n)
+    s->store.append_benz(static_cast<uint16_t>(g.pick(0, 16000)), static_cast<float>(g.uniform(1.6, 2.9)),
+                         static_cast<float>(g.pick(20, 40)) / 40);
+  for (int n = 0; n < MAX_RECORDS; ++n)
+    s->store.append_gas(static_cast<uint16_t>(g.pick(0, 16000)), static_cast<float>(g.uniform(-0.2, 3)), 3.0f,
+                        static_cast<float>(g.uniform(0.45, 1.05)));
+  EXPECT_EQ(compare(*s, w, kMethods[0], 99), 0);
+}
+
+// Petrol means spread so widely that thousands of distinct reference
+// pressures meet 255 columns.
+TEST(FastFillers, MatchThePerCellScanWithThousandsOfReferencePressures) {
+  test::RecordingWindow w;
+  auto s = std::make_unique<State>();
+  s->window = &w;
+  Axis& a = s->axis;
+  a.vpr_count = 30;
+  for (int i = 0; i < 30; ++i) a.vpr_points[i] = 1.0f + 0.25f * static_cast<float>(i);
+  a.vpr_delta_minus = a.vpr_delta_plus = 0.125f;
+  a.ob_count = 255;
+  for (int j = 0; j < 255; ++j) a.ob_points[j] = 100 + 39 * j;
+  a.ob_delta_minus = a.ob_delta_plus = 19;
+  a.map_delta_minus = a.map_delta_plus = 0.2f;
+  Gen g(123);
+  for (int n = 0; n < 20000; ++n)
+    s->store.append_benz(static_cast<uint16_t>(g.pick(0, 10100)), static_cast<float>(g.uniform(0.8, 8.4)),
+                         static_cast<float>(g.uniform(0, 200)));
+  for (int n = 0; n < 20000; ++n)
+    s->store.append_gas(static_cast<uint16_t>(g.pick(0, 10100)), static_cast<float>(g.uniform(0, 3)), 3.0f,
+                        static_cast<float>(g.uniform(0, 200)));
+  EXPECT_EQ(compare(*s, w, kMethods[0], 123), 0);
+}
+
 TEST(FastFillers, MatchThePerCellScanWithoutAnyRecords) {
   test::RecordingWindow w;
   auto s = std::make_unique<State>();
