@@ -3,7 +3,7 @@
 // records whose key lies in the row's window and whose speed lies in the
 // column's window, and sums their values in record order. Instead of scanning
 // every record for every cell, each record finds the run of rows and the run of
-// columns whose windows hold it (binary search over ordered windows) and is
+// columns whose windows hold it (a search over ordered windows) and is
 // added into those cells; the records of a cell are thus the same ones, added
 // in the same order, and the sums are bit for bit those of a per-cell scan.
 #include <algorithm>
@@ -65,8 +65,8 @@ inline __attribute__((always_inline)) int partition_near(const std::vector<T>& x
 }
 
 // A list of closed windows [lo, hi]. When both bounds are non-decreasing (and
-// none is NaN) the windows holding a value form one run, found by binary
-// search; otherwise every window is tested.
+// none is NaN) the windows holding a value form one run, found by bisection;
+// otherwise every window is tested.
 template <class T>
 class Windows {
  public:
