@@ -24,14 +24,18 @@ void normalise_trims(State& state) {
   const int32_t n = store.ecu_count;
   const auto sft_begin = store.ecu_sft.begin();
   const auto lft_begin = store.ecu_lft.begin();
-  const bool sft_ratio = std::all_of(sft_begin, sft_begin + n, [](float v) { return v == 0 || (v >= 0.5f && v <= 1.5f); });
+  const bool sft_ratio =
+      std::all_of(sft_begin, sft_begin + n, [](float v) { return v == 0 || (v >= 0.5f && v <= 1.5f); });
   if (sft_ratio) {
-    for (int32_t i = 0; i < n; ++i) store.ecu_sft[i] = static_cast<float>((static_cast<double>(store.ecu_sft[i]) - 1.0) * 100.0);
+    for (int32_t i = 0; i < n; ++i)
+      store.ecu_sft[i] = static_cast<float>((static_cast<double>(store.ecu_sft[i]) - 1.0) * 100.0);
     log_add(state, "Данные коррекции нормализованы.");
   }
-  const bool lft_ratio = std::all_of(lft_begin, lft_begin + n, [](float v) { return v >= 0.75f && v <= 1.25f; });
+  const bool lft_ratio =
+      std::all_of(lft_begin, lft_begin + n, [](float v) { return v >= 0.75f && v <= 1.25f; });
   if (lft_ratio) {
-    for (int32_t i = 0; i < n; ++i) store.ecu_lft[i] = static_cast<float>((static_cast<double>(store.ecu_lft[i]) - 1.0) * 100.0);
+    for (int32_t i = 0; i < n; ++i)
+      store.ecu_lft[i] = static_cast<float>((static_cast<double>(store.ecu_lft[i]) - 1.0) * 100.0);
     log_add(state, "Данные долгосрочной коррекции нормализованы.");
   }
 }
@@ -70,7 +74,8 @@ void load_ecu_file(State& state) {
   while (reader.next(line)) {
     if (!split_row(line, splitter, widest, fields)) continue;
     if (store.ecu_count >= MAX_RECORDS) break;
-    store.append_ecu(speed_from_float(text_to_float(fields[ob])), static_cast<float>(text_to_float(fields[vpr])),
+    store.append_ecu(speed_from_float(text_to_float(fields[ob])),
+                     static_cast<float>(text_to_float(fields[vpr])),
                      static_cast<float>(text_to_float(fields[sft])),
                      lft == 0 ? 0.0f : static_cast<float>(text_to_float(fields[lft])));
   }

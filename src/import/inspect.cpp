@@ -22,9 +22,8 @@ constexpr int kLastScannedLine = 50;
 // changes only bytes above 127, so the count is taken on the line as read.
 bool looks_like_data(std::string_view raw, bool cp1251) {
   if (raw.empty()) return false;
-  const auto digit_like = std::count_if(raw.begin(), raw.end(), [](char c) {
-    return (c >= '0' && c <= '9') || c == '-' || c == '.';
-  });
+  const auto digit_like = std::count_if(
+      raw.begin(), raw.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; });
   const size_t size = cp1251 ? cp1251_utf8_size(raw) : raw.size();
   return static_cast<size_t>(digit_like) * 2 > size;
 }
@@ -67,9 +66,9 @@ void inspect_file(State& state, std::string_view file) {
   process_events(state);
   log_add(state, "Проверка файла \"" + path + "\"...");
 
-  // One read serves both passes over the file.
+  // One read serves both passes; neither looks past line 50.
   FileBytes bytes;
-  if (!read_log_file(path, bytes)) {
+  if (!read_log_file(path, bytes, kLastScannedLine + 1)) {
     log_error(state, "Нет доступа.");
     return;
   }

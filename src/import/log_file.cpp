@@ -20,9 +20,7 @@ namespace veltaro {
 namespace {
 
 // A path with an embedded NUL names no file (the system would cut it short).
-bool usable_path(std::string_view path) {
-  return !path.empty() && path.find('\0') == std::string_view::npos;
-}
+bool usable_path(std::string_view path) { return !path.empty() && path.find('\0') == std::string_view::npos; }
 
 // Counts the line ends in a chunk; a CR at its end counts as a line end even
 // when an LF follows in the next chunk, and that LF is then skipped.
@@ -140,7 +138,7 @@ bool LineReader::next(std::string_view& line) {
 }
 
 bool split_row(std::string_view line, char separator, int widest, RowFields& fields) {
-  if (widest <= 0) return true;   // no column asked for: every line will do
+  if (widest <= 0) return true;    // no column asked for: every line will do
   if (line.empty()) return false;  // an empty text has no field at all
   const char* p = line.data();
   const char* const end = p + line.size();
