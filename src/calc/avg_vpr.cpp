@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -40,7 +41,7 @@ void column_pressures(const Axis& a, const CellGrid& benz, int j, std::vector<do
     const CellSum& b = benz.at(i, j);
     if (b.count < 1) continue;
     const double p = reference_pressure(b.sum / b.count);
-    if (p == p) out.push_back(p);
+    if (!std::isnan(p)) out.push_back(p);
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());

@@ -7,7 +7,9 @@
 // added into those cells; the records of a cell are thus the same ones, added
 // in the same order, and the sums are bit for bit those of a per-cell scan.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -76,7 +78,9 @@ class Windows {
     ordered_ = true;
   }
   void add(T lo, T hi) {
-    if (lo != lo || hi != hi) ordered_ = false;  // NaN
+    if constexpr (std::is_floating_point_v<T>) {
+      if (std::isnan(lo) || std::isnan(hi)) ordered_ = false;
+    }
     if (!lo_.empty() && !(lo_.back() <= lo && hi_.back() <= hi)) ordered_ = false;
     lo_.push_back(lo);
     hi_.push_back(hi);
