@@ -17,4 +17,6 @@ void MapTable::set_size(int cols, int rows) {
   rows_ = rows;
 }
 
+void MapTable::set_cell(int col, int row, std::string_view text) { cells_[index(col, row)].assign(text); }
+
 }  // namespace veltaro

@@ -21,7 +21,8 @@ class MapTable {
   void set_size(int cols, int rows);
 
   const std::string& cell(int col, int row) const { return cells_[index(col, row)]; }
-  void set_cell(int col, int row, std::string_view text) { cells_[index(col, row)].assign(text); }
+  // Out of line: inlined with short literal texts, g++ 12 -O3 warns falsely (-Wrestrict).
+  void set_cell(int col, int row, std::string_view text);
 
  private:
   size_t index(int col, int row) const { return static_cast<size_t>(col) * rows_ + row; }
