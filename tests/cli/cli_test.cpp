@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/axis.h"
+#include "core/state.h"
 #include "support/temp_dir.h"
+#include "ui/settings_file.h"
 
 namespace veltaro {
 namespace {
@@ -306,6 +309,41 @@ TEST(Cli, MissingFileIsLeftOutOfTheListLikeTheFileCommandDoes) {
   EXPECT_EQ(r.status, 1);
   const auto lines = lines_of(r.out);
   for (const auto& l : lines) EXPECT_EQ(l.find("нет такого"), std::string::npos) << l;
+}
+
+TEST(Cli, SettingsFileIsAppliedAsAtStartUp) {
+  test::TempDir dir;
+  // A set-up saved with three hand-entered points and another first speed point.
+  auto saved = std::make_unique<State>();
+  saved->fields.s_vprysk.index = 0;
+  saved->fields.l_vprysk.lines = {"2", "3", "4"};
+  saved->fields.ob_min = "600";
+  setup_axes(*saved, false);
+  std::string error;
+  const std::string settings = dir.file("настройки.bcfg");
+  ASSERT_TRUE(save_settings(*saved, error, settings)) << error;
+
+  const auto a = place(dir, kRun + "trip_a.csv", "trip_a.csv");
+  const auto b = place(dir, kRun + "trip_b.txt", "trip_b.txt");
+  const auto r = run_cli({"--decimal-separator", ",", "--settings", settings, a, b}, dir);
+  const auto lines = lines_of(r.out);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], kVersion);
+  EXPECT_EQ(lines[2], "Точки времени впрыска: 2,0 3,0 4,0 ");
+  EXPECT_EQ(lines[3], "Точки оборотов: 600 1100 1600 2100 2600 3100 3600 4100 4600 ");
+}
+
+TEST(Cli, BrokenSettingsFileIsLoggedAndTheRunGoesOn) {
+  test::TempDir dir;
+  const std::string settings = dir.write("broken.bcfg", "BCFG3");
+  const auto a = place(dir, kRun + "trip_a.csv", "trip_a.csv");
+  const auto b = place(dir, kRun + "trip_b.txt", "trip_b.txt");
+  const auto r = run_cli({"--settings", settings, a, b}, dir);
+  EXPECT_EQ(r.status, 0);
+  const auto lines = lines_of(r.out);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Ошибка загрузки файла настроек!");
+  EXPECT_EQ(lines[1], kVersion);
 }
 
 }  // namespace
