@@ -5,6 +5,7 @@
 #include "calc/method_cells.h"
 #include "calc/method_tables.h"
 #include "calc/methods.h"
+#include "calc/record_bins.h"
 #include "core/log.h"
 #include "core/state.h"
 #include "core/text.h"
@@ -30,17 +31,7 @@ void fill_avg_map_tables(State& state) {
   axis_windows(a, rows, cols);
 
   CellGrid benz, gas;
-  benz.build(
-      rows, cols, s.benz_count,
-      [&](int32_t e, double& key, int64_t& speed) {
-        key = s.benz_vpr[e];
-        speed = s.benz_ob[e];
-        return true;
-      },
-      [&](CellSum& c, int32_t e) {
-        c.sum += s.benz_map[e];
-        ++c.count;
-      });
+  bin_petrol_map(s, rows, cols, benz);
   gas.build(
       rows, cols, s.gas_count,
       [&](int32_t e, double& key, int64_t& speed) {

@@ -8,6 +8,7 @@
 #include "calc/method_cells.h"
 #include "calc/method_tables.h"
 #include "calc/methods.h"
+#include "calc/record_bins.h"
 #include "core/log.h"
 #include "core/state.h"
 #include "core/text.h"
@@ -57,17 +58,7 @@ void fill_avg_vpr_tables(State& state) {
   axis_windows(a, rows, cols);
 
   CellGrid benz;
-  benz.build(
-      rows, cols, s.benz_count,
-      [&](int32_t e, double& key, int64_t& speed) {
-        key = s.benz_vpr[e];
-        speed = s.benz_ob[e];
-        return true;
-      },
-      [&](CellSum& c, int32_t e) {
-        c.sum += s.benz_map[e];
-        ++c.count;
-      });
+  bin_petrol_map(s, rows, cols, benz);
 
   // The gas records of a cell depend only on its column and its reference
   // pressure, and the cells share few distinct pressures: the gas records are

@@ -4,6 +4,7 @@
 #include "calc/method_cells.h"
 #include "calc/method_tables.h"
 #include "calc/methods.h"
+#include "calc/record_bins.h"
 #include "calc/sync.h"
 #include "core/log.h"
 #include "core/state.h"
@@ -45,26 +46,9 @@ void fill_two_table(State& state) {
   const float k = state.sync_k;
   const int32_t b = state.sync_b;
   CellGrid trims;
-  trims.build(
-      rows, cols, s.gas_count > 0 ? s.ecu_count : 0,
-      [&](int32_t e, double& key, int64_t& speed) {
-        key = s.gas_vpr_benz[aligned_index(e, k, b, s.gas_count)];
-        speed = s.ecu_ob[e];
-        return true;
-      },
-      [&](CellSum& c, int32_t e) {
-        c.sum += s.ecu_lft[e];  // long-term trim first, then short-term
-        c.sum += s.ecu_sft[e];
-        ++c.count;
-      });
-
-  for (int j = 0; j < a.ob_count; ++j) {
-    for (int i = 0; i < a.vpr_count; ++i) {
-      process_events(state);
-      const CellSum& c = trims.at(i, j);
-      write_trim_cell(state, j + 1, i + 1, c.sum, c.count, 2, 1);
-    }
-  }
+  bin_trims(s, rows, cols, s.gas_count > 0 ? s.ecu_count : 0,
+            [&](int32_t e) { return s.gas_vpr_benz[aligned_index(e, k, b, s.gas_count)]; }, trims);
+  write_trim_table(state, trims, 2, 1);
 }
 
 }  // namespace veltaro

@@ -1,0 +1,37 @@
+#pragma once
+// Binning of record groups that several methods share.
+#include <cstdint>
+
+#include "calc/binning.h"
+#include "core/state.h"
+
+namespace veltaro {
+
+// Petrol-driving records by injection time and speed, their MAP summed.
+void bin_petrol_map(const RecordStore& s, const Windows<double>& rows, const Windows<int64_t>& cols,
+                    CellGrid& grid);
+
+// Engine-controller records by `row_key(e)` and their own speed, the
+// long-term and then the short-term trim summed.
+template <class RowKey>
+void bin_trims(const RecordStore& s, const Windows<double>& rows, const Windows<int64_t>& cols, int32_t count,
+               RowKey&& row_key, CellGrid& grid) {
+  grid.build(
+      rows, cols, count,
+      [&](int32_t e, double& key, int64_t& speed) {
+        key = row_key(e);
+        speed = s.ecu_ob[e];
+        return true;
+      },
+      [&](CellSum& c, int32_t e) {
+        c.sum += s.ecu_lft[e];  // long-term trim first, then short-term
+        c.sum += s.ecu_sft[e];
+        ++c.count;
+      });
+}
+
+// Writes the mean trim of every cell into g_kor in visiting order (columns
+// outer, rows inner), letting the window process its events once per cell.
+void write_trim_table(State& state, const CellGrid& trims, int32_t min_count, int decimals);
+
+}  // namespace veltaro
