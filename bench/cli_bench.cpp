@@ -271,9 +271,22 @@ void BM_CliEndToEnd(benchmark::State& bm) {
   bm.counters["out_MB"] = static_cast<double>(output.size()) / 1e6;
 }
 
+// What every run pays before its work: veltaro-cli --method 0 with no file
+// (process start, the state's set-up, the run stopped for want of data, exit).
+void BM_CliEndToEndNoFiles(benchmark::State& bm) {
+  for (auto _ : bm) {
+    if (run_cli_process({VELTARO_CLI, "--method", "0"}, "/dev/null") != 1) {
+      bm.SkipWithError("veltaro-cli did not stop for want of data");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_CliEndToEndNoFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_RunInProcess(benchmark::State& bm) {
   const int method = static_cast<int>(bm.range(0));
   const auto grid = static_cast<Grid>(bm.range(1));
+  cli_logs();  // written before the clock starts
   std::FILE* null_out = std::fopen("/dev/null", "w");
   std::unique_ptr<State> s;
   for (auto _ : bm) {
@@ -292,6 +305,7 @@ void BM_RunInProcess(benchmark::State& bm) {
 void BM_RunPlainScans(benchmark::State& bm) {
   const int method = static_cast<int>(bm.range(0));
   const auto grid = static_cast<Grid>(bm.range(1));
+  cli_logs();  // written before the clock starts
   std::FILE* null_out = std::fopen("/dev/null", "w");
   std::unique_ptr<State> s;
   for (auto _ : bm) {
