@@ -178,7 +178,7 @@ SyncFit sync_fit(const uint16_t* ecu_ob, int32_t ecu_count, const uint16_t* gas_
   return best;
 }
 
-void sync_search(State& state) {
+void sync_search_with(State& state, SyncFitFn fit_fn) {
   WorkingFields& f = state.fields;
   const auto b = static_cast<int32_t>(text_to_int(f.ds_b_text));
   const auto k = static_cast<float>(text_to_float(f.ds_k_text));
@@ -189,10 +189,14 @@ void sync_search(State& state) {
     return;
   }
   log_add(state, "Подбор коэффициентов синхронизации данных. Подождите...");
-  const SyncFit fit =
-      sync_fit(store.ecu_ob.data(), store.ecu_count, store.gas_ob.data(), store.gas_count);
+  const SyncFit fit = fit_fn(store.ecu_ob.data(), store.ecu_count, store.gas_ob.data(), store.gas_count);
   f.ds_b_text = std::to_string(fit.b);
   f.ds_k_text = format_fixed(state, fit.k, 2);
+}
+
+void sync_search(State& state) {
+  sync_search_with(state, [](const uint16_t* ecu_ob, int32_t ecu_count, const uint16_t* gas_ob,
+                             int32_t gas_count) { return sync_fit(ecu_ob, ecu_count, gas_ob, gas_count); });
 }
 
 }  // namespace veltaro

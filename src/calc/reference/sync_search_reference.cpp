@@ -1,12 +1,9 @@
 #include "calc/reference/sync_search_reference.h"
 
 #include <cstdlib>
-#include <string>
 
 #include "calc/sync.h"
-#include "core/log.h"
-#include "core/state.h"
-#include "core/text.h"
+#include "calc/sync_search.h"
 
 namespace veltaro {
 
@@ -33,21 +30,6 @@ SyncFit sync_fit_reference(const uint16_t* ecu_ob, int32_t ecu_count, const uint
   return best;
 }
 
-void sync_search_reference(State& state) {
-  WorkingFields& f = state.fields;
-  const auto b = static_cast<int32_t>(text_to_int(f.ds_b_text));
-  const auto k = static_cast<float>(text_to_float(f.ds_k_text));
-  if (b != 0 || !(k >= 0.99f && k <= 1.01f)) return;
-  const RecordStore& store = state.store;
-  if (store.ecu_count < 50 || store.gas_count < 110) {
-    log_error(state, "Недостаточно данных!");
-    return;
-  }
-  log_add(state, "Подбор коэффициентов синхронизации данных. Подождите...");
-  const SyncFit fit =
-      sync_fit_reference(store.ecu_ob.data(), store.ecu_count, store.gas_ob.data(), store.gas_count);
-  f.ds_b_text = std::to_string(fit.b);
-  f.ds_k_text = format_fixed(state, fit.k, 2);
-}
+void sync_search_reference(State& state) { sync_search_with(state, sync_fit_reference); }
 
 }  // namespace veltaro
