@@ -7,19 +7,16 @@
 #include "calc/methods.h"
 #include "calc/record_bins.h"
 #include "core/log.h"
+#include "core/pages.h"
 #include "core/state.h"
 #include "core/text.h"
 
 namespace veltaro {
 
 void calc_avg_map(State& state) {
-  const Axis& a = state.axis;
   log_add(state, "Расчёт по средним значениям МАР...");
-  log_add(state, "Дельта впрыска: +" + format_fixed(state, a.vpr_delta_plus, 3) + " -" +
-                     format_fixed(state, a.vpr_delta_minus, 3));
-  log_add(state, "Дельта оборотов: +" + std::to_string(a.ob_delta_plus) + " -" + std::to_string(a.ob_delta_minus));
-  state.fields.active_page = Page::t_kmap;
-  state.window->show_page(Page::t_kmap);
+  log_window_lines(state);
+  show_page(state, Page::t_kmap);
   fill_avg_map_tables(state);
 }
 

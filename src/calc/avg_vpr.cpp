@@ -10,6 +10,7 @@
 #include "calc/methods.h"
 #include "calc/record_bins.h"
 #include "core/log.h"
+#include "core/pages.h"
 #include "core/state.h"
 #include "core/text.h"
 
@@ -18,13 +19,10 @@ namespace veltaro {
 void calc_avg_vpr(State& state) {
   const Axis& a = state.axis;
   log_add(state, "Расчёт по оригинальному макросу...");
-  log_add(state, "Дельта впрыска: +" + format_fixed(state, a.vpr_delta_plus, 3) + " -" +
-                     format_fixed(state, a.vpr_delta_minus, 3));
-  log_add(state, "Дельта оборотов: +" + std::to_string(a.ob_delta_plus) + " -" + std::to_string(a.ob_delta_minus));
+  log_window_lines(state);
   log_add(state, "Дельта MAP: +" + format_fixed(state, a.map_delta_plus, 3) + " -" +
                      format_fixed(state, a.map_delta_minus, 3));
-  state.fields.active_page = Page::t_kmap;
-  state.window->show_page(Page::t_kmap);
+  show_page(state, Page::t_kmap);
   fill_avg_vpr_tables(state);
 }
 

@@ -6,6 +6,7 @@
 #include "calc/methods.h"
 #include "calc/record_bins.h"
 #include "core/log.h"
+#include "core/pages.h"
 #include "core/state.h"
 #include "import/ecu_loader.h"
 
@@ -16,8 +17,7 @@ void calc_ecu(State& state) {
   load_ecu_file(state);
   if (state.calc_error) return;
   log_add(state, "Построение таблицы...");
-  state.fields.active_page = Page::t_kmap;
-  state.window->show_page(Page::t_kmap);
+  show_page(state, Page::t_kmap);
   fill_ecu_table(state);
 }
 

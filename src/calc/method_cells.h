@@ -17,6 +17,9 @@ inline constexpr std::string_view NO_VALUE = "-";
 // (-Wrestrict) about the string copy.
 void put_cell(MapTable& table, int col, int row, std::string_view text);
 
+// The injection-time and speed window lines that the two average methods log.
+void log_window_lines(State& state);
+
 // The pressure that method 0 looks gas records up at: the petrol mean rounded
 // to hundredths, an exact half to the even neighbour. Done in double so that
 // a mean too large for an integer keeps its value instead of wrapping.

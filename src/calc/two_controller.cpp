@@ -7,6 +7,7 @@
 #include "calc/record_bins.h"
 #include "calc/sync.h"
 #include "core/log.h"
+#include "core/pages.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "import/pair_files.h"
@@ -28,8 +29,7 @@ void run_two(State& state) {
 }
 
 void calc_two(State& state) {
-  state.fields.active_page = Page::t_kmap;
-  state.window->show_page(Page::t_kmap);
+  show_page(state, Page::t_kmap);
   fill_two_table(state);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/log.h"
+#include "core/pages.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "import/charset.h"
@@ -145,8 +146,7 @@ void inspect_file(State& state, std::string_view file) {
     log_add(state, "Файл автоматически определён. Проверьте настройки при необходимости.");
   } else {
     log_add(state, "Файл распознан, но автоматически не определён. Настройте вручную.");
-    f.active_page = Page::t_csetup;
-    state.window->show_page(Page::t_csetup);
+    show_page(state, Page::t_csetup);
   }
   state.layout.splitter = separator;
   state.layout.head_line = lines_to_skip;

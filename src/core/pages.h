@@ -1,0 +1,12 @@
+#pragma once
+// Bringing a page of the main window to the front.
+#include "core/window_port.h"
+
+namespace veltaro {
+
+struct State;
+
+// Makes the page the active one and asks the window to show it.
+void show_page(State& state, Page page);
+
+}  // namespace veltaro
