@@ -3,8 +3,8 @@
 #include <string>
 
 #include "cli/cli_run.h"
-#include "cli/locale_separator.h"
 #include "cli/options.h"
+#include "shell/locale_separator.h"
 
 int main(int argc, char** argv) {
   using namespace veltaro::cli;
@@ -18,6 +18,6 @@ int main(int argc, char** argv) {
     std::fputs(usage_text(), stdout);
     return 0;
   }
-  const char separator = options.decimal_separator.value_or(locale_decimal_separator());
+  const char separator = options.decimal_separator.value_or(veltaro::locale_decimal_separator());
   return run_cli(options, separator, stdout, stderr);
 }

@@ -1,11 +1,11 @@
-#include "cli/locale_separator.h"
+#include "shell/locale_separator.h"
 
 #include <clocale>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-namespace veltaro::cli {
+namespace veltaro {
 
 namespace {
 
@@ -46,4 +46,4 @@ char locale_decimal_separator() {
   return result;
 }
 
-}  // namespace veltaro::cli
+}  // namespace veltaro
