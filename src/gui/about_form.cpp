@@ -1,0 +1,113 @@
+#include "gui/about_form.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSvgRenderer>
+
+#include "gui/resources.h"
+
+namespace {
+
+// A picture drawn from its SVG at the screen's pixel density.
+QLabel* picture(QWidget* parent, const char* name, const QString& svg, const QRect& place) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(place);
+  const qreal ratio = parent->devicePixelRatioF();
+  QPixmap pixmap(place.size() * ratio);
+  pixmap.fill(Qt::transparent);
+  QSvgRenderer renderer(svg);
+  QPainter painter(&pixmap);
+  renderer.render(&painter);
+  painter.end();
+  pixmap.setDevicePixelRatio(ratio);
+  label->setPixmap(pixmap);
+  return label;
+}
+
+QPlainTextEdit* memo(QWidget* parent, const char* name, const QRect& place) {
+  auto* m = new QPlainTextEdit(parent);
+  m->setObjectName(QString::fromLatin1(name));
+  m->setGeometry(place);
+  m->setReadOnly(true);
+  m->setFrameShape(QFrame::NoFrame);
+  m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QFont font = m->font();
+  font.setPixelSize(11);
+  m->setFont(font);
+  QPalette palette = m->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+  m->setPalette(palette);
+  return m;
+}
+
+}  // namespace
+
+AboutForm::AboutForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+  init_veltaro_resources();
+  setObjectName(QStringLiteral("AboutForm"));
+  setModal(false);
+  setFixedSize(400, 250);
+
+  Image1 = picture(this, "Image1", QStringLiteral(":/images/engine.svg"), QRect(0, 16, 128, 128));
+  Label1 = new QLabel(QStringLiteral("Veltaro"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  QFont title = Label1->font();
+  title.setPixelSize(24);
+  title.setBold(true);
+  Label1->setFont(title);
+  Label1->adjustSize();
+  Label1->move(136, 8);
+  Memo1 = memo(this, "Memo1", QRect(136, 40, 264, 140));
+  Memo2 = memo(this, "Memo2", QRect(0, 166, 298, 84));
+  Image2 = picture(this, "Image2", QStringLiteral(":/images/map_grid.svg"), QRect(304, 192, 96, 58));
+  FormCreate();
+}
+
+// The texts are written here only, once for the life of the box, so showing it
+// again never repeats them.
+void AboutForm::FormCreate() {
+  setWindowTitle(QStringLiteral("Veltaro - о программе"));
+  Memo1->clear();
+  Memo2->clear();
+  Memo1->appendPlainText(QStringLiteral("Версия: v. 0.4.2 a3"));
+  Memo1->appendPlainText(QStringLiteral("Дата сборки: 2020/02/04"));
+  Memo1->appendPlainText(QStringLiteral("Основано на макросе для настройки ГБО 4 поколения:"));
+  Memo1->appendPlainText(
+      QStringLiteral("Записи поездок раскладываются по сетке «время впрыска × обороты»; изменение "
+                     "каждой ячейки карты находится сравнением езды на бензине и на газе или по "
+                     "коррекциям контроллера двигателя."));
+  Memo2->appendPlainText(
+      QStringLiteral("Программа предназначена для расчёта карты коэффициентов газовых контроллеров."));
+  Memo2->appendPlainText(
+      QStringLiteral("Более подробная информация об использовании программы в файле readme.txt"));
+  Memo1->moveCursor(QTextCursor::Start);
+  Memo2->moveCursor(QTextCursor::Start);
+}
+
+bool AboutForm::event(QEvent* e) {
+  if (e->type() == QEvent::WindowDeactivate) FormDeactivate();
+  return QDialog::event(e);
+}
+
+void AboutForm::FormDeactivate() { hide(); }
+
+// Opens in the middle of the screen each time it is shown.
+void AboutForm::showEvent(QShowEvent* e) {
+  if (!e->spontaneous()) {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+  QDialog::showEvent(e);
+}

@@ -1,0 +1,108 @@
+#include "gui/fill_form.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "core/state.h"
+#include "shell/fill_points.h"
+
+namespace {
+
+template <typename Widget>
+Widget* place(Widget* w, const char* name, int left, int top, int width = -1, int height = -1) {
+  w->setObjectName(QString::fromLatin1(name));
+  if (width < 0) {
+    w->adjustSize();
+    w->move(left, top);
+  } else {
+    w->setGeometry(left, top, width, height);
+  }
+  return w;
+}
+
+}  // namespace
+
+FillForm::FillForm(veltaro::State& state, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state) {
+  setObjectName(QStringLiteral("ZVVForm"));
+  setWindowTitle(QStringLiteral("Время впрыска"));
+  setModal(false);
+  setFixedSize(360, 105);
+
+  Label1 = place(new QLabel(QStringLiteral("Минимум"), this), "Label1", 1, 1);
+  Edit1 = place(new QLineEdit(this), "Edit1", 1, 23, 103, 23);
+  Label2 = place(new QLabel(QStringLiteral("Максимум"), this), "Label2", 128, 1);
+  Edit2 = place(new QLineEdit(this), "Edit2", 128, 23, 103, 23);
+  Label3 = place(new QLabel(QStringLiteral("Шаг"), this), "Label3", 255, 1);
+  Edit3 = place(new QLineEdit(this), "Edit3", 255, 23, 103, 23);
+  Button1 = place(new QPushButton(QStringLiteral("Заполнить"), this), "Button1", 30, 64, 140, 32);
+  Button2 = place(new QPushButton(QStringLiteral("Отмена"), this), "Button2", 190, 64, 140, 32);
+
+  connect(Button1, &QPushButton::clicked, this, &FillForm::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &FillForm::Button2Click);
+  FormCreate();
+}
+
+void FillForm::FormCreate() {
+  const veltaro::FillDialogFields initial;
+  Edit1->setText(QString::fromStdString(initial.edit1));
+  Edit2->setText(QString::fromStdString(initial.edit2));
+  Edit3->setText(QString::fromStdString(initial.edit3));
+}
+
+bool FillForm::event(QEvent* e) {
+  if (e->type() == QEvent::WindowDeactivate) FormDeactivate();
+  return QDialog::event(e);
+}
+
+void FillForm::FormDeactivate() {
+  if (!in_button1_) hide();
+}
+
+// Opens in the middle of the screen each time it is shown.
+void FillForm::showEvent(QShowEvent* e) {
+  if (!e->spontaneous()) {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+  QDialog::showEvent(e);
+}
+
+// Escape presses the cancel button, as a dialog's cancel button does.
+void FillForm::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    Button2->click();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void FillForm::Button1Click() {
+  veltaro::FillDialogFields fields{Edit1->text().toStdString(), Edit2->text().toStdString(),
+                                   Edit3->text().toStdString()};
+  in_button1_ = true;
+  const veltaro::FillResult result = veltaro::Button1Click(state_, fields);
+  in_button1_ = false;
+  if (result == veltaro::FillResult::refused) {
+    // The error box has been shown; the dialog stays for a correction.
+    if (isVisible()) activateWindow();
+    return;
+  }
+  Edit1->setText(QString::fromStdString(fields.edit1));
+  Edit2->setText(QString::fromStdString(fields.edit2));
+  Edit3->setText(QString::fromStdString(fields.edit3));
+  emit pointsChanged();
+  hide();
+}
+
+void FillForm::Button2Click() { hide(); }

@@ -1,0 +1,13 @@
+#include "gui/resources.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE must stand outside any namespace; it pulls the compiled
+// resource file into the program and registers it. Once is enough.
+void init_veltaro_resources() {
+  static const bool registered = [] {
+    Q_INIT_RESOURCE(veltaro);
+    return true;
+  }();
+  (void)registered;
+}
