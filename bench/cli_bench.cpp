@@ -37,14 +37,14 @@
 #include "calc/reference/sync_search_reference.h"
 #include "calc/sync.h"
 #include "core/log.h"
-#include "core/run.h"
+#include "shell/run.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "import/ecu_loader.h"
 #include "import/file_command.h"
 #include "import/gas_loader.h"
 #include "import/pair_files.h"
-#include "ui/main_form.h"
+#include "shell/main_form.h"
 
 extern char** environ;
 

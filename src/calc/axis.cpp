@@ -132,8 +132,7 @@ void s_vpryskChange(State& state) {
     case 2:
     case 3: {
       const int last = state.fields.s_vprysk.index == 2 ? 16 : 32;
-      points.lines.clear();
-      for (int k = 0; k <= last; ++k) points.lines.push_back(format_fixed(state, 2 + 0.5 * k, 1));
+      points.lines = half_step_points(last, state.decimal_separator);
       break;
     }
     default:

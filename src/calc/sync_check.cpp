@@ -29,9 +29,9 @@ void sync_check(State& state) {
   for (int32_t e = 0; e < s.ecu_count; ++e) ecu_curve.points.push_back({double(e), double(s.ecu_ob[e])});
 
   // Engine-controller records with no gas-controller record to pair with
-  // cannot be judged at all.
+  // cannot be judged at all. The search has already said so when it ran.
   if (s.ecu_count > 0 && s.gas_count == 0) {
-    log_error(state, "Недостаточно данных!");
+    if (!state.calc_error) log_error(state, "Недостаточно данных!");
     return;
   }
 

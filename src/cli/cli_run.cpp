@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "calc/axis.h"
-#include "core/run.h"
+#include "shell/run.h"
 #include "core/state.h"
 #include "import/file_command.h"
 #include "output/text_export.h"
-#include "ui/main_form.h"
-#include "ui/settings_file.h"
+#include "shell/main_form.h"
+#include "shell/settings_file.h"
 
 namespace veltaro::cli {
 
@@ -96,6 +96,7 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
   state.window = &window;
   state.decimal_separator = decimal_separator;
   WorkingFields& f = state.fields;
+  set_initial_fields(f, decimal_separator);  // the preset's points in this separator
 
   // The start-up of the main window, without its settings file in the current folder.
   state.all_as_gas = 0;

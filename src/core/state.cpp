@@ -2,6 +2,6 @@
 
 namespace veltaro {
 
-State::State() { set_initial_fields(fields); }
+State::State() { set_initial_fields(fields, decimal_separator); }
 
 }  // namespace veltaro

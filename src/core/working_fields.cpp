@@ -1,8 +1,16 @@
 #include "core/working_fields.h"
 
+#include "core/text.h"
+
 namespace veltaro {
 
-void set_initial_fields(WorkingFields& f) {
+std::vector<std::string> half_step_points(int last_step, char decimal_separator) {
+  std::vector<std::string> lines;
+  for (int k = 0; k <= last_step; ++k) lines.push_back(format_fixed(2 + 0.5 * k, 1, decimal_separator));
+  return lines;
+}
+
+void set_initial_fields(WorkingFields& f, char decimal_separator) {
   f.alg_select.items = {"среднему времени впрыска (оригинальный макрос)", "среднему значению MAP",
                         "данным коррекции контроллера двигателя", "данным двух контроллеров"};
   f.alg_select.index = 0;
@@ -11,7 +19,7 @@ void set_initial_fields(WorkingFields& f) {
   f.file_cont = FILE_CONT_NONE;
   f.s_vprysk.items = {"Вручную", "OMVL, Lovato", "2-10 шаг 0,5", "2-18 шаг 0,5"};
   f.s_vprysk.index = 2;
-  f.l_vprysk = {};
+  f.l_vprysk = {half_step_points(16, decimal_separator), false};  // the lines of preset 2
   f.ob_min = "500";
   f.ob_max = "4500";
   f.ob_step = "500";

@@ -53,6 +53,14 @@ struct MethodControls {
   bool map_delta_enabled = true;       // dm_map, dp_map
 };
 
+// The items of alg_select: the method numbers.
+enum Method : int {
+  method_avg_vpr = 0,  // average injection time
+  method_avg_map = 1,  // average MAP
+  method_ecu = 2,      // engine-controller trims
+  method_two = 3,      // two controllers' logs side by side
+};
+
 inline constexpr const char* VERSION_LINE = "Veltaro v. 0.4.2 a3 (сборка 2020/02/04)";
 inline constexpr const char* FILE_GAS_NONE = "Файл данных газового контроллера не открыт";
 inline constexpr const char* FILE_CONT_NONE = "Файл данных контроллера двигателя не открыт";
@@ -82,8 +90,12 @@ struct WorkingFields {
   MethodControls controls;
 };
 
-// The fields as the window sets them when it is first shown (before the
-// settings file and the preset handler run; l_vprysk stays empty here).
-void set_initial_fields(WorkingFields& f);
+// 2 + 0.5 k for k = 0 .. last_step, one decimal: the point lists of the
+// presets "2-10 шаг 0,5" (last_step 16) and "2-18 шаг 0,5" (32).
+std::vector<std::string> half_step_points(int last_step, char decimal_separator);
+
+// The fields as the window sets them when it is first shown, before the
+// settings file and the preset handler run (l_vprysk holds preset 2's points).
+void set_initial_fields(WorkingFields& f, char decimal_separator);
 
 }  // namespace veltaro

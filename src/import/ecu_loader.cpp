@@ -24,9 +24,12 @@ void normalise_trims(State& state) {
   const int32_t n = store.ecu_count;
   const auto sft_begin = store.ecu_sft.begin();
   const auto lft_begin = store.ecu_lft.begin();
+  // A column that holds no values reads as 0 in every record: those are no
+  // coefficients (turned to -100 % they would cut the fuel), just no trim.
+  const bool sft_empty = n > 0 && std::all_of(sft_begin, sft_begin + n, [](float v) { return v == 0; });
   const bool sft_ratio =
       std::all_of(sft_begin, sft_begin + n, [](float v) { return v == 0 || (v >= 0.5f && v <= 1.5f); });
-  if (sft_ratio) {
+  if (sft_ratio && !sft_empty) {
     for (int32_t i = 0; i < n; ++i)
       store.ecu_sft[i] = static_cast<float>((static_cast<double>(store.ecu_sft[i]) - 1.0) * 100.0);
     log_add(state, "Данные коррекции нормализованы.");

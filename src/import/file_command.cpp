@@ -10,10 +10,10 @@ namespace veltaro {
 void take_chosen_files(State& state, const std::vector<std::string>& paths) {
   if (paths.empty()) return;
   switch (state.fields.alg_select.index) {
-    case 3:
+    case method_two:
       for (const std::string& path : paths) pick_pair_file(state, path);
       break;
-    case 2:
+    case method_ecu:
       inspect_file(state, paths.front());
       break;
     default:

@@ -41,6 +41,7 @@ TEST(SetupAxes, PointsAreWrittenWithTheStatesSeparator) {
 
 TEST(SetupAxes, AtMost255PointsAreTaken) {
   State s;
+  s.fields.l_vprysk.lines.clear();
   for (int k = 1; k <= 300; ++k) s.fields.l_vprysk.lines.push_back(std::to_string(k));
   setup_axes(s, true);
   ASSERT_EQ(s.axis.vpr_count, 255);

@@ -1,6 +1,7 @@
 // The ECU correction method and the two-controller method with their loaders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,18 @@ TEST(TwoControllerMethod, AGasLogWithoutRowsGivesNoMap) {
   EXPECT_EQ(r.w.log_lines.back(), "Ошибка: Недостаточно данных!");
   EXPECT_TRUE(r.w.pages_shown.empty());
   r.expect_headers_only(r.s.fields.g_kor);
+}
+
+TEST(TwoControllerMethod, TooFewRecordsForTheSearchAreReportedOnce) {
+  MethodRun r;
+  pick_pair_file(r.s, r.dir.write("gas.csv", kGasHeader));
+  pick_pair_file(r.s, r.dir.write("ecu.csv", std::string(kEcuHeader) + "1;1000;9.00;0.5;0.5\n"));
+  r.w.log_lines.clear();
+  run_two(r.s);  // K 1, B 0: the search runs and finds too few records
+  EXPECT_EQ(r.s.calc_error, 1);
+  EXPECT_EQ(r.w.error_boxes, std::vector<std::string>{"Недостаточно данных!"});
+  EXPECT_EQ(std::count(r.w.log_lines.begin(), r.w.log_lines.end(), "Ошибка: Недостаточно данных!"), 1);
+  EXPECT_TRUE(r.w.pages_shown.empty());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "calc/axis.h"
 #include "core/state.h"
 #include "support/temp_dir.h"
-#include "ui/settings_file.h"
+#include "shell/settings_file.h"
 
 namespace veltaro {
 namespace {

@@ -99,6 +99,19 @@ TEST(LoadEcuFile, TurnsRatioTrimsIntoPercent) {
   }
 }
 
+// Scanner apps write a trim column into the header and leave it empty in every
+// row: that is no trim at all, not a column of zero coefficients (-100 %).
+TEST(LoadEcuFile, ShortTermTrimColumnEmptyInEveryRowStaysZero) {
+  test::TempDir dir;
+  test::ImportState s;
+  examine(s, dir.write("ecu.csv", kHeader + "800;2.5;;1.02\n1200;3.1;;0.97\n1800;4.4;;1.10\n"));
+  load_ecu_file(*s);
+  ASSERT_EQ(s->store.ecu_count, 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(s->store.ecu_sft[i], 0.0f) << i;
+  EXPECT_EQ(s.log(), (std::vector<std::string>{"Загрузка файла: ecu.csv ( SC 1 2 3 4 )", "Записей данных: 3",
+                                               "Данные долгосрочной коррекции нормализованы."}));
+}
+
 TEST(LoadEcuFile, LongTermTrimOffGivesZerosAndNoLongTermLine) {
   test::TempDir dir;
   test::ImportState s;

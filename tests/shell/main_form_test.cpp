@@ -1,4 +1,4 @@
-#include "ui/main_form.h"
+#include "shell/main_form.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@
 #include "core/state.h"
 #include "support/recording_window.h"
 #include "support/temp_dir.h"
-#include "ui/settings_file.h"
+#include "shell/run.h"
+#include "shell/settings_file.h"
 
 namespace veltaro {
 namespace {
@@ -92,6 +93,36 @@ TEST(MainForm, FirstStartWithoutSettingsFile) {
   EXPECT_EQ(w.fill_dialogs_shown, 0);
   EXPECT_TRUE(w.error_boxes.empty());
   EXPECT_FALSE(std::filesystem::exists("veltaro.bcfg"));
+}
+
+// A settings file of preset "Вручную" cut off before its points: the load
+// stops there and the run works on the initial points, not on an empty list.
+TEST(MainForm, SettingsCutBeforeThePointsLeaveTheInitialPoints) {
+  test::TempDir dir;
+  InFolder here(dir.path());
+  {
+    State s;
+    FormShow(s);
+    s.fields.s_vprysk.index = 0;
+    s.fields.l_vprysk.lines = {"3,0", "4,0", "5,0"};
+    FormHide(s);
+  }
+  const std::string image = test::read_file("veltaro.bcfg");
+  dir.write("veltaro.bcfg", image.substr(0, 40));  // up to the preset and the point count
+
+  State s;
+  test::RecordingWindow w;
+  s.window = &w;
+  FormShow(s);
+  EXPECT_EQ(s.fields.s_vprysk.index, 0);
+  EXPECT_EQ(s.fields.l_vprysk.lines.size(), 17u);
+  const std::string fixtures = std::string(VELTARO_FIXTURES) + "/run/";
+  s.fields.files_list.items = {fixtures + "trip_a.csv", fixtures + "trip_b.txt"};
+  go_buttonClick(s);
+  EXPECT_EQ(s.calc_error, 0);
+  ASSERT_GE(s.fields.logtext.size(), 3u);
+  EXPECT_EQ(s.fields.logtext[2],
+            "Точки времени впрыска: 2,0 2,5 3,0 3,5 4,0 4,5 5,0 5,5 6,0 6,5 7,0 7,5 8,0 8,5 9,0 9,5 10,0 ");
 }
 
 TEST(MainForm, CloseThenStartRestoresTheSetUp) {

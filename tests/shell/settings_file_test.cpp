@@ -1,4 +1,4 @@
-#include "ui/settings_file.h"
+#include "shell/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -287,7 +287,7 @@ TEST(SettingsFile, CutShortFileAppliesTheFieldsBeforeTheCut) {
     EXPECT_EQ(f.dp_oboroty, c.applied >= 11 ? "120" : "100");
     EXPECT_EQ(f.s_vprysk.index, c.applied >= 12 ? 0 : 2);
     EXPECT_EQ(a.vpr_count, c.applied >= 13 ? 3 : 0);
-    EXPECT_EQ(f.l_vprysk.lines.size(), c.applied >= 14 ? 3u : 0u);
+    EXPECT_EQ(f.l_vprysk.lines.size(), c.applied >= 14 ? 3u : 17u);  // else the initial points
     EXPECT_EQ(a.vpr_points[0], c.applied >= 14 ? 2.26f : 0.0f);
     EXPECT_EQ(f.files_list.items, c.files);
     EXPECT_EQ(f.g_kor.col_count(), c.applied >= 18 ? 3 : 2);

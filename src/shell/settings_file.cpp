@@ -1,4 +1,4 @@
-#include "ui/settings_file.h"
+#include "shell/settings_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -16,7 +16,7 @@
 #include "core/log.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "ui/main_form.h"
+#include "shell/main_form.h"
 
 namespace veltaro {
 

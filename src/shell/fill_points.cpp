@@ -1,4 +1,4 @@
-#include "ui/fill_points.h"
+#include "shell/fill_points.h"
 
 #include <string>
 #include <vector>
@@ -26,12 +26,10 @@ FillResult Button1Click(State& state, FillDialogFields& dialog) {
 
   std::vector<std::string>& lines = state.fields.l_vprysk.lines;
   lines.clear();
-  int point_lines = 0;
   float value = min;
   while (value <= max) {
-    if (point_lines == FILL_MAX_POINT_LINES || lines.size() == FILL_MAX_LINES) return FillResult::cut_short;
+    if (lines.size() == FILL_MAX_LINES) return FillResult::cut_short;
     lines.push_back(format_fixed(state, value, 1));
-    if (text_to_float(lines.back()) > 0) ++point_lines;
     const float next = value + step;  // running value: drifts with an inexact step
     if (next == value) return FillResult::cut_short;
     value = next;

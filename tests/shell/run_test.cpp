@@ -1,4 +1,4 @@
-#include "core/run.h"
+#include "shell/run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
-#include "ui/main_form.h"
+#include "shell/main_form.h"
 
 #include <string>
 
 #include "calc/axis.h"
 #include "core/log.h"
 #include "core/state.h"
-#include "ui/settings_file.h"
+#include "shell/settings_file.h"
 
 namespace veltaro {
 
-void FormShow(State& state) {
+void FormShow(State& state, const std::string& settings_path) {
   WorkingFields& f = state.fields;
   // Every field at its initial value; the log holds the version line only.
-  set_initial_fields(f);
+  set_initial_fields(f, state.decimal_separator);
   f.logtext = {VERSION_LINE};
   state.window->show_page(Page::t_setup);
   clear_buttonClick(state);
@@ -23,15 +23,15 @@ void FormShow(State& state) {
   f.ds_b_text = "0";
   process_events(state);
   alg_selectChange(state);  // the state of method 0 before the saved method is known
-  load_settings(state);
+  load_settings(state, settings_path);
   s_vpryskChange(state);
 }
 
-void FormHide(State& state) {
+void FormHide(State& state, const std::string& settings_path) {
   // Rebuilding the axis empties the map bodies, so only headers are saved.
   setup_axes(state, false);
   std::string error;
-  if (!save_settings(state, error) && !error.empty()) state.window->error_box(error);
+  if (!save_settings(state, error, settings_path) && !error.empty()) state.window->error_box(error);
 }
 
 void alg_selectChange(State& state) {
@@ -43,15 +43,15 @@ void alg_selectChange(State& state) {
   c.sync_fields_visible = false;
   c.column_choice_enabled = false;
   const int method = state.fields.alg_select.index;
-  if (method < 0 || method > 3) return;  // none chosen: the reset stands
-  c.files_list_visible = method <= 1;
-  c.file_cont_visible = method >= 2;
-  c.file_gas_visible = method == 3;
-  c.graph_group_visible = method == 3;
-  c.sync_fields_visible = method == 3;
-  c.column_choice_enabled = method == 2;
+  if (method < method_avg_vpr || method > method_two) return;  // none chosen: the reset stands
+  c.files_list_visible = method <= method_avg_map;
+  c.file_cont_visible = method >= method_ecu;
+  c.file_gas_visible = method == method_two;
+  c.graph_group_visible = method == method_two;
+  c.sync_fields_visible = method == method_two;
+  c.column_choice_enabled = method == method_ecu;
   c.vpr_delta_enabled = true;
-  c.map_delta_enabled = method == 0;
+  c.map_delta_enabled = method == method_avg_vpr;
 }
 
 void clear_buttonClick(State& state) {

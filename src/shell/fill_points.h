@@ -20,10 +20,9 @@ enum class FillResult {
   cut_short,  // filled, but the series stopped at its bound (see below); the dialog hides
 };
 
-// The most lines that read as points: the axis set-up takes no more.
-inline constexpr int FILL_MAX_POINT_LINES = 255;
-// The most lines in all, so that a tiny step below 0,05 (whose lines read "0,0")
-// cannot fill memory.
+// The most lines in all, so that a step of a few millionths (whose series would
+// run to millions of lines) cannot fill memory; any series a user can mean is
+// far shorter (the axis set-up reads 255 points at most).
 inline constexpr int FILL_MAX_LINES = 65536;
 
 // Reads minimum, maximum and step; refuses (error box "Ошибка исходных
@@ -31,10 +30,8 @@ inline constexpr int FILL_MAX_LINES = 65536;
 // clamps step to 10, minimum to 20, maximum to 100; writes them back with one
 // decimal; then fills l_vprysk with minimum, minimum+step, ... up to the
 // maximum, the running value kept in single precision. The series stops
-// early when adding the step no longer changes the value (it would never
-// end), after FILL_MAX_POINT_LINES lines that read as points (the axis would
-// ignore the rest), or after FILL_MAX_LINES lines in all (only a minimum below
-// 0,05 with a step below 0,05 / 65536 gets there before the points).
+// early only when adding the step no longer changes the value (it would never
+// end) or after FILL_MAX_LINES lines.
 FillResult Button1Click(State& state, FillDialogFields& dialog);
 
 }  // namespace veltaro

@@ -1,4 +1,4 @@
-#include "core/run.h"
+#include "shell/run.h"
 
 #include <cstdio>
 #include <string>
@@ -44,17 +44,17 @@ void run_steps(State& state) {
   if (state.calc_error) return;
 
   switch (state.fields.alg_select.index) {
-    case 2:
+    case method_ecu:
       calc_ecu(state);
       break;
-    case 3:
+    case method_two:
       run_two(state);
       break;
     default:
       load_gas_files(state);
       if (state.calc_error) return;
       // The method list may have changed while the logs loaded.
-      if (state.fields.alg_select.index == 0)
+      if (state.fields.alg_select.index == method_avg_vpr)
         calc_avg_vpr(state);
       else
         calc_avg_map(state);

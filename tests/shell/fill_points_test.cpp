@@ -1,4 +1,4 @@
-#include "ui/fill_points.h"
+#include "shell/fill_points.h"
 
 #include <gtest/gtest.h>
 
@@ -90,31 +90,28 @@ TEST(FillPoints, StepThatNoLongerMovesTheValueStopsTheSeries) {
   EXPECT_EQ(s.fields.l_vprysk.lines, series({"20,0"}));
 }
 
-TEST(FillPoints, SeriesStopsAtTheLastPointTheAxisReads) {
+TEST(FillPoints, LongSeriesRunToTheirMaximum) {
   State s;
-  FillDialogFields d{"0,5", "100", "0,5"};  // 200 lines: all written
+  FillDialogFields d{"0,1", "100", "0,1"};  // the running value lands at 99,999 after 1000 lines
   EXPECT_EQ(Button1Click(s, d), FillResult::filled);
-  EXPECT_EQ(s.fields.l_vprysk.lines.size(), 200u);
+  const std::vector<std::string>& lines = s.fields.l_vprysk.lines;
+  ASSERT_EQ(lines.size(), 1000u);
+  EXPECT_EQ(lines[254], "25,5");
+  EXPECT_EQ(lines.back(), "100,0");
 
-  d = {"1", "100", "0,001"};  // 99 001 lines, all reading as points
-  EXPECT_EQ(Button1Click(s, d), FillResult::cut_short);
-  EXPECT_EQ(s.fields.l_vprysk.lines.size(), 255u);
-  EXPECT_EQ(s.fields.l_vprysk.lines.back(), "1,3");
+  d = {"0,02", "100", "0,02"};  // lines below 0,05 read "0,0"; nothing is dropped
+  EXPECT_EQ(Button1Click(s, d), FillResult::filled);
+  ASSERT_EQ(lines.size(), 5000u);
+  EXPECT_EQ(lines[1], "0,0");
+  EXPECT_EQ(lines.back(), "100,0");
+}
 
-  // Lines below 0,05 read "0,0" and are no points: they do not count, but
-  // the whole list is bounded.
-  d = {"0,0000001", "100", "0,0000001"};
+TEST(FillPoints, SeriesOfMillionsOfLinesIsBounded) {
+  State s;
+  FillDialogFields d{"0,0000001", "100", "0,0000001"};
   EXPECT_EQ(Button1Click(s, d), FillResult::cut_short);
   EXPECT_EQ(s.fields.l_vprysk.lines.size(), static_cast<size_t>(FILL_MAX_LINES));
   EXPECT_EQ(s.fields.l_vprysk.lines.back(), "0,0");
-
-  d = {"0,02", "100", "0,02"};  // 0,02 and 0,04 read "0,0", then 255 points
-  EXPECT_EQ(Button1Click(s, d), FillResult::cut_short);
-  const std::vector<std::string>& lines = s.fields.l_vprysk.lines;
-  ASSERT_EQ(lines.size(), 257u);
-  EXPECT_EQ(lines[1], "0,0");
-  EXPECT_EQ(lines[2], "0,1");
-  EXPECT_EQ(lines.back(), "5,1");
 }
 
 }  // namespace
