@@ -16,7 +16,8 @@ namespace veltaro::cli {
 
 namespace {
 
-// Prints each log line as it is written, so a long run shows progress when piped.
+// Prints each log line as it is written, so a long run shows progress when piped,
+// and remembers whether any of them reported a failure.
 class StreamWindow : public HeadlessWindow {
  public:
   explicit StreamWindow(std::FILE* out) : out_(out) {}
@@ -24,7 +25,9 @@ class StreamWindow : public HeadlessWindow {
     std::fwrite(line.data(), 1, line.size(), out_);
     std::fputc('\n', out_);
     std::fflush(out_);
+    if (line.starts_with("Ошибка")) error_printed = true;
   }
+  bool error_printed = false;
 
  private:
   std::FILE* out_;
@@ -120,14 +123,22 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
 
   if (!options.files.empty()) take_chosen_files(state, options.files);
 
+  if (options.list_columns) {
+    // The captions of the examined log, numbered as --columns counts them.
+    const std::vector<std::string>& captions = f.cs_giri.items;
+    for (size_t i = 0; i < captions.size(); ++i) std::fprintf(out, "%zu\t%s\n", i + 1, captions[i].c_str());
+    std::fflush(out);
+    return captions.empty() ? 1 : 0;
+  }
+
   if (options.columns && !select_columns(f, *options.columns)) {
     std::fprintf(err, "veltaro-cli: --columns: нет таких столбцов в списках выбора\n");
     return 2;
   }
 
   go_buttonClick(state);
-  int status = state.calc_error ? 1 : 0;
 
+  int status = 0;
   if (options.export_path) {
     std::string error;
     if (!write_text_export(state, *options.export_path, error)) {
@@ -136,6 +147,9 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
       status = 1;
     }
   }
+  // A failure anywhere (an examination, the settings file, the run) makes the
+  // whole call a failure for the script that made it.
+  if (state.calc_error || window.error_printed) status = 1;
   if (options.tables) {
     print_table(out, "g_kor", f.g_kor);
     print_table(out, "g_benz", f.g_benz);

@@ -4,6 +4,7 @@
 
 #include "cli/cli_run.h"
 #include "cli/options.h"
+#include "core/working_fields.h"
 #include "shell/locale_separator.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(usage_text(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("%s\n", veltaro::VERSION_LINE);
     return 0;
   }
   const char separator = options.decimal_separator.value_or(veltaro::locale_decimal_separator());

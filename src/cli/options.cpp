@@ -48,7 +48,8 @@ const char* usage_text() {
          "выводятся по мере записи.\n"
          "\n"
          "Параметры (значение - следующий аргумент):\n"
-         "  --help                    эта справка\n"
+         "  --help, -h                эта справка\n"
+         "  --version                 строка версии программы\n"
          "  --decimal-separator C     десятичный разделитель (иначе из локали)\n"
          "  --settings PATH           применить файл настроек (формат veltaro.bcfg)\n"
          "  --method N                метод расчёта 0..3\n"
@@ -65,9 +66,13 @@ const char* usage_text() {
          "                            коррекция (0 или нет - отключено)\n"
          "  --export PATH             сохранить карту изменений как текст\n"
          "  --tables                  после журнала вывести таблицы g_kor, g_benz, g_gaz\n"
+         "  --list-columns            вместо расчёта вывести столбцы проверенного журнала\n"
+         "                            контроллера двигателя (номер<TAB>заголовок, номера\n"
+         "                            как в --columns)\n"
          "\n"
-         "Код выхода: 0 - расчёт завершён, 1 - расчёт остановлен ошибкой или файл\n"
-         "не записан, 2 - ошибка в параметрах.\n"
+         "Код выхода: 0 - расчёт завершён без ошибок, 1 - в журнале есть строка\n"
+         "\"Ошибка...\" (расчёт остановлен, файл не проверен, файл настроек повреждён)\n"
+         "или файл не записан, 2 - ошибка в параметрах.\n"
          "\n"
          "Пример:\n"
          "  veltaro-cli --decimal-separator , --method 0 --export map.txt trip1.csv trip2.csv\n";
@@ -77,7 +82,7 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
   bool only_files = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (only_files || arg.size() < 2 || arg.substr(0, 2) != "--") {
+    if (only_files || (arg != "-h" && (arg.size() < 2 || arg.substr(0, 2) != "--"))) {
       out.files.emplace_back(arg);
       continue;
     }
@@ -85,8 +90,16 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       only_files = true;
       continue;
     }
-    if (arg == "--help") {
+    if (arg == "--help" || arg == "-h") {
       out.help = true;
+      continue;
+    }
+    if (arg == "--version") {
+      out.version = true;
+      continue;
+    }
+    if (arg == "--list-columns") {
+      out.list_columns = true;
       continue;
     }
     if (arg == "--tables") {

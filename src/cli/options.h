@@ -16,6 +16,8 @@ struct Columns {
 
 struct Options {
   bool help = false;
+  bool version = false;
+  bool list_columns = false;  // print the examined log's column captions instead of a run
   std::optional<char> decimal_separator;
   std::optional<std::string> settings;
   std::optional<int> method;

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -235,6 +236,67 @@ TEST(Cli, StoppedRunsExitWithOneAndTheirErrorLine) {
   }
 }
 
+// A run that completes after an "Ошибка" line elsewhere is no success for a
+// batch script either.
+TEST(Cli, AnyErrorLineMakesTheExitStatusOne) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string error_line;
+  };
+  const Case cases[] = {
+      {"empty log for the trims method", {"--method", "2", "empty.csv"}, "Ошибка: Заголовок не определён."},
+      {"log of no known layout", {"--method", "2", "words.txt"}, "Ошибка: Заголовок не определён."},
+      {"damaged settings file", {"--settings", "broken.bcfg", "--method", "2", "ecu.csv"},
+       "Ошибка загрузки файла настроек!"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    dir.write("empty.csv", "");
+    dir.write("words.txt", "no separators here\nnor here\n");
+    dir.write("broken.bcfg", "BCFG2\x01");
+    fs::copy_file(kCli + "ecu_trims.csv", dir.path() / "ecu.csv");
+    const auto r = run_cli(c.args, dir);
+    EXPECT_EQ(r.status, 1) << c.name;
+    const auto lines = lines_of(r.out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.error_line), lines.end()) << c.name;
+    EXPECT_EQ(lines.back(), "Завершение: <time>") << c.name;  // the run itself completed
+  }
+}
+
+TEST(Cli, ListColumnsPrintsTheExaminedCaptionsAndRunsNothing) {
+  test::TempDir dir;
+  const auto log = place(dir, std::string(VELTARO_REALWORLD) + "/jafner_BtSsm_20251007_180513.csv", "btssm.csv");
+  auto r = run_cli({"--method", "2", "--list-columns", log}, dir);
+  EXPECT_EQ(r.status, 0);
+  auto lines = lines_of(r.out);
+  ASSERT_EQ(lines.size(), 2u + 26u);  // the examination's two lines, then the captions
+  EXPECT_EQ(lines[0], "Проверка файла \"" + log + "\"...");
+  EXPECT_EQ(lines[2], "1\tTime (msec) ");
+  EXPECT_EQ(lines[2 + 13], "14\tInjector PW (ms) ");
+  EXPECT_EQ(lines[2 + 18], "19\tRPM ");
+  EXPECT_EQ(lines.back(), "26\tTurbo WGDC (%) ");
+  for (const auto& l : lines) EXPECT_EQ(l.rfind("Начало", 0), std::string::npos);
+
+  // Nothing examined: an average method, or a log that is no table.
+  r = run_cli({"--method", "0", "--list-columns", log}, dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  r = run_cli({"--method", "2", "--list-columns", dir.write("empty.csv", "")}, dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(lines_of(r.out).back(), "Ошибка: Заголовок не определён.");
+}
+
+TEST(Cli, VersionAndShortHelp) {
+  test::TempDir dir;
+  auto r = run_cli({"--version"}, dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, kVersion + "\n");
+  r = run_cli({"-h"}, dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, run_cli({"--help"}, dir).out);
+}
+
 TEST(Cli, ExportWritesTheTextExportLayout) {
   test::TempDir dir;
   const auto ecu = place(dir, kCli + "ecu_trims.csv", "ecu.csv");
@@ -339,7 +401,7 @@ TEST(Cli, BrokenSettingsFileIsLoggedAndTheRunGoesOn) {
   const auto a = place(dir, kRun + "trip_a.csv", "trip_a.csv");
   const auto b = place(dir, kRun + "trip_b.txt", "trip_b.txt");
   const auto r = run_cli({"--settings", settings, a, b}, dir);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);  // the run completes, but the call failed in part
   const auto lines = lines_of(r.out);
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0], "Ошибка загрузки файла настроек!");
