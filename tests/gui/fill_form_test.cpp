@@ -21,8 +21,21 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The error box is modal: while it is up, the dialog has lost the focus.
+class ModalBoxWindow : public veltaro::test::RecordingWindow {
+ public:
+  void error_box(std::string_view message) override {
+    RecordingWindow::error_box(message);
+    if (!dialog) return;
+    QEvent e(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(dialog, &e);
+  }
+  QWidget* dialog = nullptr;
+};
+
 struct FillFixture : ::testing::Test {
   FillFixture() {
+    window.dialog = &form;
     state.window = &window;
     state.fields.l_vprysk.lines = {"2,0", "3,0"};
   }
@@ -43,7 +56,7 @@ struct FillFixture : ::testing::Test {
   }
 
   veltaro::State state;
-  veltaro::test::RecordingWindow window;
+  ModalBoxWindow window;
   FillForm form{state};
 };
 
@@ -110,7 +123,7 @@ TEST_F(FillFixture, InitialTextsFillTwentyFivePoints) {
 }
 
 // Refused input: one error box, the fields and the list untouched, no signal,
-// and the dialog stays open for a correction.
+// and the dialog stays open for a correction, although the box took the focus.
 TEST_F(FillFixture, RefusedInputKeepsTheDialogOpen) {
   const QStringList cases[] = {{"2", "2", "0,5"}, {"0", "14", "0,5"}, {"2", "14", "0"}, {"", "14", "0,5"}};
   for (const QStringList& c : cases) {
