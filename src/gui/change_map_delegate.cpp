@@ -1,0 +1,24 @@
+#include "gui/change_map_delegate.h"
+
+#include <QPainter>
+
+void ChangeMapDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+  const QVariant fill = index.data(Qt::BackgroundRole);
+  if (!fill.isValid()) {  // an empty cell keeps the table's own look
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  painter->save();
+  painter->fillRect(option.rect, fill.value<QColor>());
+  painter->setFont(option.font);
+  painter->setPen(option.palette.color(QPalette::Text));
+  painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+  if (option.state & QStyle::State_Selected) {
+    QPen frame(option.palette.color(QPalette::Highlight));
+    frame.setWidth(2);
+    painter->setPen(frame);
+    painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+  }
+  painter->restore();
+}

@@ -1,0 +1,45 @@
+#include "gui/data_settings_page.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <algorithm>
+
+#include "gui/placement.h"
+
+DataSettingsPage::DataSettingsPage(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("t_csetup"));
+  Label13 = place(new QLabel(QStringLiteral("Настройка данных в файле контроллера двигателя"), this), "Label13", 0,
+                  0, 508, 28);
+  QFont heading = Label13->font();
+  heading.setBold(true);
+  heading.setPixelSize(20);
+  Label13->setFont(heading);
+  Label13->setStyleSheet(QStringLiteral("color: black"));
+  Label13->adjustSize();  // the 20-pixel heading needs more than its design width on some fonts
+  Label13->resize(std::max(508, Label13->width()), 28);
+
+  Label14 = place(new QLabel(QStringLiteral("Обороты двигателя (1/мин)"), this), "Label14", 8, 38);
+  cs_giri = place(new QComboBox(this), "cs_giri", 0, 70, 784, 28);
+  Label17 = place(new QLabel(QStringLiteral("Время впрыска (мс)"), this), "Label17", 8, 121);
+  cs_benz = place(new QComboBox(this), "cs_benz", 0, 153, 784, 28);
+  Label18 = place(new QLabel(QStringLiteral("Коррекция топливоподачи (%)"), this), "Label18", 8, 204);
+  cs_sft = place(new QComboBox(this), "cs_sft", 0, 236, 784, 28);
+  Label19 = place(new QLabel(QStringLiteral("Долговременная коррекция (%)"), this), "Label19", 8, 287);
+  cs_lft = place(new QComboBox(this), "cs_lft", 0, 319, 784, 28);
+  Label20 = place(new QLabel(QStringLiteral("Кодировка"), this), "Label20", 7, 380);
+  cs_charset = place(new QComboBox(this), "cs_charset", 120, 375, 144, 28);
+  Label21 = place(new QLabel(QStringLiteral("Разделитель"), this), "Label21", 300, 380);
+  cs_splitter = place(new QComboBox(this), "cs_splitter", 424, 375, 184, 28);
+}
+
+void DataSettingsPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  t_csetupResize();
+}
+
+void DataSettingsPage::t_csetupResize() {
+  cs_giri->resize(width() - 1, cs_giri->height());
+  cs_benz->resize(cs_giri->width(), cs_benz->height());
+  cs_sft->resize(cs_giri->width(), cs_sft->height());
+  cs_lft->resize(cs_giri->width(), cs_lft->height());
+}

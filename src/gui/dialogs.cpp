@@ -1,0 +1,77 @@
+#include "gui/dialogs.h"
+
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+
+QStringList trip_file_filters() {
+  return {QStringLiteral("Все файлы данных (*.txt; *.csv)"), QStringLiteral("Файлы газовых данных (*.txt)"),
+          QStringLiteral("Файлы данных контроллера двигателя (*.csv)"), QStringLiteral("Все файлы (*.*)")};
+}
+
+// The captions list their patterns separated by "; " and name every file
+// "*.*"; Qt would read "*.txt;" as one pattern and hide files without a dot.
+QStringList trip_file_patterns(const QString& filter) {
+  const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+  const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
+  if (open < 0 || close < open) return {QStringLiteral("*")};
+  QStringList patterns =
+      filter.mid(open + 1, close - open - 1).split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
+  for (QString& p : patterns)
+    if (p == QLatin1String("*.*")) p = QStringLiteral("*");
+  return patterns;
+}
+
+namespace {
+
+QStringList run_fl_open(QWidget* parent) {
+  QFileDialog fl_open(parent, QStringLiteral("Добавить файлы поездок"));
+  fl_open.setObjectName(QStringLiteral("fl_open"));
+  // Qt's own dialog: the detail view, and a file model whose patterns can be
+  // set apart from the filter captions.
+  fl_open.setOption(QFileDialog::DontUseNativeDialog);
+  fl_open.setFileMode(QFileDialog::ExistingFiles);
+  fl_open.setViewMode(QFileDialog::Detail);
+  fl_open.setSizeGripEnabled(true);
+  const QStringList filters = trip_file_filters();
+  fl_open.setNameFilters(filters);
+  auto* files = fl_open.findChild<QFileSystemModel*>();
+  auto use_patterns = [files](const QString& filter) {
+    if (files) files->setNameFilters(trip_file_patterns(filter));
+  };
+  QObject::connect(&fl_open, &QFileDialog::filterSelected, &fl_open, use_patterns);
+  fl_open.selectNameFilter(filters.front());
+  use_patterns(filters.front());
+  if (fl_open.exec() != QDialog::Accepted) return {};
+  return fl_open.selectedFiles();
+}
+
+QString run_save_dialog(QWidget* parent) {
+  // The overwrite question is the program's own, asked after the dialog.
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("Экспорт данных в текстовый файл"), QString(),
+                                      QString(), nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+bool ask_overwrite(QWidget* parent) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Сохранение данных"),
+                  QStringLiteral("Файл существует. Переписать?"), QMessageBox::Ok | QMessageBox::Cancel, parent);
+  return box.exec() != QMessageBox::Cancel;
+}
+
+bool run_print_dialog(QWidget* parent, QPrinter& printer) {
+  QPrintDialog PrintDialog1(&printer, parent);
+  return PrintDialog1.exec() == QDialog::Accepted;
+}
+
+void show_error(QWidget* parent, const QString& message) {
+  QMessageBox::critical(parent, QStringLiteral("Ошибка"), message);
+}
+
+}  // namespace
+
+Dialogs standard_dialogs() {
+  return {run_fl_open, run_save_dialog, ask_overwrite, run_print_dialog, show_error};
+}

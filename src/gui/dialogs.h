@@ -1,0 +1,30 @@
+#pragma once
+// The standard dialogs the window opens. Each is a replaceable function, so
+// that tests answer them without a modal loop.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+struct Dialogs {
+  // fl_open: the chosen files, empty when cancelled.
+  std::function<QStringList(QWidget*)> open_files;
+  // SaveDialog1: the chosen file name, empty when cancelled.
+  std::function<QString(QWidget*)> save_file;
+  // "Файл существует. Переписать?": false only for Cancel.
+  std::function<bool(QWidget*)> confirm_overwrite;
+  // PrintDialog1: sets up the printer; false when cancelled.
+  std::function<bool(QWidget*, QPrinter&)> choose_printer;
+  // Modal error box with the caption "Ошибка".
+  std::function<void(QWidget*, const QString&)> error_box;
+};
+
+// The platform's dialogs with the program's titles and filters.
+Dialogs standard_dialogs();
+
+// The filter list of fl_open as Qt writes it ("caption (patterns)"), and the
+// patterns each filter really stands for.
+QStringList trip_file_filters();
+QStringList trip_file_patterns(const QString& filter);

@@ -1,0 +1,25 @@
+#include "gui/log_pane.h"
+
+#include <QScrollBar>
+
+LogPane::LogPane(QWidget* parent) : QPlainTextEdit(parent) {
+  setObjectName(QStringLiteral("logtext"));
+  setReadOnly(true);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
+void LogPane::show_lines(const std::vector<std::string>& lines) {
+  size_t same = 0;
+  while (same < shown_.size() && same < lines.size() && shown_[same] == lines[same]) ++same;
+  if (same < shown_.size()) {
+    clear();
+    shown_.clear();
+    same = 0;
+  }
+  for (size_t i = same; i < lines.size(); ++i) {
+    appendPlainText(QString::fromStdString(lines[i]));
+    shown_.push_back(lines[i]);
+  }
+  if (same < lines.size()) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}

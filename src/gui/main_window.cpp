@@ -1,0 +1,289 @@
+#include "gui/main_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/state.h"
+#include "gui/about_form.h"
+#include "gui/data_settings_page.h"
+#include "gui/field_bindings.h"
+#include "gui/file_list.h"
+#include "gui/fill_form.h"
+#include "gui/log_pane.h"
+#include "gui/map_table_model.h"
+#include "gui/map_view.h"
+#include "gui/method_controls.h"
+#include "gui/output_menu.h"
+#include "gui/resources.h"
+#include "gui/settings_location.h"
+#include "gui/setup_page.h"
+#include "gui/speed_chart.h"
+#include "shell/handlers.h"
+
+namespace {
+
+constexpr int kMinWidth = 800;
+constexpr int kMinHeight = 575;
+
+QWidget* map_page(const char* name, MapView* view) {
+  auto* page = new QWidget();
+  page->setObjectName(QString::fromLatin1(name));
+  auto* fill = new QVBoxLayout(page);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(view);
+  return page;
+}
+
+QStringList local_files(const QMimeData* mime) {
+  QStringList paths;
+  if (!mime || !mime->hasUrls()) return paths;
+  for (const QUrl& url : mime->urls())
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  return paths;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(veltaro::State& state, QWidget* parent)
+    : QWidget(parent), state_(state), previous_port_(state.window), dialogs_(standard_dialogs()), port_(*this) {
+  init_veltaro_resources();
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QStringLiteral("Настройка карты ГБО 4 поколения"));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/veltaro.svg")));
+  setMinimumSize(kMinWidth, kMinHeight);
+  resize(kMinWidth, kMinHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  setAcceptDrops(true);
+  state_.window = &port_;
+
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  t_setup = new SetupPage();
+  t_csetup = new DataSettingsPage();
+  veltaro::MapTable* tables[3] = {&state_.fields.g_kor, &state_.fields.g_benz, &state_.fields.g_gaz};
+  const char* table_names[3] = {"g_kor", "g_benz", "g_gaz"};
+  for (int i = 0; i < 3; ++i) {
+    models_[i] = new MapTableModel(*tables[i], i == 0, this);
+    maps_[i] = new MapView(models_[i]);
+    maps_[i]->setObjectName(QString::fromLatin1(table_names[i]));
+  }
+  PageControl1->addTab(t_setup, QStringLiteral("Настройки"));
+  PageControl1->addTab(t_csetup, QStringLiteral("Настройки данных"));
+  PageControl1->addTab(map_page("t_kmap", maps_[0]), QStringLiteral("Карта изменений"));
+  PageControl1->addTab(map_page("t_benzmap", maps_[1]), QStringLiteral("Карта бензина"));
+  PageControl1->addTab(map_page("t_gazmap", maps_[2]), QStringLiteral("Карта газа"));
+
+  logtext = new LogPane(this);
+
+  // Text controls would take a dropped file as text; the window takes it as a file.
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setAcceptDrops(false);
+  for (QPlainTextEdit* edit : findChildren<QPlainTextEdit*>()) edit->setAcceptDrops(false);
+
+  bindings_ = new FieldBindings(state_, this);
+  build_menus();
+  bind_fields();
+  route_signals();
+  FormResize();
+}
+
+MainWindow::~MainWindow() {
+  if (state_.window == &port_) state_.window = previous_port_;
+}
+
+void MainWindow::attach_forms(AboutForm* about_form, FillForm* fill_form) {
+  about_form_ = about_form;
+  fill_form_ = fill_form;
+  exp_menu->set_about_form(about_form);
+  if (fill_form_)
+    connect(fill_form_, &FillForm::pointsChanged, this, [this] { bindings_->refresh_point_lines(); });
+}
+
+MapView* MainWindow::map_view(int index) const { return maps_[index]; }
+
+void MainWindow::build_menus() {
+  fl_menu = new QMenu(this);
+  fl_menu->setObjectName(QStringLiteral("fl_menu"));
+  QAction* flm_add = fl_menu->addAction(QStringLiteral("Добавить"));
+  QAction* flm_del = fl_menu->addAction(QStringLiteral("Удалить"));
+  QAction* flm_clear = fl_menu->addAction(QStringLiteral("Очистить"));
+  flm_add->setObjectName(QStringLiteral("flm_add"));
+  flm_del->setObjectName(QStringLiteral("flm_del"));
+  flm_clear->setObjectName(QStringLiteral("flm_clear"));
+  connect(flm_add, &QAction::triggered, this, &MainWindow::file_buttonClick);
+  connect(flm_del, &QAction::triggered, this, &MainWindow::flm_delClick);
+  connect(flm_clear, &QAction::triggered, this, &MainWindow::clear_buttonClick);
+
+  exp_menu = new OutputMenu(state_, dialogs_, this);
+  connect(exp_menu, &OutputMenu::done, this, &MainWindow::refresh_views);
+}
+
+void MainWindow::bind_fields() {
+  using F = veltaro::WorkingFields;
+  SetupPage& s = *t_setup;
+  DataSettingsPage& d = *t_csetup;
+  FieldBindings& b = *bindings_;
+  b.pick(s.alg_select, &F::alg_select, [this] { alg_selectChange(); });
+  b.pick(s.s_vprysk, &F::s_vprysk, [this] { call_core(veltaro::s_vpryskChange); });
+  b.pick(d.cs_charset, &F::cs_charset, [this] { call_core(veltaro::cs_charsetChange); });
+  b.pick(d.cs_splitter, &F::cs_splitter, [this] { call_core(veltaro::cs_splitterChange); });
+  b.pick(d.cs_giri, &F::cs_giri);
+  b.pick(d.cs_benz, &F::cs_benz);
+  b.pick(d.cs_sft, &F::cs_sft);
+  b.pick(d.cs_lft, &F::cs_lft);
+  b.file_list(s.files_list);
+  b.static_text(s.file_cont, &F::file_cont);
+  b.static_text(s.file_gas, &F::file_gas);
+  b.point_lines(s.l_vprysk);
+  const std::pair<QLineEdit*, FieldBindings::TextField> edits[] = {
+      {s.ob_min, &F::ob_min},         {s.ob_max, &F::ob_max},         {s.ob_step, &F::ob_step},
+      {s.dm_vprysk, &F::dm_vprysk},   {s.dp_vprysk, &F::dp_vprysk},   {s.dm_oboroty, &F::dm_oboroty},
+      {s.dp_oboroty, &F::dp_oboroty}, {s.dm_map, &F::dm_map},         {s.dp_map, &F::dp_map},
+      {s.ds_k_text, &F::ds_k_text},   {s.ds_b_text, &F::ds_b_text}};
+  for (auto [edit, field] : edits) b.text(edit, field);
+  connect(PageControl1, &QTabWidget::currentChanged, this,
+          [this](int page) { state_.fields.active_page = static_cast<veltaro::Page>(page); });
+}
+
+void MainWindow::route_signals() {
+  SetupPage& s = *t_setup;
+  connect(s.go_button, &QPushButton::clicked, this, &MainWindow::go_buttonClick);
+  connect(s.file_button, &QPushButton::clicked, this, &MainWindow::file_buttonClick);
+  connect(s.clear_button, &QPushButton::clicked, this, &MainWindow::clear_buttonClick);
+  connect(s.files_list, &FileList::deletePressed, this, &MainWindow::flm_delClick);
+  connect(s.files_list, &FileList::insertPressed, this, &MainWindow::file_buttonClick);
+  connect(s.files_list, &FileList::menuRequested, this, [this](const QPoint& at) {
+    if (!running_) fl_menu->popup(at);
+  });
+  connect(maps_[0], &MapView::cornerReleased, this, [this] {
+    if (!running_) exp_menu->popup(QCursor::pos());
+  });
+}
+
+template <typename Routine>
+void MainWindow::call_core(Routine routine) {
+  if (running_) return;
+  routine(state_);
+  refresh_views();
+}
+
+void MainWindow::refresh_views() {
+  bindings_->refresh();
+  apply_method_controls(*t_setup, *t_csetup, state_.fields.controls, running_);
+  for (MapView* map : maps_) map->refresh();
+  map_view(0)->set_corner_menu_enabled(!running_);
+  t_setup->ds_chart->show_chart(state_.fields.ds_chart);
+  logtext->show_lines(state_.fields.logtext);
+  if (fill_form_) fill_form_->setEnabled(!running_);
+}
+
+void MainWindow::show_fill_form() {
+  if (!fill_form_) return;
+  fill_form_->show();  // without waiting for it
+  fill_form_->raise();
+  fill_form_->activateWindow();
+}
+
+void MainWindow::alg_selectChange() { call_core(veltaro::alg_selectChange); }
+
+void MainWindow::clear_buttonClick() { call_core(veltaro::clear_buttonClick); }
+
+void MainWindow::file_buttonClick() {
+  if (running_) return;
+  take_files(dialogs_.open_files(this));
+}
+
+void MainWindow::take_files(const QStringList& paths) {
+  std::vector<std::string> chosen;
+  for (const QString& path : paths) chosen.push_back(path.toStdString());
+  call_core([&chosen](veltaro::State& state) { veltaro::take_chosen_files(state, chosen); });
+}
+
+void MainWindow::flm_delClick() {
+  call_core([](veltaro::State& state) {
+    veltaro::ItemList& list = state.fields.files_list;
+    if (list.selected < 0 || list.selected >= static_cast<int>(list.items.size())) return;
+    list.items.erase(list.items.begin() + list.selected);
+    list.selected = -1;
+  });
+}
+
+void MainWindow::go_buttonClick() {
+  if (running_) return;
+  running_ = true;
+  refresh_views();  // lock the controls before the first event is processed
+  veltaro::go_buttonClick(state_);
+  running_ = false;
+  refresh_views();
+  if (close_pending_) close();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (started_) return;
+  started_ = true;
+  FormShow();
+}
+
+void MainWindow::FormShow() {
+  veltaro::FormShow(state_, settings_file_path());
+  refresh_views();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (running_) {  // the run's tables must not be rebuilt under it: close when it ends
+    close_pending_ = true;
+    event->ignore();
+    return;
+  }
+  if (started_) FormHide();
+  event->accept();
+  if (about_form_) about_form_->hide();
+  if (fill_form_) fill_form_->hide();
+}
+
+void MainWindow::FormHide() {
+  veltaro::FormHide(state_, settings_file_path());
+  refresh_views();
+}
+
+std::pair<int, int> MainWindow::form_heights(int client_height) {
+  // 0.775 x height to the nearest integer, an exact half going down.
+  const int scaled = client_height * 775;
+  const int pages = scaled / 1000 + (scaled % 1000 > 500 ? 1 : 0);
+  return {pages, client_height - pages - 1};
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FormResize();
+}
+
+void MainWindow::FormResize() {
+  const auto [pages, log] = form_heights(height());
+  PageControl1->setGeometry(0, 0, width(), pages);
+  logtext->setGeometry(0, height() - log, width(), log);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!running_ && !local_files(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QStringList paths = local_files(event->mimeData());
+  if (running_ || paths.isEmpty()) return;
+  event->acceptProposedAction();
+  take_files(paths);
+}

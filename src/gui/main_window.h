@@ -1,0 +1,105 @@
+#pragma once
+// MainForm, the program's one main window: the five pages over the log pane.
+// A thin layer: its handlers call the core's routines (shell/handlers.h) on
+// the working fields and then show the fields anew.
+#include <QWidget>
+#include <memory>
+
+#include "gui/dialogs.h"
+#include "gui/window_port_qt.h"
+
+class QMenu;
+class AboutForm;
+class FillForm;
+class QTabWidget;
+class DataSettingsPage;
+class FieldBindings;
+class LogPane;
+class MapTableModel;
+class MapView;
+class OutputMenu;
+class SetupPage;
+
+namespace veltaro {
+struct State;
+class WindowPort;
+}
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(veltaro::State& state, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The about box and the fill dialog, created after this window.
+  void attach_forms(AboutForm* about_form, FillForm* fill_form);
+
+  veltaro::State& state() { return state_; }
+  Dialogs& dialogs() { return dialogs_; }
+  const QtWindowPort& port() const { return port_; }
+
+  QTabWidget* page_control() const { return PageControl1; }
+  SetupPage* setup_page() const { return t_setup; }
+  DataSettingsPage* data_settings_page() const { return t_csetup; }
+  MapView* map_view(int index) const;  // 0 g_kor, 1 g_benz, 2 g_gaz
+  LogPane* log_pane() const { return logtext; }
+  QMenu* file_list_menu() const { return fl_menu; }
+  OutputMenu* output_menu() const { return exp_menu; }
+  bool running() const { return running_; }
+
+  // Every control, the log and the tables as the working fields hold them.
+  void refresh_views();
+  void show_fill_form();
+
+  // Heights of the page control and the log pane for a client height.
+  static std::pair<int, int> form_heights(int client_height);
+
+  // The handlers of the window's own events.
+  void alg_selectChange();
+  void go_buttonClick();
+  void file_buttonClick();
+  void clear_buttonClick();
+  void flm_delClick();
+  void take_files(const QStringList& paths);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void build_menus();
+  void bind_fields();
+  void route_signals();
+  void FormShow();
+  void FormHide();
+  void FormResize();
+  // Runs a core routine on the working fields, then shows them; refused
+  // while a run is under way.
+  template <typename Routine>
+  void call_core(Routine routine);
+
+  veltaro::State& state_;
+  veltaro::WindowPort* previous_port_;
+  Dialogs dialogs_;
+  QtWindowPort port_;
+
+  QTabWidget* PageControl1;
+  SetupPage* t_setup;
+  DataSettingsPage* t_csetup;
+  MapTableModel* models_[3];
+  MapView* maps_[3];
+  LogPane* logtext;
+  QMenu* fl_menu = nullptr;
+  OutputMenu* exp_menu = nullptr;
+  FieldBindings* bindings_;
+
+  AboutForm* about_form_ = nullptr;
+  FillForm* fill_form_ = nullptr;
+  bool started_ = false;
+  bool running_ = false;
+  bool close_pending_ = false;
+};

@@ -1,0 +1,53 @@
+#include "gui/output_menu.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <optional>
+
+#include "gui/printer_canvas.h"
+#include "shell/handlers.h"
+
+OutputMenu::OutputMenu(veltaro::State& state, const Dialogs& dialogs, QWidget* parent)
+    : QMenu(parent), state_(state), dialogs_(dialogs) {
+  setObjectName(QStringLiteral("exp_menu"));
+  auto item = [this](const char* name, const QString& caption, void (OutputMenu::*handler)()) {
+    QAction* action = addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [this, handler] {
+      (this->*handler)();
+      emit done();
+    });
+    return action;
+  };
+  em_text = item("em_text", QStringLiteral("Сохранить как текст"), &OutputMenu::em_textClick);
+  em_print = item("em_print", QStringLiteral("Печать ч/б"), &OutputMenu::em_printClick);
+  em_printc = item("em_printc", QStringLiteral("Печать в цвете"), &OutputMenu::em_printcClick);
+  em_about = item("em_about", QStringLiteral("О программе"), &OutputMenu::em_aboutClick);
+}
+
+void OutputMenu::em_textClick() {
+  QWidget* window = parentWidget();
+  const QString path = dialogs_.save_file(window);
+  if (path.isEmpty()) return;
+  if (QFileInfo::exists(path) && !dialogs_.confirm_overwrite(window)) return;
+  std::string error;
+  if (!veltaro::write_text_export(state_, path.toStdString(), error))
+    dialogs_.error_box(window, QString::fromStdString(error));
+}
+
+void OutputMenu::print(bool colour) {
+  QPrinter printer(QPrinter::HighResolution);
+  std::optional<PrinterCanvas> canvas;
+  veltaro::print_map(state_, colour, [&]() -> veltaro::PrintCanvas* {
+    if (!dialogs_.choose_printer(parentWidget(), printer)) return nullptr;
+    canvas.emplace(printer);
+    return &*canvas;
+  });
+}
+
+void OutputMenu::em_aboutClick() {
+  if (!about_) return;
+  about_->show();  // without waiting: the main window stays usable
+  about_->raise();
+  about_->activateWindow();
+}

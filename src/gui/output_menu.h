@@ -1,0 +1,40 @@
+#pragma once
+// exp_menu, the output menu of the change map's corner: text export, the
+// black-and-white and the colour printout, the about box.
+#include <QMenu>
+
+#include "gui/dialogs.h"
+
+namespace veltaro {
+struct State;
+}
+
+class OutputMenu : public QMenu {
+  Q_OBJECT
+
+ public:
+  // dialogs: the window's dialogs, read at each command.
+  OutputMenu(veltaro::State& state, const Dialogs& dialogs, QWidget* parent);
+  void set_about_form(QWidget* about) { about_ = about; }
+
+  QAction* em_text;
+  QAction* em_print;
+  QAction* em_printc;
+  QAction* em_about;
+
+  void em_textClick();
+  void em_printClick() { print(false); }
+  void em_printcClick() { print(true); }
+  void em_aboutClick();
+
+ signals:
+  // A command has run; the log may hold new lines.
+  void done();
+
+ private:
+  void print(bool colour);
+
+  veltaro::State& state_;
+  const Dialogs& dialogs_;
+  QWidget* about_ = nullptr;
+};

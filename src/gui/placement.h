@@ -1,0 +1,17 @@
+#pragma once
+// Controls of the setup pages stand at fixed places; this names a control and
+// puts it there in one line.
+#include <QString>
+#include <QWidget>
+
+template <typename Widget>
+Widget* place(Widget* w, const char* name, int left, int top, int width = -1, int height = -1) {
+  w->setObjectName(QString::fromLatin1(name));
+  if (width < 0) {
+    w->adjustSize();
+    w->move(left, top);
+  } else {
+    w->setGeometry(left, top, width, height);
+  }
+  return w;
+}

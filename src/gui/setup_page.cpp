@@ -1,0 +1,122 @@
+#include "gui/setup_page.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/file_list.h"
+#include "gui/placement.h"
+#include "gui/speed_chart.h"
+
+namespace {
+
+// Children of a group box stand below its title.
+constexpr int kGroupTitle = 18;
+
+QLabel* bold_label(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+QLabel* file_slot(QWidget* parent) {
+  auto* slot = new QLabel(parent);
+  slot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  slot->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return slot;
+}
+
+}  // namespace
+
+SetupPage::SetupPage(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("t_setup"));
+
+  Label7 = place(new QLabel(QStringLiteral("Расчёт по"), this), "Label7", 0, 0, 210, 30);
+  Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  alg_select = place(new QComboBox(this), "alg_select", 220, 0, 570, 28);
+  // The bottoms of the method caption and of the method list line up.
+  Label7->move(Label7->x(), alg_select->y() + alg_select->height() - Label7->height());
+
+  Label1 = place(bold_label(QStringLiteral("Исходные данные"), this), "Label1", 1, 36);
+  files_list = place(new FileList(this), "files_list", 0, 60, 680, 85);
+  file_cont = place(file_slot(this), "file_cont", 0, 60, 680, 30);
+  file_gas = place(file_slot(this), "file_gas", 0, 100, 680, 30);
+  file_button = place(new QPushButton(QStringLiteral("Открыть"), this), "file_button", 679, 60, 111, 32);
+  clear_button = place(new QPushButton(QStringLiteral("Очистить"), this), "clear_button", 680, 100, 111, 32);
+
+  Label2 = place(bold_label(QStringLiteral("Время впрыска"), this), "Label2", 1, 150);
+  s_vprysk = place(new QComboBox(this), "s_vprysk", 1, 178, 112, 28);
+  l_vprysk = place(new QPlainTextEdit(this), "l_vprysk", 1, 220, 112, 196);
+  l_vprysk->setReadOnly(true);
+  l_vprysk->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  l_vprysk->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+  Label3 = place(bold_label(QStringLiteral("Обороты"), this), "Label3", 140, 150);
+  Label4 = place(new QLabel(QStringLiteral("Минимум"), this), "Label4", 140, 189);
+  ob_min = place(new QLineEdit(this), "ob_min", 140, 211, 80, 28);
+  Label5 = place(new QLabel(QStringLiteral("Максимум"), this), "Label5", 140, 260);
+  ob_max = place(new QLineEdit(this), "ob_max", 140, 281, 80, 28);
+  Label6 = place(new QLabel(QStringLiteral("Шаг"), this), "Label6", 140, 329);
+  ob_step = place(new QLineEdit(this), "ob_step", 140, 351, 80, 28);
+
+  alg_makros_group =
+      place(new QGroupBox(QStringLiteral("Данные для расчёта"), this), "alg_makros_group", 238, 156, 425, 149);
+  QGroupBox* g = alg_makros_group;
+  Label8 = place(new QLabel(QStringLiteral("Время впрыска"), g), "Label8", 88, kGroupTitle + 10);
+  Label9 = place(new QLabel(QStringLiteral("Обороты"), g), "Label9", 232, kGroupTitle + 10);
+  Label12 = place(new QLabel(QStringLiteral("МАР"), g), "Label12", 338, kGroupTitle + 10);
+  Label10 = place(new QLabel(QStringLiteral("Δ минус"), g), "Label10", 10, kGroupTitle + 50, 90, 30);
+  Label11 = place(new QLabel(QStringLiteral("Δ плюс"), g), "Label11", 10, kGroupTitle + 90, 90, 22);
+  Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  dm_vprysk = place(new QLineEdit(g), "dm_vprysk", 110, kGroupTitle + 41, 91, 28);
+  dp_vprysk = place(new QLineEdit(g), "dp_vprysk", 110, kGroupTitle + 86, 91, 28);
+  dm_oboroty = place(new QLineEdit(g), "dm_oboroty", 214, kGroupTitle + 41, 91, 28);
+  dp_oboroty = place(new QLineEdit(g), "dp_oboroty", 214, kGroupTitle + 86, 91, 28);
+  dm_map = place(new QLineEdit(g), "dm_map", 318, kGroupTitle + 41, 91, 28);
+  dp_map = place(new QLineEdit(g), "dp_map", 318, kGroupTitle + 86, 91, 28);
+
+  go_button = place(new QPushButton(QStringLiteral("СТАРТ"), this), "go_button", 670, 156, 120, 56);
+  QFont bold = go_button->font();
+  bold.setBold(true);
+  go_button->setFont(bold);
+  Label15 = place(new QLabel(QStringLiteral("K="), this), "Label15", 670, 225);
+  ds_k_text = place(new QLineEdit(this), "ds_k_text", 700, 220, 90, 28);
+  Label16 = place(new QLabel(QStringLiteral("B="), this), "Label16", 669, 272);
+  ds_b_text = place(new QLineEdit(this), "ds_b_text", 700, 265, 90, 28);
+
+  graph_group = place(new QGroupBox(QStringLiteral("Графики оборотов двигателя"), this), "graph_group", 238, 306,
+                      552, 112);
+  ds_chart = new SpeedChart(graph_group);
+  auto* chart_frame = new QVBoxLayout(graph_group);
+  chart_frame->setContentsMargins(2, 2, 2, 2);
+  chart_frame->addWidget(ds_chart);
+}
+
+void SetupPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  t_setupResize();
+}
+
+// A hidden group box is resized like a shown one; its chart follows when it
+// is next shown.
+void SetupPage::t_setupResize() {
+  const int w = width();
+  const int h = height();
+  files_list->resize(w - file_button->width(), files_list->height());
+  file_gas->resize(files_list->width(), file_gas->height());
+  file_cont->resize(files_list->width(), file_cont->height());
+  file_button->move(w - file_button->width(), file_button->y());
+  clear_button->move(file_button->x(), clear_button->y());
+  alg_select->resize(w - alg_select->x(), alg_select->height());
+  l_vprysk->move(l_vprysk->x(), s_vprysk->y() + s_vprysk->height() + 1);
+  l_vprysk->resize(l_vprysk->width(), h - l_vprysk->y() - 1);
+  go_button->move(w - go_button->width() - 1, go_button->y());
+  graph_group->resize(w - graph_group->x(), h - graph_group->y());
+}

@@ -1,0 +1,46 @@
+#include "gui/window_port_qt.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabWidget>
+
+#include "core/state.h"
+#include "gui/log_pane.h"
+#include "gui/main_window.h"
+
+void QtWindowPort::process_events() {
+  if (since_pump_.isValid() && since_pump_.elapsed() < kPumpInterval) return;
+  window_.refresh_views();
+  QCoreApplication::processEvents();
+  ++pumps_;
+  since_pump_.restart();
+}
+
+void QtWindowPort::error_box(std::string_view message) {
+  window_.refresh_views();  // the box's own event loop paints the window as it stands
+  window_.dialogs().error_box(&window_, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+}
+
+void QtWindowPort::log_line_added(std::string_view) { window_.log_pane()->show_lines(window_.state().fields.logtext); }
+
+void QtWindowPort::show_page(veltaro::Page page) { window_.page_control()->setCurrentIndex(static_cast<int>(page)); }
+
+void QtWindowPort::show_fill_dialog() { window_.show_fill_form(); }
+
+veltaro::ScreenSize QtWindowPort::screen_size() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  return {screen->size().width(), screen->size().height()};
+}
+
+veltaro::WindowGeometry QtWindowPort::window_geometry() const {
+  if (window_.isMaximized()) return {-1024, -1024, -1024, -1024, true};
+  return {window_.x(), window_.y(), window_.width(), window_.height(), false};
+}
+
+void QtWindowPort::set_window_left(int32_t left) { window_.move(left, window_.y()); }
+void QtWindowPort::set_window_top(int32_t top) { window_.move(window_.x(), top); }
+void QtWindowPort::set_window_width(int32_t width) { window_.resize(width, window_.height()); }
+void QtWindowPort::set_window_height(int32_t height) { window_.resize(window_.width(), height); }
+void QtWindowPort::set_window_maximised() { window_.setWindowState(window_.windowState() | Qt::WindowMaximized); }

@@ -1,0 +1,38 @@
+#pragma once
+// The core's window requests served by the main window. Pending events are
+// processed at most once per kPumpInterval of run time, so that a run over a
+// 255 x 255 map is not slowed down by repainting; the log and the tables are
+// brought up to date at each of those moments.
+#include <QElapsedTimer>
+
+#include "core/window_port.h"
+
+class MainWindow;
+
+class QtWindowPort : public veltaro::WindowPort {
+ public:
+  static constexpr int kPumpInterval = 30;  // ms
+
+  explicit QtWindowPort(MainWindow& window) : window_(window) {}
+
+  void process_events() override;
+  void error_box(std::string_view message) override;
+  void log_line_added(std::string_view line) override;
+  void show_page(veltaro::Page page) override;
+  void show_fill_dialog() override;
+
+  veltaro::ScreenSize screen_size() const override;
+  veltaro::WindowGeometry window_geometry() const override;
+  void set_window_left(int32_t left) override;
+  void set_window_top(int32_t top) override;
+  void set_window_width(int32_t width) override;
+  void set_window_height(int32_t height) override;
+  void set_window_maximised() override;
+
+  int pumps() const { return pumps_; }
+
+ private:
+  MainWindow& window_;
+  QElapsedTimer since_pump_;
+  int pumps_ = 0;
+};
