@@ -14,7 +14,8 @@
 #include "gui/map_table_model.h"
 #include "output/cell_colour.h"
 
-MapView::MapView(MapTableModel* model, QWidget* parent) : QTableView(parent), model_(model) {
+MapView::MapView(MapTableModel* model, QWidget* parent)
+    : QTableView(parent), model_(model), corner_(new CornerCell(this)) {
   setModel(model_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -34,7 +35,6 @@ MapView::MapView(MapTableModel* model, QWidget* parent) : QTableView(parent), mo
   verticalHeader()->setHighlightSections(false);
   if (model_->coloured()) setItemDelegate(new ChangeMapDelegate(this));
 
-  corner_ = new CornerCell(this);
   corner_->set_opens_menu(model_->coloured());
   connect(corner_, &CornerCell::released, this, &MapView::cornerReleased);
   refresh();

@@ -1,0 +1,45 @@
+#include "gui_fixture.h"
+
+#include <QApplication>
+
+namespace veltaro::test {
+
+std::string fixture(const std::string& name) { return std::string(VELTARO_FIXTURES) + "/" + name; }
+
+GuiTest::GuiTest() : saved_cwd_(std::filesystem::current_path()) { std::filesystem::current_path(dir.path()); }
+
+GuiTest::~GuiTest() {
+  windows.reset();
+  std::filesystem::current_path(saved_cwd_);
+}
+
+void GuiTest::start() {
+  windows = std::make_unique<ProgramWindows>(*state);
+  Dialogs& d = main().dialogs();
+  d.open_files = [this](QWidget*) {
+    ++open_dialogs;
+    return files_to_open;
+  };
+  d.save_file = [this](QWidget*) { return save_path; };
+  d.confirm_overwrite = [this](QWidget*) {
+    ++overwrite_questions;
+    return overwrite;
+  };
+  d.choose_printer = [this](QWidget*, QPrinter& printer) {
+    if (pdf_path.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf_path);
+    return true;
+  };
+  d.error_box = [this](QWidget*, const QString& message) { errors << message; };
+  main().show();
+  QApplication::processEvents();
+}
+
+void GuiTest::stop() {
+  if (!windows) return;
+  main().close();
+  windows.reset();
+}
+
+}  // namespace veltaro::test

@@ -1,0 +1,161 @@
+// The map tables after a run: filled, the change map coloured from the core's
+// colours, copied as tab-separated text; the controls locked while it runs.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "core/map_table.h"
+#include "gui/map_table_model.h"
+#include "gui/map_view.h"
+#include "gui_fixture.h"
+
+namespace veltaro::test {
+namespace {
+
+class RunTest : public GuiTest {
+ protected:
+  // Lists the fixture logs and runs method 0 from the start button.
+  void run_method0() {
+    start();
+    files_to_open = {QString::fromStdString(fixture("run/trip_a.csv")),
+                     QString::fromStdString(fixture("run/trip_b.txt")),
+                     QString::fromStdString(fixture("gui/gas_half_richer.csv"))};
+    find<QPushButton>("file_button")->click();
+    find<QPushButton>("go_button")->click();
+  }
+  QString kor(int col, int row) { return main().map_view(0)->model()->index(row - 1, col - 1).data().toString(); }
+};
+
+TEST_F(RunTest, RunFillsTheTablesAndPaintsTheChangeMapCellByCell) {
+  run_method0();
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(main().page_control()->currentIndex(), 2);  // the method brought the change map forward
+  MapView* g_kor = main().map_view(0);
+  ASSERT_EQ(g_kor->model()->columnCount(), 9);
+  ASSERT_EQ(g_kor->model()->rowCount(), 17);
+  EXPECT_EQ(g_kor->model()->headerData(0, Qt::Horizontal).toString(), "500");
+  EXPECT_EQ(g_kor->model()->headerData(16, Qt::Vertical).toString(), "10,0");
+  EXPECT_EQ(kor(2, 2), "10,00");
+  EXPECT_EQ(kor(6, 1), "50,00");
+  EXPECT_EQ(main().map_view(1)->model()->index(1, 1).data().toString(), "0,410");
+  EXPECT_FALSE(main().map_view(1)->model()->index(1, 1).data(Qt::BackgroundRole).isValid());
+
+  QApplication::processEvents();
+  const QImage shot = g_kor->viewport()->grab().toImage();
+  const QRect cell = g_kor->visualRect(g_kor->model()->index(0, 5));  // [6, 1]: 50,00
+  ASSERT_TRUE(shot.rect().contains(cell));
+  // A corner of the cell, clear of the centred text.
+  const qreal dpr = shot.devicePixelRatio();
+  const QColor fill = shot.pixelColor(QPoint(int((cell.left() + 4) * dpr), int((cell.top() + 3) * dpr)));
+  EXPECT_EQ(fill, QColor(255, 195, 127));
+  const QRect dash = g_kor->visualRect(g_kor->model()->index(0, 0));  // "-" is white
+  EXPECT_EQ(shot.pixelColor(QPoint(int((dash.left() + 4) * dpr), int((dash.top() + 3) * dpr))),
+            QColor(255, 255, 255));
+
+  const QStringList log = main().log_pane()->toPlainText().split('\n');
+  EXPECT_EQ(log.front(), VERSION_LINE);
+  EXPECT_TRUE(log.back().startsWith("Завершение: "));
+}
+
+TEST_F(RunTest, ControlsThatChangeTheFieldsAreLockedDuringARun) {
+  start();
+  files_to_open = {QString::fromStdString(fixture("run/trip_a.csv"))};
+  find<QPushButton>("file_button")->click();
+  QStringList enabled_during_run;
+  bool was_running = false;
+  // A loader error inside the run raises the error box in the middle of it.
+  state->fields.files_list.items.push_back(dir.file("gone.csv"));
+  main().dialogs().error_box = [&](QWidget*, const QString&) {
+    was_running = main().running();
+    for (const char* name : {"alg_select", "files_list", "file_button", "clear_button", "s_vprysk", "l_vprysk",
+                             "ob_min", "ob_max", "ob_step", "dm_vprysk", "dp_vprysk", "dm_oboroty",
+                             "dp_oboroty", "dm_map", "dp_map", "go_button", "ds_k_text", "ds_b_text",
+                             "cs_giri", "cs_charset", "cs_splitter"})
+      if (find<QWidget>(name)->isEnabled()) enabled_during_run << name;
+    main().go_buttonClick();  // a second start is refused
+  };
+  find<QPushButton>("go_button")->click();
+  EXPECT_TRUE(was_running);
+  EXPECT_TRUE(enabled_during_run.isEmpty()) << enabled_during_run.join(' ').toStdString();
+  EXPECT_EQ(main().log_pane()->toPlainText().count(VERSION_LINE), 1);
+  EXPECT_FALSE(main().running());
+  EXPECT_TRUE(find<QWidget>("go_button")->isEnabled());
+  EXPECT_TRUE(find<QWidget>("alg_select")->isEnabled());
+}
+
+TEST_F(RunTest, EventsAreProcessedAtMostOncePer30MsOfALargeRun) {
+  start();
+  // 255 x 255 cells, each of which asks for pending events.
+  state->fields.ob_min = "100";
+  state->fields.ob_max = "10000";
+  state->fields.ob_step = "1";
+  state->fields.l_vprysk.lines.clear();
+  for (int i = 1; i <= 255; ++i) state->fields.l_vprysk.lines.push_back(std::to_string(i));
+  files_to_open = {QString::fromStdString(fixture("run/trip_a.csv")),
+                   QString::fromStdString(fixture("run/trip_b.txt"))};
+  find<QPushButton>("file_button")->click();
+  const int pumps_before = main().port().pumps();
+  QElapsedTimer clock;
+  clock.start();
+  main().go_buttonClick();
+  const qint64 elapsed = clock.elapsed();
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(main().map_view(0)->model()->columnCount(), 255);
+  EXPECT_EQ(main().map_view(0)->model()->rowCount(), 255);
+  EXPECT_LE(main().port().pumps() - pumps_before, elapsed / QtWindowPort::kPumpInterval + 2);
+}
+
+TEST_F(RunTest, CtrlCCopiesTheSelectedCellsWithHeadersForWholeColumns) {
+  run_method0();
+  MapView* g_kor = main().map_view(0);
+  QAbstractItemModel* m = g_kor->model();
+  g_kor->selectionModel()->select(QItemSelection(m->index(0, 0), m->index(1, 1)), QItemSelectionModel::Select);
+  QTest::keyClick(g_kor, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "-\t-\n-\t10,00");
+
+  g_kor->clearSelection();
+  g_kor->selectColumn(1);
+  QTest::keyClick(g_kor, Qt::Key_C, Qt::ControlModifier);
+  const QStringList lines = QApplication::clipboard()->text().split('\n');
+  ASSERT_EQ(lines.size(), 18);
+  EXPECT_EQ(lines[0], "\t1000");
+  EXPECT_EQ(lines[1], "2,0\t-");
+  EXPECT_EQ(lines[2], "2,5\t10,00");
+}
+
+TEST(MapTableModelTest, ResetsWhenTheSizeChangesAndUpdatesCellsOtherwise) {
+  MapTable table(2, 2);
+  MapTableModel model(table, true);
+  QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+  QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+  table.set_size(4, 3);
+  table.set_cell(1, 0, "500");
+  table.set_cell(0, 1, "2,0");
+  model.refresh();
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(model.columnCount(), 3);
+  EXPECT_EQ(model.rowCount(), 2);
+  EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "500");
+  EXPECT_EQ(model.headerData(0, Qt::Vertical).toString(), "2,0");
+
+  table.set_cell(1, 1, "-50,00");
+  model.refresh();
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(127, 195, 255));
+  EXPECT_FALSE(model.index(0, 1).data(Qt::BackgroundRole).isValid());  // empty cell: the table's look
+
+  // The core shrank the table before the views heard of it: no stale cell is read.
+  table.set_size(2, 2);
+  EXPECT_EQ(model.index(1, 2).data().toString(), "");
+}
+
+}  // namespace
+}  // namespace veltaro::test
