@@ -1,60 +1,64 @@
-// Any bytes as a trip log: recognition, examination and every loader must
-// finish without a crash or a hang, whatever the file holds.
-#include <unistd.h>
-
+// Any bytes as a trip log, read with both charsets: recognition, the loading
+// of a gas-controller log (sorted by load_gas_files, all as gas for the
+// two-controller method) or of an engine-controller log by its recognised
+// columns, and the examination followed by the engine-controller loader on
+// what it settled. All must finish without a crash or a hang and keep the
+// counts within the store. The separator choice of the examination is the
+// input's size modulo 4, so that a log file as it stands is an input and the
+// length changes of the fuzzer go through every choice.
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <string>
 
-#include "calc/axis.h"
-#include "calc/methods.h"
 #include "core/state.h"
+#include "fuzz_support.h"
 #include "import/ecu_loader.h"
 #include "import/gas_loader.h"
 #include "import/inspect.h"
-#include "import/pair_files.h"
+#include "import/recognise.h"
 
 namespace {
 
-std::string temp_path() {
-  static const std::string path = "/tmp/veltaro-fuzz-log-" + std::to_string(getpid()) + ".csv";
-  return path;
+void check_counts(const veltaro::State& s) {
+  using veltaro::MAX_RECORDS;
+  const veltaro::RecordStore& r = s.store;
+  veltaro::fuzz::check(r.benz_count >= 0 && r.benz_count <= MAX_RECORDS, "petrol count out of range");
+  veltaro::fuzz::check(r.gas_count >= 0 && r.gas_count <= MAX_RECORDS, "gas count out of range");
+  veltaro::fuzz::check(r.ecu_count >= 0 && r.ecu_count <= MAX_RECORDS, "ECU count out of range");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace veltaro;
-  const std::string path = temp_path();
-  if (FILE* f = std::fopen(path.c_str(), "wb")) {
-    if (size > 0) std::fwrite(data, 1, size, f);
-    std::fclose(f);
-  } else {
-    return 0;
-  }
+  const std::string path = fuzz::input_file("log.csv", fuzz::as_text(data, size));
   for (int charset = 0; charset < 2; ++charset) {
-    auto state = std::make_unique<State>();
-    State& s = *state;
+    fuzz::FreshState fresh;
+  State& s = *fresh;
     s.fields.cs_charset.index = charset;
-    s_vpryskChange(s);
-    setup_axes(s, true);
 
-    s.fields.files_list.items = {path, path};
+    const uint8_t kind = recognise_file(s, path);
+    fuzz::check(kind == s.layout.file_kind && kind <= 2, "kind and layout disagree");
+    if (kind != 0) {
+      fuzz::check(s.layout.col_ob != 0 && s.layout.head_line >= 1 && s.layout.head_line <= 16,
+                  "recognised layout without speed column or header line");
+      s.all_as_gas = 1;
+      load_file(s);
+      check_counts(s);
+    }
+
+    s.fields.files_list.items = {path};
     load_gas_files(s);
+    check_counts(s);
 
+    s.calc_error = 0;
+    s.fields.cs_splitter.index = static_cast<int>(size % 4);
     inspect_file(s, path);
-    s.fields.cs_giri.index = 0;
-    s.fields.cs_benz.index = 1;
-    s.fields.cs_sft.index = 2;
-    s.calc_error = 0;
-    calc_ecu(s);
-
-    s.fields.file_gas = path;
-    s.fields.file_cont = path;
-    s.calc_error = 0;
-    run_two(s);
+    if (s.fields.file_cont != path) continue;  // the examination failed
+    const size_t captions = s.fields.cs_giri.items.size();
+    fuzz::check(captions >= 3 && captions <= MAX_FIELDS, "caption count out of range");
+    fuzz::check(s.fields.cs_lft.items.size() == captions + 1, "long-term list is not the captions + 1");
+    load_ecu_file(s);
+    check_counts(s);
   }
-  std::remove(path.c_str());
   return 0;
 }

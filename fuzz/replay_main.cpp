@@ -9,7 +9,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
-#ifndef VELTARO_LIBFUZZER
 int main(int argc, char** argv) {
   int files = 0;
   for (int i = 1; i < argc; ++i) {
@@ -25,4 +24,3 @@ int main(int argc, char** argv) {
   std::printf("replayed %d files\n", files);
   return 0;
 }
-#endif

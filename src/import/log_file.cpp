@@ -71,15 +71,18 @@ bool read_log_file(std::string_view path, FileBytes& bytes, size_t max_lines) {
     ::close(fd);
     return false;
   }
-  constexpr size_t kChunk = size_t{1} << 16;
-  // Room for the whole file and one more chunk, so the read that finds the end
+  // Reads of 64 KiB, or of the file's size and one byte when it is smaller:
+  // a small file costs a small buffer.
+  const size_t chunk = std::min(size_t{1} << 16, static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1);
+  // Room for the whole file and one byte more, so the read that finds the end
   // does not move the bytes read so far.
-  if (max_lines == 0 && st.st_size > 0) bytes.room(static_cast<size_t>(st.st_size) + kChunk);
+  if (max_lines == 0 && st.st_size > 0) bytes.room(static_cast<size_t>(st.st_size) + 1);
   size_t lines = 0;
   bool after_cr = false;
   for (;;) {
     const size_t used = bytes.size_;
-    const size_t want = max_lines == 0 ? std::max(kChunk, bytes.capacity_ - used) : kChunk;
+    const size_t spare = bytes.capacity_ - used;
+    const size_t want = spare > 0 ? spare : chunk;
     char* const to = bytes.room(want);
     const ssize_t got = ::read(fd, to, want);
     if (got < 0 && errno == EINTR) continue;
