@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "core/state.h"
 #include "output/cell_colour.h"
+#include "output/extended_product.h"
 #include "output/text_export.h"
 
 namespace veltaro {
@@ -17,11 +18,11 @@ constexpr const char* PRINT_FONT = "Times New Roman";
 constexpr int PRINT_FONT_POINTS = 10;
 constexpr const char* NO_DATA = "Нет данных для печати!";
 
-// Extended-precision product rounded half-even, as the cell colours are
-// formed: T = 55 gives L = 60 (60.5 is an exact half), where a double
-// product would land above the half and give 61.
-int32_t scaled(long double factor, int64_t value) {
-  return static_cast<int32_t>(std::llrintl(factor * static_cast<long double>(value)));
+// Sizes are rounded as the cell colours are (output/extended_product.h):
+// T = 55 gives L = 60 (60.5 is an exact half), where a double product would
+// land above the half and give 61.
+int32_t scaled(ExtendedFactor factor, int64_t value) {
+  return static_cast<int32_t>(extended_product(factor, value));
 }
 
 // Steps from the start of the document to the last page; false at the first
@@ -82,11 +83,11 @@ bool draw_document(State& state, PrintCanvas& canvas, bool colour) {
 PrintGeometry print_geometry(int32_t text_height, int32_t page_width, int32_t col_count) {
   PrintGeometry g;
   g.text_height = static_cast<int32_t>(std::llabs(static_cast<int64_t>(text_height)));
-  g.line_height = scaled(1.1L, g.text_height);
-  g.row_height = scaled(1.1L, g.line_height);
+  g.line_height = scaled(FACTOR_1_1, g.text_height);
+  g.row_height = scaled(FACTOR_1_1, g.line_height);
   g.column_width = col_count > 0 ? (page_width - 10) / col_count : 0;
-  g.inset_x = scaled(0.1L, g.line_height);
-  g.inset_y = scaled(0.2L, g.line_height);
+  g.inset_x = scaled(FACTOR_0_1, g.line_height);
+  g.inset_y = scaled(FACTOR_0_2, g.line_height);
   return g;
 }
 
