@@ -56,6 +56,7 @@ void size_and_label(State& state) {
     t->set_size(axis.ob_count + 1, axis.vpr_count + 1);
   }
   state.fields.g_kor.set_cell(0, 0, MENU_CORNER);
+  reset_evidence(state.evidence, axis.ob_count + 1, axis.vpr_count + 1);
   for (int r = 1; r <= axis.vpr_count; ++r) {
     const std::string label = format_fixed(state, axis.vpr_points[r - 1], 1);
     for (MapTable* t : tables) t->set_cell(0, r, label);

@@ -76,12 +76,16 @@ class Windows {
     lo_.clear();
     hi_.clear();
     ordered_ = true;
+    has_lo_ = has_hi_ = false;
   }
   void add(T lo, T hi) {
     if constexpr (std::is_floating_point_v<T>) {
       if (std::isnan(lo) || std::isnan(hi)) ordered_ = false;
     }
     if (!lo_.empty() && !(lo_.back() <= lo && hi_.back() <= hi)) ordered_ = false;
+    // Bounds of the whole axis; a NaN bound (absurd tolerance texts) bounds nothing.
+    if (lo == lo && (!has_lo_ || lo < min_lo_)) min_lo_ = lo, has_lo_ = true;
+    if (hi == hi && (!has_hi_ || hi > max_hi_)) max_hi_ = hi, has_hi_ = true;
     lo_.push_back(lo);
     hi_.push_back(hi);
   }
@@ -103,6 +107,22 @@ class Windows {
     const int first = partition_near(hi_, last, std::min(near.first, last), [v](T hi) { return hi < v; });
     near = {first, last};
     return near;
+  }
+
+  // Where a value falls among the windows.
+  enum class Fall { held, below, above, between };
+  Fall fall(T v, std::pair<int, int>& near) const {
+    bool held = false;
+    if (ordered_) {
+      const auto [first, last] = run(v, near);
+      held = first < last;
+    } else {
+      for (int k = 0; k < size() && !held; ++k) held = holds(k, v);
+    }
+    if (held) return Fall::held;
+    if (has_lo_ && v < min_lo_) return Fall::below;
+    if (has_hi_ && v > max_hi_) return Fall::above;
+    return Fall::between;  // NaN too: it lies in no window and beyond none
   }
 
   // Calls f(first, last) for every maximal run of windows that hold v.
@@ -127,6 +147,8 @@ class Windows {
 
  private:
   std::vector<T> lo_, hi_;
+  T min_lo_{}, max_hi_{};
+  bool has_lo_ = false, has_hi_ = false;
   bool ordered_ = true;
 };
 

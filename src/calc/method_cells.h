@@ -39,7 +39,10 @@ inline double map_window_high(const Axis& axis, double reference) {
 template <class GasAt>
 void write_avg_vpr_cell(State& state, int col, int row, double benz_sum, int32_t benz_count, GasAt&& gas_at) {
   WorkingFields& f = state.fields;
+  Evidence& ev = state.evidence;
+  ev.n_benz.set(col, row, benz_count);
   if (benz_count < 1) {
+    ev.reference_pressure[static_cast<size_t>(col) * ev.n_benz.row_count() + row] = std::nan("");
     put_cell(f.g_benz, col, row, NO_VALUE);
     put_cell(f.g_gaz, col, row, NO_VALUE);
     put_cell(f.g_kor, col, row, NO_VALUE);
@@ -49,7 +52,10 @@ void write_avg_vpr_cell(State& state, int col, int row, double benz_sum, int32_t
   put_cell(f.g_benz, col, row, format_fixed(state, benz_mean, 3));
   double gas_sum = 0;
   int32_t gas_count = 0;
-  gas_at(reference_pressure(benz_mean), gas_sum, gas_count);
+  const double reference = reference_pressure(benz_mean);
+  ev.reference_pressure[static_cast<size_t>(col) * ev.n_benz.row_count() + row] = reference;
+  gas_at(reference, gas_sum, gas_count);
+  ev.n_gaz.set(col, row, gas_count);
   if (gas_count < 1) {
     put_cell(f.g_gaz, col, row, NO_VALUE);
     put_cell(f.g_kor, col, row, NO_VALUE);
@@ -66,6 +72,8 @@ void write_avg_vpr_cell(State& state, int col, int row, double benz_sum, int32_t
 inline void write_avg_map_cell(State& state, int col, int row, double benz_sum, int32_t benz_count,
                                double gas_sum, int32_t gas_count) {
   WorkingFields& f = state.fields;
+  state.evidence.n_benz.set(col, row, benz_count);
+  state.evidence.n_gaz.set(col, row, gas_count);
   double benz_mean = 0, gas_mean = 0;
   if (benz_count >= 1) {
     benz_mean = benz_sum / benz_count;
@@ -90,6 +98,7 @@ inline void write_avg_map_cell(State& state, int col, int row, double benz_sum, 
 // Methods 2 and 3: the mean total trim once at least min_count records are taken.
 inline void write_trim_cell(State& state, int col, int row, double sum, int32_t count, int32_t min_count,
                             int decimals) {
+  state.evidence.n_kor.set(col, row, count);
   if (count >= min_count)
     put_cell(state.fields.g_kor, col, row, format_fixed(state, sum / count, decimals));
   else

@@ -90,6 +90,37 @@ void print_table(std::FILE* out, const char* name, const MapTable& t) {
   }
 }
 
+// A count table in the layout of the map tables: the header cells of the map
+// it stands beside (the corner left empty), the counts in the body.
+void print_counts(std::FILE* out, const char* name, const CountTable& n, const MapTable& headers) {
+  std::fprintf(out, "%s\n", name);
+  std::string line;
+  for (int r = 0; r < n.row_count(); ++r) {
+    line.clear();
+    for (int c = 0; c < n.col_count(); ++c) {
+      if (c > 0) line += '\t';
+      if (r > 0 && c > 0)
+        line += std::to_string(n.at(c, r));
+      else if ((r > 0 || c > 0) && c < headers.col_count() && r < headers.row_count())
+        line += headers.cell(c, r);
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), out);
+  }
+}
+
+void print_evidence(std::FILE* out, const State& state) {
+  const Evidence& ev = state.evidence;
+  const WorkingFields& f = state.fields;
+  if (f.alg_select.index == method_ecu || f.alg_select.index == method_two) {
+    print_counts(out, "n_kor", ev.n_kor, f.g_kor);
+  } else {
+    print_counts(out, "n_benz", ev.n_benz, f.g_benz);
+    print_counts(out, "n_gaz", ev.n_gaz, f.g_gaz);
+  }
+  for (const FateLine& l : fate_summary(ev)) std::fprintf(out, "%s\t%d\n", l.name.c_str(), l.count);
+}
+
 }  // namespace
 
 int run_cli(const Options& options, char decimal_separator, std::FILE* out, std::FILE* err) {
@@ -155,6 +186,7 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
     print_table(out, "g_benz", f.g_benz);
     print_table(out, "g_gaz", f.g_gaz);
   }
+  if (options.counts) print_evidence(out, state);
   std::fflush(out);
   return status;
 }

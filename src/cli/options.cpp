@@ -66,6 +66,9 @@ const char* usage_text() {
          "                            коррекция (0 или нет - отключено)\n"
          "  --export PATH             сохранить карту изменений как текст\n"
          "  --tables                  после журнала вывести таблицы g_kor, g_benz, g_gaz\n"
+         "  --counts                  после таблиц вывести число записей за каждым\n"
+         "                            значением (n_benz, n_gaz для методов 0 и 1, n_kor\n"
+         "                            для 2 и 3) и куда попали записи (причина<TAB>число)\n"
          "  --list-columns            вместо расчёта вывести столбцы проверенного журнала\n"
          "                            контроллера двигателя (номер<TAB>заголовок, номера\n"
          "                            как в --columns)\n"
@@ -104,6 +107,10 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
     }
     if (arg == "--tables") {
       out.tables = true;
+      continue;
+    }
+    if (arg == "--counts") {
+      out.counts = true;
       continue;
     }
     static const std::string_view kWithValue[] = {"--decimal-separator", "--settings", "--method",

@@ -29,6 +29,7 @@ struct Options {
   std::optional<Columns> columns;
   std::optional<std::string> export_path;
   bool tables = false;
+  bool counts = false;  // count tables and where the records fell, after the tables
   std::vector<std::string> files;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/clock.h"
+#include "core/evidence.h"
 #include "core/record_store.h"
 #include "core/window_port.h"
 #include "core/working_fields.h"
@@ -61,6 +62,7 @@ struct State {
   FileLayout layout;
   ExaminedLayout examined;
   Axis axis;
+  Evidence evidence;  // counts and record fates of the last run
 
   uint8_t calc_error = 0;
   uint8_t all_as_gas = 0;

@@ -5,6 +5,7 @@
 
 #include "calc/axis.h"
 #include "calc/methods.h"
+#include "calc/record_fates.h"
 #include "core/log.h"
 #include "core/state.h"
 #include "import/gas_loader.h"
@@ -43,24 +44,29 @@ void run_steps(State& state) {
   setup_axes(state, true);
   if (state.calc_error) return;
 
+  Method ran = method_avg_vpr;
   switch (state.fields.alg_select.index) {
     case method_ecu:
+      ran = method_ecu;
       calc_ecu(state);
       break;
     case method_two:
+      ran = method_two;
       run_two(state);
       break;
     default:
       load_gas_files(state);
       if (state.calc_error) return;
       // The method list may have changed while the logs loaded.
-      if (state.fields.alg_select.index == method_avg_vpr)
+      ran = state.fields.alg_select.index == method_avg_vpr ? method_avg_vpr : method_avg_map;
+      if (ran == method_avg_vpr)
         calc_avg_vpr(state);
       else
         calc_avg_map(state);
       break;
   }
   if (state.calc_error) return;
+  tally_record_fates(state, ran);
 
   const LocalTime end = state.clock();
   log_add(state, "Завершение: " + clock_text(end) + " ( " + duration_text(start, end) + " )");

@@ -13,6 +13,8 @@
 
 #include "calc/method_tables.h"
 #include "calc/reference/methods_reference.h"
+#include "calc/reference/record_fates_reference.h"
+#include "calc/record_fates.h"
 #include "core/state.h"
 #include "support/recording_window.h"
 
@@ -180,15 +182,16 @@ void reset_tables(State& s) {
     t->clear();
     t->set_size(s.axis.ob_count + 1, s.axis.vpr_count + 1);
   }
+  reset_evidence(s.evidence, s.axis.ob_count + 1, s.axis.vpr_count + 1);
 }
 
 using Filler = void (*)(State&);
-struct Method {
+struct Fillers {
   const char* name;
   Filler fast;
   Filler reference;
 };
-const Method kMethods[] = {
+const Fillers kMethods[] = {
     {"average injection time", fill_avg_vpr_tables, fill_avg_vpr_tables_reference},
     {"average MAP", fill_avg_map_tables, fill_avg_map_tables_reference},
     {"ECU trims", fill_ecu_table, fill_ecu_table_reference},
@@ -196,11 +199,12 @@ const Method kMethods[] = {
 };
 
 // Runs both fillers on the same state; returns how many cells differ.
-int compare(State& s, test::RecordingWindow& w, const Method& m, uint32_t seed) {
+int compare(State& s, test::RecordingWindow& w, const Fillers& m, uint32_t seed) {
   reset_tables(s);
   w.events_processed = 0;
   m.reference(s);
   const MapTable expected[] = {s.fields.g_kor, s.fields.g_benz, s.fields.g_gaz};
+  const CountTable expected_counts[] = {s.evidence.n_kor, s.evidence.n_benz, s.evidence.n_gaz};
   const int expected_events = w.events_processed;
   reset_tables(s);
   w.events_processed = 0;
@@ -215,6 +219,31 @@ int compare(State& s, test::RecordingWindow& w, const Method& m, uint32_t seed) 
         if (actual[t]->cell(c, r) != expected[t].cell(c, r) && ++differing <= 3)
           ADD_FAILURE() << m.name << " seed " << seed << " " << names[t] << " [" << c << ", " << r << "]: fast \""
                         << actual[t]->cell(c, r) << "\", reference \"" << expected[t].cell(c, r) << "\"";
+  // The records behind every value are the same ones too.
+  const CountTable* counts[] = {&s.evidence.n_kor, &s.evidence.n_benz, &s.evidence.n_gaz};
+  for (int t = 0; t < 3; ++t)
+    for (int c = 1; c < expected_counts[t].col_count(); ++c)
+      for (int r = 1; r < expected_counts[t].row_count(); ++r)
+        if (counts[t]->at(c, r) != expected_counts[t].at(c, r) && ++differing <= 3)
+          ADD_FAILURE() << m.name << " seed " << seed << " count of " << names[t] << " [" << c << ", " << r
+                        << "]: fast " << counts[t]->at(c, r) << ", reference " << expected_counts[t].at(c, r);
+  // And the records that reached no cell fell in the same places.
+  const auto method = static_cast<Method>(&m - kMethods);
+  tally_record_fates_reference(s, method);
+  const auto expected_fates = s.evidence.fates;
+  tally_record_fates(s, method);
+  for (int grp = 0; grp < group_kinds; ++grp) {
+    const GroupFates &f = s.evidence.fates[grp], &x = expected_fates[grp];
+    std::string fast = std::to_string(f.records) + " " + std::to_string(f.taken);
+    std::string reference = std::to_string(x.records) + " " + std::to_string(x.taken);
+    for (int k = 0; k < miss_kinds; ++k) {
+      fast += " " + std::to_string(f.missed[k]);
+      reference += " " + std::to_string(x.missed[k]);
+    }
+    if (fast != reference && ++differing <= 3)
+      ADD_FAILURE() << m.name << " seed " << seed << " fates of " << group_name(RecordGroup(grp)) << ": fast " << fast
+                    << ", reference " << reference;
+  }
   return differing;
 }
 
@@ -222,7 +251,7 @@ TEST(FastFillers, MatchThePerCellScanOnSmallCrowdedGrids) {
   test::RecordingWindow w;
   auto s = std::make_unique<State>();
   s->window = &w;
-  for (const Method& m : kMethods) {
+  for (const Fillers& m : kMethods) {
     int values = 0;  // cells with a number, so the comparison is not over dashes only
     for (uint32_t seed = 1; seed <= 400; ++seed) {
       Gen g(seed);
@@ -240,7 +269,7 @@ TEST(FastFillers, MatchThePerCellScanOnLargerGridsWithWideWindows) {
   test::RecordingWindow w;
   auto s = std::make_unique<State>();
   s->window = &w;
-  for (const Method& m : kMethods) {
+  for (const Fillers& m : kMethods) {
     for (uint32_t seed = 1001; seed <= 1012; ++seed) {
       Gen g(seed);
       random_axis(g, s->axis, true);
@@ -307,7 +336,7 @@ TEST(FastFillers, MatchThePerCellScanWithoutAnyRecords) {
   random_axis(g, s->axis, false);
   s->store.reset_counts();
   s->sync_k = 1;
-  for (const Method& m : kMethods) EXPECT_EQ(compare(*s, w, m, 7), 0);
+  for (const Fillers& m : kMethods) EXPECT_EQ(compare(*s, w, m, 7), 0);
 }
 
 }  // namespace

@@ -287,6 +287,29 @@ TEST(Cli, ListColumnsPrintsTheExaminedCaptionsAndRunsNothing) {
   EXPECT_EQ(lines_of(r.out).back(), "Ошибка: Заголовок не определён.");
 }
 
+TEST(Cli, CountsFollowTheTablesInTheirLayout) {
+  test::TempDir dir;
+  const auto ecu = place(dir, kCli + "ecu_trims.csv", "ecu.csv");
+  const auto with_tables = run_cli({"--decimal-separator", ",", "--method", "2", "--tables", "--counts", ecu}, dir);
+  const auto alone = run_cli({"--decimal-separator", ",", "--method", "2", "--counts", ecu}, dir);
+  EXPECT_EQ(with_tables.status, 0);
+  const auto lines = lines_of(with_tables.out);
+  const auto n_kor = std::find(lines.begin(), lines.end(), "n_kor");
+  ASSERT_NE(n_kor, lines.end());
+  EXPECT_LT(std::find(lines.begin(), lines.end(), "g_gaz"), n_kor);
+  // The header row of the change map, its corner left empty; one row per point.
+  EXPECT_EQ(n_kor[1], "\t500\t1000\t1500\t2000\t2500\t3000\t3500\t4000\t4500");
+  EXPECT_EQ(n_kor[2].rfind("2,0\t", 0), 0u);
+  const auto summary = n_kor + 19;
+  ASSERT_LT(summary, lines.end());
+  EXPECT_EQ(summary->rfind("ecu_records\t", 0), 0u);
+  EXPECT_EQ(lines.back().rfind("ecu_ob_between_windows\t", 0), 0u);
+  // Without --tables the same block follows the log directly.
+  const auto alone_lines = lines_of(alone.out);
+  EXPECT_EQ(std::vector<std::string>(std::find(alone_lines.begin(), alone_lines.end(), "n_kor"), alone_lines.end()),
+            std::vector<std::string>(n_kor, lines.end()));
+}
+
 TEST(Cli, VersionAndShortHelp) {
   test::TempDir dir;
   auto r = run_cli({"--version"}, dir);
@@ -360,7 +383,8 @@ TEST(Cli, HelpListsEveryOption) {
   const auto r = run_cli({"--help"}, dir);
   EXPECT_EQ(r.status, 0);
   for (const char* opt : {"--decimal-separator", "--settings", "--method", "--preset", "--points",
-                          "--set", "--charset", "--splitter", "--columns", "--export", "--tables"})
+                          "--set", "--charset", "--splitter", "--columns", "--export", "--tables", "--counts",
+                          "--list-columns", "--version"})
     EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 

@@ -1,0 +1,143 @@
+#include "calc/record_fates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "calc/binning.h"
+#include "calc/method_cells.h"
+#include "calc/sync.h"
+#include "core/state.h"
+
+namespace veltaro {
+
+namespace {
+
+using Fall = Windows<double>::Fall;
+static_assert(static_cast<int>(Windows<int64_t>::Fall::below) == static_cast<int>(Fall::below));
+
+void count_miss(GroupFates& g, Fall fall, Miss below, Miss above, Miss between) {
+  if (fall == Fall::below) ++g.missed[below];
+  else if (fall == Fall::above) ++g.missed[above];
+  else if (fall == Fall::between) ++g.missed[between];
+}
+
+void count_speed_miss(GroupFates& g, Windows<int64_t>::Fall fall) {
+  count_miss(g, static_cast<Fall>(fall), miss_ob_below, miss_ob_above, miss_ob_between);
+}
+
+// Records placed by a row key (injection time) and a speed: taken when both
+// lie in some window, each key that lies in none counted by where it fell.
+template <class Key, class Speed>
+GroupFates tally_grid(const Windows<double>& rows, const Windows<int64_t>& cols, int32_t count, Key&& key,
+                      Speed&& speed) {
+  GroupFates g;
+  g.tallied = true;
+  g.records = count;
+  std::pair<int, int> near_row{0, 0}, near_col{0, 0};
+  for (int32_t e = 0; e < count; ++e) {
+    const Fall row = rows.fall(key(e), near_row);
+    const auto col = cols.fall(speed(e), near_col);
+    if (row == Fall::held && col == Windows<int64_t>::Fall::held) {
+      ++g.taken;
+      continue;
+    }
+    count_miss(g, row, miss_vpr_below, miss_vpr_above, miss_vpr_between);
+    count_speed_miss(g, col);
+  }
+  return g;
+}
+
+// Average injection time, gas-driving records: a record reaches a cell of a
+// column holding its speed when its pressure lies in the window around the
+// reference pressure of one of that column's cells with petrol records.
+GroupFates tally_gas_by_pressure(const State& state, const Windows<int64_t>& cols) {
+  const Axis& a = state.axis;
+  const RecordStore& s = state.store;
+  const Evidence& ev = state.evidence;
+  const int rows = a.vpr_count + 1;
+
+  // Per column, its reference pressures ascending; their windows then have
+  // non-decreasing bounds. A window with a NaN bound (an infinite pressure
+  // against an infinite tolerance) holds nothing and is left out.
+  std::vector<std::vector<double>> pressures(a.ob_count);
+  for (int j = 0; j < a.ob_count; ++j) {
+    for (int i = 0; i < a.vpr_count; ++i) {
+      const double p = ev.reference_pressure[static_cast<size_t>(j + 1) * rows + i + 1];
+      if (ev.n_benz.at(j + 1, i + 1) > 0 && !std::isnan(map_window_low(a, p)) && !std::isnan(map_window_high(a, p)))
+        pressures[j].push_back(p);
+    }
+    std::sort(pressures[j].begin(), pressures[j].end());
+  }
+  const auto column_takes = [&](int j, double map) {
+    const std::vector<double>& ps = pressures[j];
+    const auto it = std::partition_point(ps.begin(), ps.end(), [&](double p) { return map_window_high(a, p) < map; });
+    return it != ps.end() && map_window_low(a, *it) <= map && map <= map_window_high(a, *it);
+  };
+
+  GroupFates g;
+  g.tallied = true;
+  g.by_pressure = true;
+  g.records = s.gas_count;
+  std::pair<int, int> near_col{0, 0};
+  for (int32_t e = 0; e < s.gas_count; ++e) {
+    if (!(s.gas_vpr_benz[e] > 0)) {
+      ++g.missed[miss_no_vpr];
+      continue;
+    }
+    const auto col = cols.fall(s.gas_ob[e], near_col);
+    if (col != Windows<int64_t>::Fall::held) {
+      count_speed_miss(g, col);
+      continue;
+    }
+    bool taken = false;
+    cols.for_each_run(s.gas_ob[e], [&](int c0, int c1) {
+      for (int j = c0; j < c1 && !taken; ++j) taken = column_takes(j, s.gas_map[e]);
+    });
+    if (taken) ++g.taken;
+    else ++g.missed[miss_map_unmatched];
+  }
+  return g;
+}
+
+}  // namespace
+
+void tally_record_fates(State& state, Method method) {
+  const Axis& a = state.axis;
+  const RecordStore& s = state.store;
+  std::array<GroupFates, group_kinds>& fates = state.evidence.fates;
+  fates = {};
+  Windows<double> rows;
+  Windows<int64_t> cols;
+  axis_windows(a, rows, cols);
+
+  switch (method) {
+    case method_avg_vpr:
+    case method_avg_map:
+      fates[group_benz] = tally_grid(rows, cols, s.benz_count, [&](int32_t e) { return double{s.benz_vpr[e]}; },
+                                     [&](int32_t e) { return int64_t{s.benz_ob[e]}; });
+      if (method == method_avg_vpr)
+        fates[group_gaz] = tally_gas_by_pressure(state, cols);
+      else
+        fates[group_gaz] = tally_grid(rows, cols, s.gas_count, [&](int32_t e) { return double{s.gas_vpr_benz[e]}; },
+                                      [&](int32_t e) { return int64_t{s.gas_ob[e]}; });
+      break;
+    case method_ecu:
+      fates[group_ecu] = tally_grid(rows, cols, s.ecu_count, [&](int32_t e) { return double{s.ecu_vpr[e]}; },
+                                    [&](int32_t e) { return int64_t{s.ecu_ob[e]}; });
+      break;
+    case method_two:
+      // A pair is placed by its gas record's petrol time; without gas records there are no pairs.
+      if (s.gas_count == 0) break;
+      fates[group_ecu] = tally_grid(
+          rows, cols, s.ecu_count,
+          [&](int32_t e) {
+            return double{s.gas_vpr_benz[aligned_index(e, state.sync_k, state.sync_b, s.gas_count)]};
+          },
+          [&](int32_t e) { return int64_t{s.ecu_ob[e]}; });
+      break;
+  }
+}
+
+}  // namespace veltaro

@@ -1,0 +1,64 @@
+#include "core/evidence.h"
+
+namespace veltaro {
+
+void reset_evidence(Evidence& ev, int cols, int rows) {
+  for (CountTable* n : {&ev.n_benz, &ev.n_gaz, &ev.n_kor}) n->reset(cols, rows);
+  ev.reference_pressure.assign(static_cast<size_t>(cols) * rows, 0.0);
+  ev.fates = {};
+}
+
+std::string_view group_name(RecordGroup group) {
+  switch (group) {
+    case group_benz: return "benz";
+    case group_gaz: return "gaz";
+    case group_ecu: return "ecu";
+    default: return "";
+  }
+}
+
+std::string_view miss_name(Miss miss) {
+  switch (miss) {
+    case miss_vpr_below: return "vpr_below_axis";
+    case miss_vpr_above: return "vpr_above_axis";
+    case miss_vpr_between: return "vpr_between_windows";
+    case miss_ob_below: return "ob_below_axis";
+    case miss_ob_above: return "ob_above_axis";
+    case miss_ob_between: return "ob_between_windows";
+    case miss_map_unmatched: return "map_unmatched";
+    case miss_no_vpr: return "no_vpr";
+    default: return "";
+  }
+}
+
+}  // namespace veltaro
+
+namespace veltaro {
+
+bool miss_applies(const GroupFates& g, Miss miss) {
+  switch (miss) {
+    case miss_vpr_below:
+    case miss_vpr_above:
+    case miss_vpr_between: return !g.by_pressure;
+    case miss_map_unmatched:
+    case miss_no_vpr: return g.by_pressure;
+    default: return true;
+  }
+}
+
+std::vector<FateLine> fate_summary(const Evidence& ev) {
+  std::vector<FateLine> lines;
+  for (int k = 0; k < group_kinds; ++k) {
+    const GroupFates& g = ev.fates[k];
+    if (!g.tallied) continue;
+    const std::string group(group_name(static_cast<RecordGroup>(k)));
+    lines.push_back({group + "_records", g.records});
+    lines.push_back({group + "_taken", g.taken});
+    for (int m = 0; m < miss_kinds; ++m)
+      if (miss_applies(g, static_cast<Miss>(m)))
+        lines.push_back({group + "_" + std::string(miss_name(static_cast<Miss>(m))), g.missed[m]});
+  }
+  return lines;
+}
+
+}  // namespace veltaro

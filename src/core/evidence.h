@@ -1,0 +1,86 @@
+#pragma once
+// The evidence behind the maps of the last run: how many records stand behind
+// each value a method wrote, and where the records that reached no cell fell.
+// Nothing here changes a map; the window and veltaro-cli show it beside them.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veltaro {
+
+// Record counts of the body cells of a map table, addressed [column, row] like
+// the map (column 0 and row 0 are the header cells and stay 0).
+class CountTable {
+ public:
+  int col_count() const { return cols_; }
+  int row_count() const { return rows_; }
+  // Takes the map's shape; every count 0. Storage grows only when a larger grid comes.
+  void reset(int cols, int rows) {
+    cols_ = cols;
+    rows_ = rows;
+    n_.assign(static_cast<size_t>(cols) * rows, 0);
+  }
+  int32_t at(int col, int row) const { return n_[static_cast<size_t>(col) * rows_ + row]; }
+  void set(int col, int row, int32_t n) { n_[static_cast<size_t>(col) * rows_ + row] = n; }
+
+ private:
+  int cols_ = 0;
+  int rows_ = 0;
+  std::vector<int32_t> n_;
+};
+
+// Why a record reached no cell. A record can miss for both of its keys.
+enum Miss : uint8_t {
+  miss_vpr_below,     // injection time below the first window
+  miss_vpr_above,     // above the last window
+  miss_vpr_between,   // between two injection-time windows
+  miss_ob_below,      // engine speed below the first window
+  miss_ob_above,      // above the last window
+  miss_ob_between,    // between two speed windows
+  miss_map_unmatched, // average injection time, gas: no petrol cell of its columns at its pressure
+  miss_no_vpr,        // average injection time, gas: no petrol injection time logged
+  miss_kinds,
+};
+
+// The fates of one record group in the last run.
+struct GroupFates {
+  bool tallied = false;
+  bool by_pressure = false;  // rows are pressure windows (average injection time, gas)
+  int32_t records = 0;  // records of the group the method looked at
+  int32_t taken = 0;    // records that reached at least one cell
+  std::array<int32_t, miss_kinds> missed{};
+};
+
+enum RecordGroup : uint8_t { group_benz, group_gaz, group_ecu, group_kinds };
+
+struct Evidence {
+  // Average methods: petrol records behind g_benz, gas records behind g_gaz.
+  // Trim methods: records (two controllers: pairs) behind g_kor.
+  CountTable n_benz, n_gaz, n_kor;
+  // Average injection time: the reference pressure each cell looked gas records
+  // up at (NaN where the cell had no petrol records), [column, row] of the map.
+  std::vector<double> reference_pressure;
+  std::array<GroupFates, group_kinds> fates{};
+};
+
+// Takes the maps' shape (cols x rows, headers included) and forgets the last run.
+void reset_evidence(Evidence& ev, int cols, int rows);
+
+// Names of the groups and reasons as veltaro-cli prints them.
+std::string_view group_name(RecordGroup group);
+std::string_view miss_name(Miss miss);
+
+// Whether a reason can apply to a group's records at all.
+bool miss_applies(const GroupFates& g, Miss miss);
+
+struct FateLine {
+  std::string name;  // group_reason, e.g. "ecu_vpr_between_windows"
+  int32_t count;
+};
+// The summary of every tallied group: its records, those taken, then each
+// reason that applies, in this order.
+std::vector<FateLine> fate_summary(const Evidence& ev);
+
+}  // namespace veltaro
