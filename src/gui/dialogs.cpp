@@ -25,10 +25,8 @@ QStringList trip_file_patterns(const QString& filter) {
   return patterns;
 }
 
-namespace {
-
-QStringList run_fl_open(QWidget* parent) {
-  QFileDialog fl_open(parent, QStringLiteral("Добавить файлы поездок"));
+void configure_fl_open(QFileDialog& fl_open) {
+  fl_open.setWindowTitle(QStringLiteral("Добавить файлы поездок"));
   fl_open.setObjectName(QStringLiteral("fl_open"));
   // Qt's own dialog: the detail view, and a file model whose patterns can be
   // set apart from the filter captions.
@@ -45,6 +43,13 @@ QStringList run_fl_open(QWidget* parent) {
   QObject::connect(&fl_open, &QFileDialog::filterSelected, &fl_open, use_patterns);
   fl_open.selectNameFilter(filters.front());
   use_patterns(filters.front());
+}
+
+namespace {
+
+QStringList run_fl_open(QWidget* parent) {
+  QFileDialog fl_open(parent);
+  configure_fl_open(fl_open);
   if (fl_open.exec() != QDialog::Accepted) return {};
   return fl_open.selectedFiles();
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 
+class QFileDialog;
 class QPrinter;
 class QWidget;
 
@@ -28,3 +29,6 @@ Dialogs standard_dialogs();
 // patterns each filter really stands for.
 QStringList trip_file_filters();
 QStringList trip_file_patterns(const QString& filter);
+
+// Title, filters and view of fl_open.
+void configure_fl_open(QFileDialog& fl_open);

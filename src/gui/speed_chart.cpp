@@ -25,12 +25,22 @@ SpeedChart::SpeedChart(QWidget* parent) : QChartView(parent) {
   setObjectName(QStringLiteral("ds_chart"));
   auto* chart = new QChart();
   chart->setBackgroundBrush(Qt::white);
+  chart->setBackgroundRoundness(0);
   chart->legend()->hide();
   chart->setMargins(QMargins(2, 2, 2, 2));
   chart->layout()->setContentsMargins(0, 0, 0, 0);
-  chart->setBackgroundRoundness(0);
+  x_axis_ = new QValueAxis(chart);
+  y_axis_ = new QValueAxis(chart);
+  x_axis_->setVisible(false);  // record numbers mean nothing to the user
+  y_axis_->setLabelFormat(QStringLiteral("%d"));
+  y_axis_->setTickCount(3);
+  QFont small = y_axis_->labelsFont();
+  small.setPointSizeF(small.pointSizeF() * 0.8);
+  y_axis_->setLabelsFont(small);
+  y_axis_->setVisible(false);
+  chart->addAxis(x_axis_, Qt::AlignBottom);
+  chart->addAxis(y_axis_, Qt::AlignLeft);
   setChart(chart);
-  setRenderHint(QPainter::Antialiasing, false);
 }
 
 void SpeedChart::show_chart(const veltaro::Chart& wanted) {
@@ -38,17 +48,7 @@ void SpeedChart::show_chart(const veltaro::Chart& wanted) {
   shown_ = wanted;
   QChart* c = chart();
   c->removeAllSeries();
-  for (QAbstractAxis* axis : c->axes()) {
-    c->removeAxis(axis);
-    delete axis;
-  }
-  if (wanted.series.empty()) return;
-  auto* x_axis = new QValueAxis();
-  auto* y_axis = new QValueAxis();
-  x_axis->setVisible(false);  // record numbers mean nothing to the user
-  y_axis->setLabelFormat(QStringLiteral("%d"));
-  c->addAxis(x_axis, Qt::AlignBottom);
-  c->addAxis(y_axis, Qt::AlignLeft);
+  y_axis_->setVisible(!wanted.series.empty());
   double x_min = 0, x_max = 1, y_min = 0, y_max = 1;
   bool first = true;
   for (const veltaro::ChartSeries& s : wanted.series) {
@@ -70,9 +70,9 @@ void SpeedChart::show_chart(const veltaro::Chart& wanted) {
     series->setPen(QPen(QColor(s.colour & 0xff, (s.colour >> 8) & 0xff, (s.colour >> 16) & 0xff), 1));
     series->replace(points);  // one call: far faster than appending point by point
     c->addSeries(series);
-    series->attachAxis(x_axis);
-    series->attachAxis(y_axis);
+    series->attachAxis(x_axis_);
+    series->attachAxis(y_axis_);
   }
-  x_axis->setRange(x_min, x_max > x_min ? x_max : x_min + 1);
-  y_axis->setRange(y_min, y_max > y_min ? y_max : y_min + 1);
+  x_axis_->setRange(x_min, x_max > x_min ? x_max : x_min + 1);
+  y_axis_->setRange(y_min, y_max > y_min ? y_max : y_min + 1);
 }

@@ -5,6 +5,8 @@
 
 #include "core/working_fields.h"
 
+class QValueAxis;
+
 class SpeedChart : public QChartView {
  public:
   explicit SpeedChart(QWidget* parent = nullptr);
@@ -13,4 +15,7 @@ class SpeedChart : public QChartView {
 
  private:
   veltaro::Chart shown_;
+  // Kept for the chart's life: the series come and go, the axes stay.
+  QValueAxis* x_axis_;
+  QValueAxis* y_axis_;
 };

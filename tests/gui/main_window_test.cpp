@@ -150,6 +150,23 @@ TEST_F(GuiTest, DeleteAndInsertKeysOnTheFileList) {
   EXPECT_EQ(find<QLineEdit>("ds_k_text")->text(), "1");
 }
 
+TEST_F(GuiTest, ExaminedEngineControllerLogFillsTheColumnLists) {
+  start();
+  find<QComboBox>("alg_select")->setCurrentIndex(2);
+  files_to_open = {QString::fromStdString(fixture("cli/ecu_trims.csv")),
+                   QString::fromStdString(fixture("run/trip_a.csv"))};
+  find<QPushButton>("file_button")->click();
+  EXPECT_EQ(find<QLabel>("file_cont")->text().toStdString(), fixture("cli/ecu_trims.csv"));
+  auto* giri = find<QComboBox>("cs_giri");
+  EXPECT_EQ(giri->count(), 5);
+  EXPECT_EQ(giri->currentText(), "RPM ");
+  EXPECT_EQ(find<QComboBox>("cs_lft")->itemText(0), "Отключено");
+  EXPECT_EQ(find<QComboBox>("cs_lft")->currentText(), "LTFT ");
+  // A column chosen by hand is what the loader reads.
+  find<QComboBox>("cs_benz")->setCurrentIndex(0);
+  EXPECT_EQ(state->fields.cs_benz.index, 0);
+}
+
 TEST_F(GuiTest, DroppedFilesAreTakenLikeChosenFiles) {
   start();
   QMimeData mime;

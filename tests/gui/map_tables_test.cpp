@@ -80,6 +80,8 @@ TEST_F(RunTest, ControlsThatChangeTheFieldsAreLockedDuringARun) {
                              "cs_giri", "cs_charset", "cs_splitter"})
       if (find<QWidget>(name)->isEnabled()) enabled_during_run << name;
     main().go_buttonClick();  // a second start is refused
+    main().close();           // waits for the end of the run
+    EXPECT_TRUE(main().isVisible());
   };
   find<QPushButton>("go_button")->click();
   EXPECT_TRUE(was_running);
@@ -88,6 +90,8 @@ TEST_F(RunTest, ControlsThatChangeTheFieldsAreLockedDuringARun) {
   EXPECT_FALSE(main().running());
   EXPECT_TRUE(find<QWidget>("go_button")->isEnabled());
   EXPECT_TRUE(find<QWidget>("alg_select")->isEnabled());
+  EXPECT_FALSE(main().isVisible());
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "veltaro.bcfg"));
 }
 
 TEST_F(RunTest, EventsAreProcessedAtMostOncePer30MsOfALargeRun) {

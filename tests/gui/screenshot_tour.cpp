@@ -1,0 +1,93 @@
+// Not a test: a tour of the window for scripts/screenshots.sh. It runs every
+// method on the fixture logs at two window sizes and saves each page as a
+// PNG into $VELTARO_SCREENSHOTS. Disabled unless asked for by name.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "gui_fixture.h"
+
+namespace veltaro::test {
+namespace {
+
+// A drive recorded by both controllers: the gas log samples twice as often.
+void write_two_controller_pair(const TempDir& dir) {
+  std::string gas = "GIRI;BENZ;GAS;MAP\r\n";
+  std::string ecu = "TIME;RPM;FUEL PW;STFT;LTFT\r\n";
+  auto rpm_at = [](double t) { return 2000 + 1200 * std::sin(t / 9.0) + 400 * std::sin(t / 2.3); };
+  char line[128];
+  for (int i = 0; i < 240; ++i) {
+    const double rpm = rpm_at(i / 2.0) + 40;  // the two tachometers differ a little
+    const double vpr = 2.5 + rpm / 1000.0;
+    std::snprintf(line, sizeof line, "%.0f;%.2f;%.2f;0,50\r\n", rpm, vpr, vpr * 1.1);
+    gas += line;
+  }
+  for (int e = 0; e < 120; ++e) {
+    const double rpm = rpm_at(e);
+    std::snprintf(line, sizeof line, "%d;%.0f;%.2f;%.1f;%.1f\r\n", e, rpm, 2.5 + rpm / 1000.0,
+                  3.0 * std::sin(e / 5.0), 1.5);
+    ecu += line;
+  }
+  dir.write("gas_drive.csv", gas);
+  dir.write("ecu_drive.csv", ecu);
+}
+
+class ScreenshotTour : public GuiTest {
+ protected:
+  void save_pages(const QString& tag) {
+    QTabWidget* pages = main().page_control();
+    for (int i = 0; i < pages->count(); ++i) {
+      pages->setCurrentIndex(i);
+      QApplication::processEvents();
+      const QString name = QStringLiteral("%1_page%2.png").arg(tag).arg(i);
+      main().grab().save(QDir(out).filePath(name));
+    }
+  }
+  void run_method(int method, const QStringList& files) {
+    find<QPushButton>("clear_button")->click();
+    find<QComboBox>("alg_select")->setCurrentIndex(method);
+    files_to_open = files;
+    find<QPushButton>("file_button")->click();
+    find<QPushButton>("go_button")->click();
+  }
+  QString out = qEnvironmentVariable("VELTARO_SCREENSHOTS", QStringLiteral("screenshots"));
+};
+
+TEST_F(ScreenshotTour, DISABLED_EveryPageOfEveryMethod) {
+  QDir().mkpath(out);
+  write_two_controller_pair(dir);
+  const auto path = [](const std::string& p) { return QString::fromStdString(p); };
+  const QStringList method_files[4] = {
+      {path(fixture("run/trip_a.csv")), path(fixture("run/trip_b.txt")), path(fixture("gui/gas_half_richer.csv"))},
+      {path(fixture("run/trip_a.csv")), path(fixture("run/trip_b.txt"))},
+      {path(fixture("cli/ecu_trims.csv"))},
+      {path(dir.file("gas_drive.csv")), path(dir.file("ecu_drive.csv"))}};
+  start();
+  for (QSize size : {QSize(800, 575), QSize(1600, 1000)}) {
+    main().resize(size);
+    QApplication::processEvents();
+    for (int method = 0; method < 4; ++method) {
+      run_method(method, method_files[method]);
+      save_pages(QStringLiteral("%1x%2_method%3").arg(size.width()).arg(size.height()).arg(method));
+    }
+  }
+  // The largest map: 255 x 255 cells.
+  state->fields.ob_min = "100";
+  state->fields.ob_max = "10000";
+  state->fields.ob_step = "1";
+  state->fields.l_vprysk.lines.clear();
+  for (int i = 1; i <= 255; ++i) state->fields.l_vprysk.lines.push_back(std::to_string(i) + ",0");
+  run_method(0, method_files[0]);
+  main().page_control()->setCurrentIndex(2);
+  QApplication::processEvents();
+  main().grab().save(QDir(out).filePath(QStringLiteral("1600x1000_map255.png")));
+  for (const QString& e : errors) std::fprintf(stderr, "error box: %s\n", e.toUtf8().constData());
+}
+
+}  // namespace
+}  // namespace veltaro::test
