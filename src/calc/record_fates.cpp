@@ -108,6 +108,7 @@ void tally_record_fates(State& state, Method method) {
   const RecordStore& s = state.store;
   std::array<GroupFates, group_kinds>& fates = state.evidence.fates;
   fates = {};
+  state.evidence.method = method;
   Windows<double> rows;
   Windows<int64_t> cols;
   axis_windows(a, rows, cols);
@@ -136,6 +137,34 @@ void tally_record_fates(State& state, Method method) {
             return double{s.gas_vpr_benz[aligned_index(e, state.sync_k, state.sync_b, s.gas_count)]};
           },
           [&](int32_t e) { return int64_t{s.ecu_ob[e]}; });
+      break;
+  }
+}
+
+void record_points(const State& state, RecordGroup group, std::vector<RecordPoint>& out) {
+  out.clear();
+  const RecordStore& s = state.store;
+  const Evidence& ev = state.evidence;
+  if (ev.method < 0 || !ev.fates[group].tallied) return;
+  switch (group) {
+    case group_benz:
+      out.reserve(static_cast<size_t>(s.benz_count));
+      for (int32_t e = 0; e < s.benz_count; ++e) out.push_back({s.benz_vpr[e], s.benz_ob[e]});
+      break;
+    case group_gaz:
+      out.reserve(static_cast<size_t>(s.gas_count));
+      for (int32_t e = 0; e < s.gas_count; ++e) out.push_back({s.gas_vpr_benz[e], s.gas_ob[e]});
+      break;
+    case group_ecu:
+      out.reserve(static_cast<size_t>(s.ecu_count));
+      for (int32_t e = 0; e < s.ecu_count; ++e) {
+        const float vpr = ev.method == method_two
+                              ? s.gas_vpr_benz[aligned_index(e, state.sync_k, state.sync_b, s.gas_count)]
+                              : s.ecu_vpr[e];
+        out.push_back({vpr, s.ecu_ob[e]});
+      }
+      break;
+    default:
       break;
   }
 }

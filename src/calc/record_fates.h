@@ -3,6 +3,10 @@
 // used, how many records reached a cell and, for the others, why not.
 // Reads the axis, the record store, sync_k / sync_b and (average injection
 // time) the reference pressures the cells used; writes state.evidence.fates.
+#include <cstdint>
+#include <vector>
+
+#include "core/evidence.h"
 #include "core/working_fields.h"
 
 namespace veltaro {
@@ -11,5 +15,17 @@ struct State;
 
 // Called after the method has filled its tables.
 void tally_record_fates(State& state, Method method);
+
+// A record as the grid sees it: the injection time that places it in a row
+// (for the two-controller method the paired gas record's petrol time) and its speed.
+struct RecordPoint {
+  float vpr;
+  uint16_t ob;
+};
+
+// The records of a group of the last tallied run, in record order; empty for a
+// group the method did not use. The average injection time method places gas
+// records by pressure: they are given at their logged petrol injection time.
+void record_points(const State& state, RecordGroup group, std::vector<RecordPoint>& out);
 
 }  // namespace veltaro

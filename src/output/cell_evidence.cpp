@@ -1,0 +1,54 @@
+#include "output/cell_evidence.h"
+
+#include <string>
+
+#include "core/state.h"
+#include "core/text.h"
+
+namespace veltaro {
+
+namespace {
+
+// Three decimals, the third dropped when it is 0: 2,450 -> 2,45; 2,475 stays.
+std::string time_text(const State& state, double ms) {
+  std::string t = format_fixed(state, ms, 3);
+  if (t.size() > 1 && t.back() == '0') t.pop_back();
+  return t;
+}
+
+}  // namespace
+
+std::string cell_window_text(const State& state, int col, int row) {
+  const Axis& a = state.axis;
+  const double point = a.vpr_points[row - 1];
+  const int64_t speed = a.ob_points[col - 1];
+  return time_text(state, point - a.vpr_delta_minus) + "…" + time_text(state, point + a.vpr_delta_plus) + " мс × " +
+         std::to_string(speed - a.ob_delta_minus) + "…" + std::to_string(speed + a.ob_delta_plus) + " об/мин";
+}
+
+std::string cell_evidence_text(const State& state, int col, int row) {
+  const Evidence& ev = state.evidence;
+  if (ev.method < 0 || col < 1 || row < 1 || col >= ev.n_kor.col_count() || row >= ev.n_kor.row_count()) return {};
+  const std::string none = "Нет записей в окне " + cell_window_text(state, col, row);
+  switch (ev.method) {
+    case method_avg_vpr:
+    case method_avg_map: {
+      const int32_t benz = ev.n_benz.at(col, row), gaz = ev.n_gaz.at(col, row);
+      if (benz == 0 && gaz == 0) return none;
+      return "Записей на бензине: " + std::to_string(benz) + "; на газе: " + std::to_string(gaz);
+    }
+    case method_ecu: {
+      const int32_t n = ev.n_kor.at(col, row);
+      return n == 0 ? none : "Записей: " + std::to_string(n);
+    }
+    case method_two: {
+      const int32_t n = ev.n_kor.at(col, row);
+      if (n == 0) return none;
+      return "Пар записей: " + std::to_string(n) + (n < 2 ? " (для значения нужно не менее 2)" : "");
+    }
+    default:
+      return {};
+  }
+}
+
+}  // namespace veltaro

@@ -1,0 +1,19 @@
+#pragma once
+// What stands behind a body cell of the last run, as the window's tooltip
+// says it: the record counts, or the windows where no record was found.
+#include <string>
+
+namespace veltaro {
+
+struct State;
+
+// The record windows of cell [col, row] of the maps (both >= 1):
+// "2,45…2,55 мс × 1900…2100 об/мин".
+std::string cell_window_text(const State& state, int col, int row);
+
+// "Записей на бензине: 12; на газе: 37" (average methods), "Записей: 12"
+// (trims), "Пар записей: 12" (two controllers); for a cell no record reached,
+// "Нет записей в окне …". Empty before any completed run or outside the body.
+std::string cell_evidence_text(const State& state, int col, int row);
+
+}  // namespace veltaro
