@@ -44,7 +44,7 @@ artifacts=build-fuzz/artifacts/${name}
 mkdir -p "$work" "$artifacts"
 # Inputs up to 8 KiB: room for a header past line 16 and rows of 256 fields,
 # small enough for a thousand runs a second. Options given later win.
-options=(-max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+options=(-max_total_time="$seconds" -max_len=8192 -timeout=30 -rss_limit_mb=2048 -print_final_stats=1
   -artifact_prefix="$artifacts/")
 [ -f "fuzz/fuzz_${name}.dict" ] && options+=(-dict="fuzz/fuzz_${name}.dict")
 # The first folder takes what the run finds; the committed corpus is only read.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/file_size_limit.h"
 #include "core/log.h"
 #include "core/state.h"
 
@@ -63,6 +64,11 @@ std::string text_export_image(const State& state) {
 
 bool write_text_export(State& state, const std::string& path, std::string& error) {
   const std::string image = text_export_image(state);
+  // Beyond the file-size limit the system would stop the program mid-write.
+  if (!fits_file_size_limit(image.size())) {
+    error = system_error_text(EFBIG);
+    return false;
+  }
   errno = 0;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include "core/file_size_limit.h"
 #include "core/log.h"
 #include "core/state.h"
 #include "core/text.h"
@@ -27,6 +28,9 @@ constexpr const char* LOAD_FAILED = "Ошибка загрузки файла н
 constexpr int32_t MAXIMISED = -1024;
 // The axis keeps both axes at 255 points, plus one header column and row.
 constexpr int32_t MAX_TABLE_SIDE = 256;
+// Far above any file the program writes (a full 256 x 256 map and a long list
+// of logs come to a few megabytes).
+constexpr uintmax_t MAX_SETTINGS_BYTES = uintmax_t{64} << 20;
 
 // ---- writing ----
 
@@ -110,6 +114,11 @@ std::string system_error_text(int err) {
 // settings file behind.
 bool replace_file(const std::string& path, const std::string& bytes, std::string& error) {
   const std::string temp = path + ".tmp";
+  // Beyond the file-size limit the system would stop the program mid-write.
+  if (!fits_file_size_limit(bytes.size())) {
+    error = system_error_text(EFBIG);
+    return false;
+  }
   errno = 0;
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) {
@@ -334,9 +343,20 @@ bool read_whole_file(const std::string& path, std::string& bytes, std::string& e
 
 void load_settings(State& state, const std::string& path) {
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return;  // first start: the defaults stay
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return;  // first start: the defaults stay
   std::string bytes;
   std::string error;
+  // A device or a pipe would be read without end, and a file far larger than
+  // any settings file would be taken into memory whole: both are refused.
+  const bool regular = std::filesystem::is_regular_file(status);
+  const uintmax_t size = regular ? std::filesystem::file_size(path, ec) : 0;
+  const bool too_large = regular && !ec && size > MAX_SETTINGS_BYTES;
+  if ((!regular && !std::filesystem::is_directory(status)) || too_large) {
+    log_add(state, LOAD_FAILED);
+    state.window->error_box(system_error_text(too_large ? EFBIG : EINVAL));
+    return;
+  }
   if (!read_whole_file(path, bytes, error)) {
     log_add(state, LOAD_FAILED);
     state.window->error_box(error);
