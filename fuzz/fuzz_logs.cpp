@@ -1,11 +1,12 @@
-// Any bytes as a trip log, read with both charsets: recognition, the loading
-// of a gas-controller log (sorted by load_gas_files, all as gas for the
-// two-controller method) or of an engine-controller log by its recognised
-// columns, and the examination followed by the engine-controller loader on
-// what it settled. All must finish without a crash or a hang and keep the
-// counts within the store. The separator choice of the examination is the
-// input's size modulo 4, so that a log file as it stands is an input and the
-// length changes of the fuzzer go through every choice.
+// Any bytes as a trip log: recognition, the loading of a gas-controller log
+// (sorted by load_gas_files, all as gas for the two-controller method) or of
+// an engine-controller log by its recognised columns, and the examination
+// followed by the engine-controller loader on what it settled. All must finish
+// without a crash or a hang and keep the counts within the store.
+//
+// The charset and separator choices come from the input's size (bit 2 the
+// charset, bits 0-1 the separator choice), so that a log file as it stands is
+// an input and the length changes of the fuzzer go through every choice.
 #include <cstdint>
 #include <string>
 
@@ -31,34 +32,32 @@ void check_counts(const veltaro::State& s) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace veltaro;
   const std::string path = fuzz::input_file("log.csv", fuzz::as_text(data, size));
-  for (int charset = 0; charset < 2; ++charset) {
-    fuzz::FreshState fresh;
+  fuzz::FreshState fresh;
   State& s = *fresh;
-    s.fields.cs_charset.index = charset;
+  s.fields.cs_charset.index = static_cast<int>((size >> 2) & 1);
 
-    const uint8_t kind = recognise_file(s, path);
-    fuzz::check(kind == s.layout.file_kind && kind <= 2, "kind and layout disagree");
-    if (kind != 0) {
-      fuzz::check(s.layout.col_ob != 0 && s.layout.head_line >= 1 && s.layout.head_line <= 16,
-                  "recognised layout without speed column or header line");
-      s.all_as_gas = 1;
-      load_file(s);
-      check_counts(s);
-    }
-
-    s.fields.files_list.items = {path};
-    load_gas_files(s);
-    check_counts(s);
-
-    s.calc_error = 0;
-    s.fields.cs_splitter.index = static_cast<int>(size % 4);
-    inspect_file(s, path);
-    if (s.fields.file_cont != path) continue;  // the examination failed
-    const size_t captions = s.fields.cs_giri.items.size();
-    fuzz::check(captions >= 3 && captions <= MAX_FIELDS, "caption count out of range");
-    fuzz::check(s.fields.cs_lft.items.size() == captions + 1, "long-term list is not the captions + 1");
-    load_ecu_file(s);
+  const uint8_t kind = recognise_file(s, path);
+  fuzz::check(kind == s.layout.file_kind && kind <= 2, "kind and layout disagree");
+  if (kind != 0) {
+    fuzz::check(s.layout.col_ob != 0 && s.layout.head_line >= 1 && s.layout.head_line <= 16,
+                "recognised layout without speed column or header line");
+    s.all_as_gas = 1;
+    load_file(s);
     check_counts(s);
   }
+
+  s.fields.files_list.items = {path};
+  load_gas_files(s);
+  check_counts(s);
+
+  s.calc_error = 0;
+  s.fields.cs_splitter.index = static_cast<int>(size & 3);
+  inspect_file(s, path);
+  if (s.fields.file_cont != path) return 0;  // the examination failed
+  const size_t captions = s.fields.cs_giri.items.size();
+  fuzz::check(captions >= 3 && captions <= MAX_FIELDS, "caption count out of range");
+  fuzz::check(s.fields.cs_lft.items.size() == captions + 1, "long-term list is not the captions + 1");
+  load_ecu_file(s);
+  check_counts(s);
   return 0;
 }
