@@ -1,0 +1,77 @@
+#include "gui/coverage_window.h"
+
+#include <QVBoxLayout>
+
+#include "core/state.h"
+#include "gui/coverage_plot.h"
+
+namespace {
+
+QString group_caption(const veltaro::Evidence& ev, int group) {
+  switch (group) {
+    case veltaro::group_benz: return "Бензин";
+    case veltaro::group_gaz: return "Газ";
+    default: return ev.method == veltaro::method_two ? "Пары записей" : "Контроллер двигателя";
+  }
+}
+
+// One paragraph per record group: how many records, how many reached a cell,
+// and why the others did not.
+QString summary_text(const veltaro::State& state) {
+  using namespace veltaro;
+  const Evidence& ev = state.evidence;
+  if (ev.method < 0) return "Нет данных: выполните расчёт.";
+  QStringList parts;
+  for (int k = 0; k < group_kinds; ++k) {
+    const GroupFates& g = ev.fates[k];
+    if (!g.tallied) continue;
+    const QString colour = CoveragePlot::group_colour(k).name();
+    QString text = QString("<span style='color:%1'>&#9679;</span> <b>%2</b>: записей %3, в ячейки карты попали %4.")
+                       .arg(colour, group_caption(ev, k))
+                       .arg(g.records)
+                       .arg(g.taken);
+    QStringList missed;
+    if (!g.by_pressure) {
+      missed << QString("время впрыска ниже первого окна — %1, выше последнего — %2, между окнами — %3")
+                    .arg(g.missed[miss_vpr_below])
+                    .arg(g.missed[miss_vpr_above])
+                    .arg(g.missed[miss_vpr_between]);
+    }
+    missed << QString("обороты ниже первого окна — %1, выше последнего — %2, между окнами — %3")
+                  .arg(g.missed[miss_ob_below])
+                  .arg(g.missed[miss_ob_above])
+                  .arg(g.missed[miss_ob_between]);
+    if (g.by_pressure) {
+      missed << QString("нет ячейки бензина с таким давлением — %1").arg(g.missed[miss_map_unmatched]);
+      missed << QString("без времени впрыска бензина — %1").arg(g.missed[miss_no_vpr]);
+    }
+    text += " Мимо ячеек: " + missed.join("; ") + ".";
+    parts << text;
+  }
+  if (parts.isEmpty()) return "Нет данных: выполните расчёт.";
+  return parts.join("<br>");
+}
+
+}  // namespace
+
+CoverageWindow::CoverageWindow(veltaro::State& state, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state) {
+  setObjectName("coverage_window");
+  setWindowTitle("Покрытие данных");
+  auto* layout = new QVBoxLayout(this);
+  summary_ = new QLabel(this);
+  summary_->setObjectName("coverage_summary");
+  summary_->setWordWrap(true);
+  summary_->setTextFormat(Qt::RichText);
+  plot_ = new CoveragePlot(state, this);
+  plot_->setObjectName("coverage_plot");
+  layout->addWidget(summary_);
+  layout->addWidget(plot_, 1);
+  resize(900, 650);
+  refresh();
+}
+
+void CoverageWindow::refresh() {
+  summary_->setText(summary_text(state_));
+  plot_->reload();
+}
