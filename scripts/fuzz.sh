@@ -47,5 +47,8 @@ mkdir -p "$work" "$artifacts"
 options=(-max_total_time="$seconds" -max_len=8192 -timeout=30 -rss_limit_mb=2048 -print_final_stats=1
   -artifact_prefix="$artifacts/")
 [ -f "fuzz/fuzz_${name}.dict" ] && options+=(-dict="fuzz/fuzz_${name}.dict")
+# The allocator keeps freed memory instead of handing it back every few
+# seconds: on a busy machine that call alone can stall past the timeout.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-allocator_release_to_os_interval_ms=-1}"
 # The first folder takes what the run finds; the committed corpus is only read.
 exec "build-fuzz/fuzz/fuzz_${name}" "${options[@]}" "$@" "$work" "fuzz/corpus/${name}"
