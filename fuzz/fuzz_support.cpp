@@ -47,6 +47,7 @@ FreshState::FreshState() : state_(the_state()) {
   s.layout = FileLayout{};
   s.examined = ExaminedLayout{};
   s.axis = Axis{};
+  s.evidence = Evidence{};
   s.calc_error = 0;
   s.all_as_gas = 0;
   s.run_active = false;
@@ -63,6 +64,7 @@ FreshState::FreshState() : state_(the_state()) {
 FreshState::~FreshState() {
   state_.fields = WorkingFields{};
   state_.layout = FileLayout{};
+  state_.evidence = Evidence{};
 }
 
 std::string input_file(std::string_view name, std::string_view bytes) {

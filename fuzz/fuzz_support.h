@@ -27,7 +27,8 @@ class FuzzWindow : public WindowPort {
   WindowGeometry geometry{100, 50, 800, 575, false};
 };
 
-// The state as a fresh State holds it, for one input. Building a State
+// The state as a fresh State holds it, for one input (every member of State
+// is reset here: a member added to State must be added here too). Building a State
 // reserves the whole record store (megabytes, zeroed); the one state of the
 // process is reset instead, and what the input made it allocate is given back
 // when the input ends, so that libFuzzer's leak check sees every input free
