@@ -14,6 +14,7 @@
 
 #include "calc/axis.h"
 #include "calc/method_tables.h"
+#include "calc/record_fates.h"
 #include "calc/reference/methods_reference.h"
 #include "core/state.h"
 
@@ -92,9 +93,9 @@ uint64_t cells_hash(const State& s) {
   return h;
 }
 
-enum Method { avg_vpr, avg_map, ecu, two };
+enum MethodIndex { avg_vpr, avg_map, ecu, two };
 
-void run(benchmark::State& bm, Method method, bool reference, void (*fill)(State&)) {
+void run(benchmark::State& bm, MethodIndex method, bool reference, void (*fill)(State&)) {
   static uint64_t reference_hash[4][2] = {};
   const auto grid = static_cast<Grid>(bm.range(0));
   State& s = bench_state(grid);
@@ -127,6 +128,21 @@ VELTARO_METHOD_BENCH(BM_AvgVpr_Reference, BM_AvgVpr_Fast)
 VELTARO_METHOD_BENCH(BM_AvgMap_Reference, BM_AvgMap_Fast)
 VELTARO_METHOD_BENCH(BM_Ecu_Reference, BM_Ecu_Fast)
 VELTARO_METHOD_BENCH(BM_Two_Reference, BM_Two_Fast)
+
+// Where the records fell, tallied after the method (argument 1: method number,
+// argument 0: grid). Compare with the method's own fast fill above.
+void BM_TallyRecordFates(benchmark::State& bm) {
+  const auto grid = static_cast<Grid>(bm.range(0));
+  const auto method = static_cast<veltaro::Method>(bm.range(1));
+  State& s = bench_state(grid);
+  void (*fills[])(State&) = {fill_avg_vpr_tables, fill_avg_map_tables, fill_ecu_table, fill_two_table};
+  fills[method](s);  // the reference pressures method 0 tallies by
+  for (auto _ : bm) tally_record_fates(s, method);
+}
+BENCHMARK(BM_TallyRecordFates)
+    ->ArgsProduct({{initial_grid, largest_grid}, {0, 1, 2, 3}})
+    ->ArgNames({"grid", "method"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veltaro

@@ -141,6 +141,14 @@ void tally_record_fates(State& state, Method method) {
   }
 }
 
+void tally_last_run(State& state) {
+  const Evidence& ev = state.evidence;
+  if (ev.method < 0) return;
+  for (const GroupFates& g : ev.fates)
+    if (g.tallied) return;
+  tally_record_fates(state, static_cast<Method>(ev.method));
+}
+
 void record_points(const State& state, RecordGroup group, std::vector<RecordPoint>& out) {
   out.clear();
   const RecordStore& s = state.store;

@@ -16,6 +16,10 @@ struct State;
 // Called after the method has filled its tables.
 void tally_record_fates(State& state, Method method);
 
+// The same for the last completed run, once: a run does not tally by itself,
+// so that only a user who looks at the figures pays for them.
+void tally_last_run(State& state);
+
 // A record as the grid sees it: the injection time that places it in a row
 // (for the two-controller method the paired gas record's petrol time) and its speed.
 struct RecordPoint {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/axis.h"
+#include "calc/record_fates.h"
 #include "shell/run.h"
 #include "core/state.h"
 #include "import/file_command.h"
@@ -109,7 +110,8 @@ void print_counts(std::FILE* out, const char* name, const CountTable& n, const M
   }
 }
 
-void print_evidence(std::FILE* out, const State& state) {
+void print_evidence(std::FILE* out, State& state) {
+  tally_last_run(state);
   const Evidence& ev = state.evidence;
   const WorkingFields& f = state.fields;
   if (f.alg_select.index == method_ecu || f.alg_select.index == method_two) {

@@ -63,7 +63,7 @@ struct Evidence {
   // up at (NaN where the cell had no petrol records), [column, row] of the map.
   std::vector<double> reference_pressure;
   std::array<GroupFates, group_kinds> fates{};
-  int method = -1;  // the method whose records were tallied; -1 before any
+  int method = -1;  // the method of the last completed run; -1 before any
 };
 
 // Takes the maps' shape (cols x rows, headers included) and forgets the last run.

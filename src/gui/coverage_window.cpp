@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "calc/record_fates.h"
 #include "core/state.h"
 #include "gui/coverage_plot.h"
 
@@ -72,6 +73,7 @@ CoverageWindow::CoverageWindow(veltaro::State& state, QWidget* parent)
 }
 
 void CoverageWindow::refresh() {
+  veltaro::tally_last_run(state_);
   summary_->setText(summary_text(state_));
   plot_->reload();
 }

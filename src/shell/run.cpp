@@ -5,7 +5,6 @@
 
 #include "calc/axis.h"
 #include "calc/methods.h"
-#include "calc/record_fates.h"
 #include "core/log.h"
 #include "core/state.h"
 #include "import/gas_loader.h"
@@ -66,7 +65,8 @@ void run_steps(State& state) {
       break;
   }
   if (state.calc_error) return;
-  tally_record_fates(state, ran);
+  // Where the records fell is worked out only when asked for (tally_last_run).
+  state.evidence.method = ran;
 
   const LocalTime end = state.clock();
   log_add(state, "Завершение: " + clock_text(end) + " ( " + duration_text(start, end) + " )");

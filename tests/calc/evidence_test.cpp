@@ -51,6 +51,8 @@ TEST(Evidence, EngineControllerStepsFallBetweenTheWindows) {
   take_chosen_files(g.s, {dir.write("scanner.csv", log)});
   go_buttonClick(g.s);
   ASSERT_EQ(g.s.calc_error, 0);
+  EXPECT_FALSE(g.s.evidence.fates[group_ecu].tallied);  // only when asked for
+  tally_last_run(g.s);
 
   const Evidence& ev = g.s.evidence;
   EXPECT_EQ(ev.n_kor.at(1, 1), 2);  // 2,048 ms at 1000 and at 900 rpm
