@@ -57,20 +57,20 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # Library dependencies come from dpkg-shlibdeps over the installed programs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Lines of the long description start with a blank; "." stands for an empty line.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Veltaro helps to set up the map of a 4th-generation automotive gas (LPG)
- injection system. It reads trip logs recorded on petrol and on gas by the
- gas controller's diagnostic software or by an engine-controller scanner,
- bins the samples on a grid of petrol injection time and engine speed and
- computes by how many percent each cell of the gas controller's map must
- change, by four methods: average injection time, average manifold
- pressure, engine-controller fuel trims, and two controllers' logs recorded
- side by side.
- .
- The package holds the desktop program (veltaro) and the command-line
- runner (veltaro-cli). The program's texts are in Russian; the user guide
- is /usr/share/doc/veltaro/readme.txt.")
+# CPack puts the summary in front and indents these lines; an empty line
+# becomes the paragraph mark " .".
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Veltaro helps to set up the map of a 4th-generation automotive gas (LPG)
+injection system. It reads trip logs recorded on petrol and on gas by the
+gas controller's diagnostic software or by an engine-controller scanner,
+bins the samples on a grid of petrol injection time and engine speed and
+computes by how many percent each cell of the gas controller's map must
+change, by four methods: average injection time, average manifold
+pressure, engine-controller fuel trims, and two controllers' logs recorded
+side by side.
+
+The package holds the desktop program (veltaro) and the command-line
+runner (veltaro-cli). The program's texts are in Russian; the user guide
+is /usr/share/doc/veltaro/readme.txt.")
 # Control files get the permissions Debian's policy asks for.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
