@@ -12,7 +12,8 @@ void ChangeMapDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->save();
   painter->fillRect(option.rect, fill.value<QColor>());
   painter->setFont(option.font);
-  painter->setPen(option.palette.color(QPalette::Text));
+  const QVariant text_colour = index.data(Qt::ForegroundRole);
+  painter->setPen(text_colour.isValid() ? text_colour.value<QColor>() : option.palette.color(QPalette::Text));
   painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
   if (option.state & QStyle::State_Selected) {
     QPen frame(option.palette.color(QPalette::Highlight));

@@ -25,6 +25,7 @@
 #include "gui/map_table_model.h"
 #include "gui/map_view.h"
 #include "gui/method_controls.h"
+#include "gui/coverage_window.h"
 #include "gui/output_menu.h"
 #include "gui/resources.h"
 #include "gui/settings_location.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(veltaro::State& state, QWidget* parent)
   const char* table_names[3] = {"g_kor", "g_benz", "g_gaz"};
   for (int i = 0; i < 3; ++i) {
     models_[i] = new MapTableModel(*tables[i], i == 0, this);
+    models_[i]->set_evidence(&state_, i, &fade_);  // model i shows veltaro::MapKind i
     maps_[i] = new MapView(models_[i]);
     maps_[i]->setObjectName(QString::fromLatin1(table_names[i]));
   }
@@ -127,7 +129,10 @@ void MainWindow::build_menus() {
   connect(flm_clear, &QAction::triggered, this, &MainWindow::clear_buttonClick);
 
   exp_menu = new OutputMenu(state_, dialogs_, this);
+  exp_menu->set_fade(&fade_);
   connect(exp_menu, &OutputMenu::done, this, &MainWindow::refresh_views);
+  connect(exp_menu, &OutputMenu::coverageRequested, this, &MainWindow::show_coverage);
+  connect(exp_menu, &OutputMenu::fadeChanged, this, &MainWindow::refresh_views);
 }
 
 void MainWindow::bind_fields() {
@@ -196,6 +201,14 @@ void MainWindow::show_fill_form() {
   fill_form_->activateWindow();
 }
 
+void MainWindow::show_coverage() {
+  if (!coverage_) coverage_ = new CoverageWindow(state_, this);
+  coverage_->refresh();
+  coverage_->show();
+  coverage_->raise();
+  coverage_->activateWindow();
+}
+
 void MainWindow::alg_selectChange() { call_core(veltaro::alg_selectChange); }
 
 void MainWindow::clear_buttonClick() { call_core(veltaro::clear_buttonClick); }
@@ -227,6 +240,7 @@ void MainWindow::go_buttonClick() {
   veltaro::go_buttonClick(state_);
   running_ = false;
   refresh_views();
+  if (coverage_ && coverage_->isVisible()) coverage_->refresh();
   if (close_pending_) close();
 }
 

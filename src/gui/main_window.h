@@ -5,11 +5,13 @@
 #include <QWidget>
 #include <memory>
 
+#include "gui/cell_fade.h"
 #include "gui/dialogs.h"
 #include "gui/window_port_qt.h"
 
 class QMenu;
 class AboutForm;
+class CoverageWindow;
 class FillForm;
 class QTabWidget;
 class DataSettingsPage;
@@ -51,6 +53,10 @@ class MainWindow : public QWidget {
   // Every control, the log and the tables as the working fields hold them.
   void refresh_views();
   void show_fill_form();
+  // "Покрытие данных": non-modal, made on first use, kept up to date after runs.
+  void show_coverage();
+  CoverageWindow* coverage_window() const { return coverage_; }
+  CellFade& cell_fade() { return fade_; }
 
   // Heights of the page control and the log pane for a client height.
   static std::pair<int, int> form_heights(int client_height);
@@ -98,6 +104,8 @@ class MainWindow : public QWidget {
   FieldBindings* bindings_;
 
   AboutForm* about_form_ = nullptr;
+  CoverageWindow* coverage_ = nullptr;
+  CellFade fade_;
   FillForm* fill_form_ = nullptr;
   bool started_ = false;
   bool running_ = false;

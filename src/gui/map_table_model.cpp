@@ -4,11 +4,18 @@
 #include <algorithm>
 
 #include "core/map_table.h"
+#include "core/state.h"
 #include "output/cell_colour.h"
+#include "output/cell_evidence.h"
 
 namespace {
 
 QColor packed_colour(uint32_t rgb) { return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); }
+
+// Two thirds of the way to white.
+QColor washed_out(const QColor& c) {
+  return QColor(255 - (255 - c.red()) / 3, 255 - (255 - c.green()) / 3, 255 - (255 - c.blue()) / 3);
+}
 
 }  // namespace
 
@@ -41,8 +48,15 @@ QVariant MapTableModel::data(const QModelIndex& index, int role) const {
       if (!coloured_ || col >= table_.col_count() || row >= table_.row_count()) return {};
       const std::string& text = table_.cell(col, row);
       if (text.empty()) return {};
-      return packed_colour(veltaro::cell_colour(text));
+      const QColor colour = packed_colour(veltaro::cell_colour(text));
+      return faded(col, row) ? washed_out(colour) : colour;
     }
+    case Qt::ForegroundRole:
+      if (faded(col, row)) return QColor(150, 150, 150);
+      return {};
+    case Qt::ToolTipRole:
+      if (!state_) return {};
+      return QString::fromStdString(veltaro::cell_evidence_text(*state_, col, row));
     default:
       return {};
   }
@@ -59,6 +73,22 @@ Qt::ItemFlags MapTableModel::flags(const QModelIndex& index) const {
 }
 
 QString MapTableModel::corner_text() const { return cell_text(0, 0); }
+
+void MapTableModel::set_evidence(const veltaro::State* state, int kind, const CellFade* fade) {
+  state_ = state;
+  kind_ = kind;
+  fade_ = fade;
+}
+
+bool MapTableModel::faded(int col, int row) const {
+  if (!state_ || !fade_ || !fade_->on) return false;
+  // Only numbers stand on records: "-" and empty cells are never faded.
+  if (col >= table_.col_count() || row >= table_.row_count()) return false;
+  const std::string& text = table_.cell(col, row);
+  if (text.empty() || text == "-") return false;
+  const int32_t n = veltaro::cell_record_count(*state_, static_cast<veltaro::MapKind>(kind_), col, row);
+  return n >= 0 && n < fade_->threshold;
+}
 
 void MapTableModel::refresh() {
   const int cols = std::max(0, table_.col_count() - 1);

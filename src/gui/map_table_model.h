@@ -6,8 +6,11 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include "gui/cell_fade.h"
+
 namespace veltaro {
 class MapTable;
+struct State;
 }
 
 class MapTableModel : public QAbstractTableModel {
@@ -25,6 +28,10 @@ class MapTableModel : public QAbstractTableModel {
 
   // The text of cell [0, 0].
   QString corner_text() const;
+
+  // The evidence behind the cells (tooltips, fading); kind is the map's
+  // veltaro::MapKind. Without it the model shows the texts alone.
+  void set_evidence(const veltaro::State* state, int kind, const CellFade* fade);
   bool coloured() const { return coloured_; }
 
   void refresh();
@@ -34,7 +41,13 @@ class MapTableModel : public QAbstractTableModel {
   QString cell_text(int col, int row) const;
 
   const veltaro::MapTable& table_;
+  // Whether the value of a body cell stands on fewer records than the fade threshold.
+  bool faded(int col, int row) const;
+
   const bool coloured_;
+  const veltaro::State* state_ = nullptr;
+  int kind_ = 0;
+  const CellFade* fade_ = nullptr;
   // The size the views were last told of; the table itself may already differ.
   int body_cols_ = 0;
   int body_rows_ = 0;

@@ -1,6 +1,7 @@
 #include "gui/output_menu.h"
 
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QPrinter>
 #include <optional>
 
@@ -23,6 +24,43 @@ OutputMenu::OutputMenu(veltaro::State& state, const Dialogs& dialogs, QWidget* p
   em_print = item("em_print", QStringLiteral("Печать ч/б"), &OutputMenu::em_printClick);
   em_printc = item("em_printc", QStringLiteral("Печать в цвете"), &OutputMenu::em_printcClick);
   em_about = item("em_about", QStringLiteral("О программе"), &OutputMenu::em_aboutClick);
+
+  addSeparator();
+  em_coverage = addAction(QStringLiteral("Покрытие данных"));
+  em_coverage->setObjectName(QStringLiteral("em_coverage"));
+  connect(em_coverage, &QAction::triggered, this, &OutputMenu::coverageRequested);
+  em_fade = addAction(QStringLiteral("Бледные ячейки при малом числе записей"));
+  em_fade->setObjectName(QStringLiteral("em_fade"));
+  em_fade->setCheckable(true);
+  connect(em_fade, &QAction::toggled, this, [this](bool on) {
+    if (!fade_ || fade_->on == on) return;
+    fade_->on = on;
+    emit fadeChanged();
+  });
+  em_fade_threshold = addAction(QString());
+  em_fade_threshold->setObjectName(QStringLiteral("em_fade_threshold"));
+  connect(em_fade_threshold, &QAction::triggered, this, [this] {
+    if (!fade_) return;
+    bool ok = false;
+    const int n = QInputDialog::getInt(parentWidget(), QStringLiteral("Бледные ячейки"),
+                                       QStringLiteral("Бледными показывать значения, за которыми меньше записей, чем:"),
+                                       fade_->threshold, 1, 1000000, 1, &ok);
+    if (!ok) return;
+    fade_->threshold = n;
+    show_threshold();
+    emit fadeChanged();
+  });
+  show_threshold();
+}
+
+void OutputMenu::set_fade(CellFade* fade) {
+  fade_ = fade;
+  em_fade->setChecked(fade_ && fade_->on);
+  show_threshold();
+}
+
+void OutputMenu::show_threshold() {
+  em_fade_threshold->setText(QStringLiteral("Порог числа записей: %1…").arg(fade_ ? fade_->threshold : 3));
 }
 
 void OutputMenu::em_textClick() {

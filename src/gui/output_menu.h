@@ -3,6 +3,7 @@
 // black-and-white and the colour printout, the about box.
 #include <QMenu>
 
+#include "gui/cell_fade.h"
 #include "gui/dialogs.h"
 
 namespace veltaro {
@@ -21,6 +22,14 @@ class OutputMenu : public QMenu {
   QAction* em_print;
   QAction* em_printc;
   QAction* em_about;
+  // Beyond the four commands: the coverage window, and fading cells that
+  // stand on few records (with its threshold).
+  QAction* em_coverage;
+  QAction* em_fade;
+  QAction* em_fade_threshold;
+
+  // The fading the map tables read; the menu switches it and sets the threshold.
+  void set_fade(CellFade* fade);
 
   void em_textClick();
   void em_printClick() { print(false); }
@@ -30,11 +39,16 @@ class OutputMenu : public QMenu {
  signals:
   // A command has run; the log may hold new lines.
   void done();
+  void coverageRequested();
+  // The fading was switched or its threshold changed.
+  void fadeChanged();
 
  private:
   void print(bool colour);
+  void show_threshold();
 
   veltaro::State& state_;
   const Dialogs& dialogs_;
   QWidget* about_ = nullptr;
+  CellFade* fade_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "output/cell_evidence.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/state.h"
@@ -48,6 +49,17 @@ std::string cell_evidence_text(const State& state, int col, int row) {
     }
     default:
       return {};
+  }
+}
+
+int32_t cell_record_count(const State& state, MapKind map, int col, int row) {
+  const Evidence& ev = state.evidence;
+  if (ev.method < 0 || col < 1 || row < 1 || col >= ev.n_kor.col_count() || row >= ev.n_kor.row_count()) return -1;
+  const bool averages = ev.method == method_avg_vpr || ev.method == method_avg_map;
+  switch (map) {
+    case map_benz: return averages ? ev.n_benz.at(col, row) : -1;
+    case map_gaz: return averages ? ev.n_gaz.at(col, row) : -1;
+    default: return averages ? std::min(ev.n_benz.at(col, row), ev.n_gaz.at(col, row)) : ev.n_kor.at(col, row);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What stands behind a body cell of the last run, as the window's tooltip
 // says it: the record counts, or the windows where no record was found.
+#include <cstdint>
 #include <string>
 
 namespace veltaro {
@@ -15,5 +16,13 @@ std::string cell_window_text(const State& state, int col, int row);
 // (trims), "Пар записей: 12" (two controllers); for a cell no record reached,
 // "Нет записей в окне …". Empty before any completed run or outside the body.
 std::string cell_evidence_text(const State& state, int col, int row);
+
+enum MapKind { map_kor = 0, map_benz = 1, map_gaz = 2 };
+
+// How many records the value of body cell [col, row] of a map stands on: the
+// petrol records behind g_benz, the gas records behind g_gaz, and behind g_kor
+// the fewer of the two (average methods) or its trim records (trim methods).
+// -1 before any completed run or outside the body.
+int32_t cell_record_count(const State& state, MapKind map, int col, int row);
 
 }  // namespace veltaro

@@ -72,7 +72,9 @@ TEST_F(GuiTest, CornerOfTheChangeMapOpensTheOutputMenu) {
   });
   QTest::mouseRelease(corner, Qt::RightButton, Qt::NoModifier, QPoint(corner->width(), corner->height()));
   EXPECT_TRUE(opened);
-  const QStringList items{"Сохранить как текст", "Печать ч/б", "Печать в цвете", "О программе"};
+  // The four commands first, as they stand; the evidence items after them.
+  const QStringList items{"Сохранить как текст", "Печать ч/б", "Печать в цвете", "О программе", "",
+                          "Покрытие данных", "Бледные ячейки при малом числе записей", "Порог числа записей: 3…"};
   QStringList captions;
   for (QAction* a : main().output_menu()->actions()) captions << a->text();
   EXPECT_EQ(captions, items);
