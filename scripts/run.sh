@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the programs and starts the command-line runner.
-# Arguments are passed to veltaro-cli (without any, it prints its usage).
+# Installs what is missing, builds the programs and starts the desktop window.
+# Without a display it says so and how to run the command-line runner instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh >/dev/null
-if [ $# -eq 0 ]; then set -- --help; fi
-exec build/src/cli/veltaro-cli "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Нет дисплея для окна программы; без окна: build/src/cli/veltaro-cli --help" >&2
+  exit 1
+fi
+exec build/src/gui/veltaro
