@@ -8,21 +8,11 @@
 #include <QScreen>
 
 #include "core/state.h"
+#include "gui/placement.h"
 #include "shell/fill_points.h"
 
 namespace {
 
-template <typename Widget>
-Widget* place(Widget* w, const char* name, int left, int top, int width = -1, int height = -1) {
-  w->setObjectName(QString::fromLatin1(name));
-  if (width < 0) {
-    w->adjustSize();
-    w->move(left, top);
-  } else {
-    w->setGeometry(left, top, width, height);
-  }
-  return w;
-}
 
 }  // namespace
 

@@ -16,12 +16,7 @@ namespace {
 class EvidenceTest : public GuiTest {
  protected:
   void run_method0() {
-    start();
-    files_to_open = {QString::fromStdString(fixture("run/trip_a.csv")),
-                     QString::fromStdString(fixture("run/trip_b.txt")),
-                     QString::fromStdString(fixture("gui/gas_half_richer.csv"))};
-    find<QPushButton>("file_button")->click();
-    find<QPushButton>("go_button")->click();
+    GuiTest::run_method0();
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
   }
   QModelIndex cell(int map, int col, int row) { return main().map_view(map)->model()->index(row - 1, col - 1); }

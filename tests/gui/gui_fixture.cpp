@@ -1,5 +1,7 @@
 #include "gui_fixture.h"
 
+#include <QPushButton>
+
 #include <QApplication>
 
 namespace veltaro::test {
@@ -11,6 +13,14 @@ GuiTest::GuiTest() : saved_cwd_(std::filesystem::current_path()) { std::filesyst
 GuiTest::~GuiTest() {
   windows.reset();
   std::filesystem::current_path(saved_cwd_);
+}
+
+void GuiTest::run_method0() {
+  start();
+  files_to_open = {QString::fromStdString(fixture("run/trip_a.csv")), QString::fromStdString(fixture("run/trip_b.txt")),
+                   QString::fromStdString(fixture("gui/gas_half_richer.csv"))};
+  find<QPushButton>("file_button")->click();
+  find<QPushButton>("go_button")->click();
 }
 
 void GuiTest::start() {

@@ -30,6 +30,9 @@ class GuiTest : public ::testing::Test {
   void start();
   // Closes and destroys the windows (the settings file is written on close).
   void stop();
+  // Starts, lists the fixture logs that give a 50,00 cell and runs method 0
+  // from the start button.
+  void run_method0();
 
   MainWindow& main() { return windows->main_form; }
   template <typename Widget>

@@ -21,15 +21,6 @@ namespace {
 
 class RunTest : public GuiTest {
  protected:
-  // Lists the fixture logs and runs method 0 from the start button.
-  void run_method0() {
-    start();
-    files_to_open = {QString::fromStdString(fixture("run/trip_a.csv")),
-                     QString::fromStdString(fixture("run/trip_b.txt")),
-                     QString::fromStdString(fixture("gui/gas_half_richer.csv"))};
-    find<QPushButton>("file_button")->click();
-    find<QPushButton>("go_button")->click();
-  }
   QString kor(int col, int row) { return main().map_view(0)->model()->index(row - 1, col - 1).data().toString(); }
 };
 
