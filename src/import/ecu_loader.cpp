@@ -49,9 +49,13 @@ void load_ecu_file(State& state) {
   RecordStore& store = state.store;
   store.reset_counts();
   const std::string path = state.fields.file_cont;
-  if (!file_exists(path)) return;
+  // No examined log, or it has gone or become unreadable since: the run stops
+  // here rather than complete with an empty map.
   FileBytes bytes;
-  if (!read_log_file(path, bytes)) return;
+  if (!file_exists(path) || !read_log_file(path, bytes)) {
+    log_error(state, "Ошибка файла данных контроллера двигателя!");
+    return;
+  }
 
   FileLayout& layout = state.layout;
   layout.splitter = state.examined.splitter;

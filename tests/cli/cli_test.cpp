@@ -243,12 +243,15 @@ TEST(Cli, AnyErrorLineMakesTheExitStatusOne) {
     const char* name;
     std::vector<std::string> args;
     std::string error_line;
+    std::string last_line;
   };
+  // A log that could not be examined also stops the run: it has no log to read.
+  const std::string no_log = "Ошибка: Ошибка файла данных контроллера двигателя!";
   const Case cases[] = {
-      {"empty log for the trims method", {"--method", "2", "empty.csv"}, "Ошибка: Заголовок не определён."},
-      {"log of no known layout", {"--method", "2", "words.txt"}, "Ошибка: Заголовок не определён."},
+      {"empty log for the trims method", {"--method", "2", "empty.csv"}, "Ошибка: Заголовок не определён.", no_log},
+      {"log of no known layout", {"--method", "2", "words.txt"}, "Ошибка: Заголовок не определён.", no_log},
       {"damaged settings file", {"--settings", "broken.bcfg", "--method", "2", "ecu.csv"},
-       "Ошибка загрузки файла настроек!"},
+       "Ошибка загрузки файла настроек!", "Завершение: <time>"},
   };
   for (const Case& c : cases) {
     test::TempDir dir;
@@ -260,7 +263,7 @@ TEST(Cli, AnyErrorLineMakesTheExitStatusOne) {
     EXPECT_EQ(r.status, 1) << c.name;
     const auto lines = lines_of(r.out);
     EXPECT_NE(std::find(lines.begin(), lines.end(), c.error_line), lines.end()) << c.name;
-    EXPECT_EQ(lines.back(), "Завершение: <time>") << c.name;  // the run itself completed
+    EXPECT_EQ(lines.back(), c.last_line) << c.name;
   }
 }
 
