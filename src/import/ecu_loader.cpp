@@ -49,13 +49,11 @@ void load_ecu_file(State& state) {
   RecordStore& store = state.store;
   store.reset_counts();
   const std::string path = state.fields.file_cont;
-  // No examined log, or it has gone or become unreadable since: the run stops
-  // here rather than complete with an empty map.
+  // No examined log (its examination already reported why), or one gone
+  // since: nothing is loaded and the method finds no records.
+  if (!file_exists(path)) return;
   FileBytes bytes;
-  if (!file_exists(path) || !read_log_file(path, bytes)) {
-    log_error(state, "Ошибка файла данных контроллера двигателя!");
-    return;
-  }
+  if (!read_log_file(path, bytes)) return;
 
   FileLayout& layout = state.layout;
   layout.splitter = state.examined.splitter;

@@ -245,13 +245,13 @@ TEST(Cli, AnyErrorLineMakesTheExitStatusOne) {
     std::string error_line;
     std::string last_line;
   };
-  // A log that could not be examined also stops the run: it has no log to read.
-  const std::string no_log = "Ошибка: Ошибка файла данных контроллера двигателя!";
+  // The run itself completes (over no records where the log could not be examined).
+  const std::string completed = "Завершение: <time>";
   const Case cases[] = {
-      {"empty log for the trims method", {"--method", "2", "empty.csv"}, "Ошибка: Заголовок не определён.", no_log},
-      {"log of no known layout", {"--method", "2", "words.txt"}, "Ошибка: Заголовок не определён.", no_log},
+      {"empty log for the trims method", {"--method", "2", "empty.csv"}, "Ошибка: Заголовок не определён.", completed},
+      {"log of no known layout", {"--method", "2", "words.txt"}, "Ошибка: Заголовок не определён.", completed},
       {"damaged settings file", {"--settings", "broken.bcfg", "--method", "2", "ecu.csv"},
-       "Ошибка загрузки файла настроек!", "Завершение: <time>"},
+       "Ошибка загрузки файла настроек!", completed},
   };
   for (const Case& c : cases) {
     test::TempDir dir;

@@ -174,10 +174,9 @@ TEST(LoadEcuFile, ReadsByTheExaminedLayout) {
                                                "Данные коррекции нормализованы."}));
 }
 
-// No examined log (a failed examination leaves "Файл не загружен."), a log
-// deleted since, a folder: an error, so that the run does not complete with an
-// empty map as if the log held nothing.
-TEST(LoadEcuFile, ErrorWhenTheShownFileIsGone) {
+// No examined log (a failed examination leaves "Файл не загружен." and has
+// said why), a log deleted since, a folder: nothing is loaded, nothing said.
+TEST(LoadEcuFile, NothingWhenTheShownFileIsGone) {
   test::TempDir dir;
   for (const std::string& shown : {std::string("Файл не загружен."), dir.file("gone.csv"), dir.path().string()}) {
     test::ImportState s;
@@ -185,9 +184,8 @@ TEST(LoadEcuFile, ErrorWhenTheShownFileIsGone) {
     s->store.benz_count = s->store.gas_count = s->store.ecu_count = 7;
     load_ecu_file(*s);
     EXPECT_EQ(s->store.benz_count + s->store.gas_count + s->store.ecu_count, 0);
-    EXPECT_EQ(s.log(), std::vector<std::string>{"Ошибка: Ошибка файла данных контроллера двигателя!"});
-    EXPECT_EQ(s.window.error_boxes, std::vector<std::string>{"Ошибка файла данных контроллера двигателя!"});
-    EXPECT_EQ(s->calc_error, 1);
+    EXPECT_TRUE(s.log().empty());
+    EXPECT_EQ(s->calc_error, 0);
   }
 }
 

@@ -99,10 +99,11 @@ void expect_no_log(const std::string& path, const std::string& name, const Lines
     const Lines lines = s.choose_and_run(method_ecu, {path});
     Lines expected = {"Проверка файла \"" + path + "\"..."};
     expected.insert(expected.end(), examination.begin(), examination.end());
-    expected.insert(expected.end(), {"Расчёт по коррекциям контроллера двигателя...",
-                                     "Ошибка: Ошибка файла данных контроллера двигателя!"});
+    // The examination said what is wrong; the run then finds no records (and
+    // veltaro-cli exits with 1 for the examination's error line).
+    expected.insert(expected.end(), {"Расчёт по коррекциям контроллера двигателя...", "Построение таблицы..."});
     EXPECT_EQ(lines, expected) << "ECU method";
-    EXPECT_FALSE(s.completed());
+    EXPECT_TRUE(s.completed());
   }
   {
     Session s;
@@ -256,13 +257,12 @@ TEST(BadInput, FileDeletedOrTruncatedBetweenChoosingAndTheRun) {
   }
   rewrite();
   {
-    // The examined log is gone: the run stops instead of showing an empty map.
+    // The examined log is gone: nothing is loaded, the map stays empty ("-").
     Session s;
     const Lines lines = s.choose_and_run(method_ecu, {ecu}, deleted(ecu));
     EXPECT_EQ(Lines(lines.begin() + 2, lines.end()),
-              (Lines{"Расчёт по коррекциям контроллера двигателя...",
-                     "Ошибка: Ошибка файла данных контроллера двигателя!"}));
-    EXPECT_FALSE(s.completed());
+              (Lines{"Расчёт по коррекциям контроллера двигателя...", "Построение таблицы..."}));
+    EXPECT_TRUE(s.completed());
   }
   rewrite();
   {
