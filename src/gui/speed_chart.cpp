@@ -40,7 +40,10 @@ SpeedChart::SpeedChart(QWidget* parent) : QChartView(parent) {
   y_axis_->setVisible(false);
   chart->addAxis(x_axis_, Qt::AlignBottom);
   chart->addAxis(y_axis_, Qt::AlignLeft);
+  // The view made a chart of its own and hands it back here: it is ours to delete.
+  QChart* made_by_view = this->chart();
   setChart(chart);
+  delete made_by_view;
 }
 
 void SpeedChart::show_chart(const veltaro::Chart& wanted) {
