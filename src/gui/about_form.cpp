@@ -1,5 +1,7 @@
 #include "gui/about_form.h"
 
+#include "gui/placement.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -101,13 +103,6 @@ void AboutForm::FormDeactivate() { hide(); }
 
 // Opens in the middle of the screen each time it is shown.
 void AboutForm::showEvent(QShowEvent* e) {
-  if (!e->spontaneous()) {
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
-    }
-  }
+  if (!e->spontaneous()) centre_on_screen(this);
   QDialog::showEvent(e);
 }

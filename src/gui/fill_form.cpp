@@ -57,14 +57,7 @@ void FillForm::FormDeactivate() {
 
 // Opens in the middle of the screen each time it is shown.
 void FillForm::showEvent(QShowEvent* e) {
-  if (!e->spontaneous()) {
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
-    }
-  }
+  if (!e->spontaneous()) centre_on_screen(this);
   QDialog::showEvent(e);
 }
 

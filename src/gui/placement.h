@@ -1,6 +1,8 @@
 #pragma once
 // Controls of the setup pages stand at fixed places; this names a control and
 // puts it there in one line.
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
 
@@ -14,4 +16,13 @@ Widget* place(Widget* w, const char* name, int left, int top, int width = -1, in
     w->setGeometry(left, top, width, height);
   }
   return w;
+}
+
+// Puts a window in the middle of its screen (the dialogs open there each time).
+inline void centre_on_screen(QWidget* w) {
+  QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = w->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  w->move(frame.topLeft());
 }
