@@ -32,9 +32,10 @@ fi
 srcdir="$cache/src/${srcdir#./}"
 
 start=$(date +%s)
-rm -rf "$cache/build-qtbase" "$prefix"
 mkdir -p "$cache/build-qtbase"
 cd "$cache/build-qtbase"
+# A build that was stopped half-way goes on where it stopped.
+if [ ! -f build.ninja ]; then
 # Debian's source leaves out the Wacom tablet headers (wintab) and the bundled SQLite,
 # so tablet events and SQL are off; the program needs neither, nor the network,
 # OpenGL, D-Bus or the other modules switched off below.
@@ -46,7 +47,8 @@ cd "$cache/build-qtbase"
   -G Ninja \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_TOOLCHAIN_FILE="$root/packaging/windows/mingw-w64-x86_64.cmake" \
-  -DBUILD_qtopcua=OFF 2>&1 | tee "$cache/qtbase-configure.log" | tail -n 40
+  2>&1 | tee "$cache/qtbase-configure.log" | tail -n 40
+fi
 cmake --build . --parallel "$jobs"
 cmake --install .
 end=$(date +%s)

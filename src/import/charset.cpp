@@ -1,50 +1,96 @@
 #include "import/charset.h"
 
-#include <unicode/uchar.h>
-#include <unicode/ucnv.h>
-#include <unicode/utf8.h>
-
+#include <algorithm>
 #include <array>
 #include <cstdint>
+
+#include "import/charset_tables.h"
 
 namespace veltaro {
 
 namespace {
 
-// UTF-8 form of each Windows-1251 byte, built once from ICU's code page table.
+// Appends the UTF-8 form of a code point (never a surrogate here); returns its length.
+int put_utf8(char32_t cp, char* out) {
+  if (cp < 0x80) {
+    out[0] = static_cast<char>(cp);
+    return 1;
+  }
+  if (cp < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (cp >> 6));
+    out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  if (cp < 0x10000) {
+    out[0] = static_cast<char>(0xE0 | (cp >> 12));
+    out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 3;
+  }
+  out[0] = static_cast<char>(0xF0 | (cp >> 18));
+  out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+  out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+  return 4;
+}
+
+// UTF-8 form of each Windows-1251 byte.
 struct Cp1251Table {
   std::array<std::array<char, 4>, 256> bytes{};
   std::array<uint8_t, 256> length{};
 
   Cp1251Table() {
-    UErrorCode status = U_ZERO_ERROR;
-    UConverter* conv = ucnv_open("windows-1251", &status);
     for (int b = 0; b < 256; ++b) {
-      UChar32 cp = b < 0x80 ? b : 0xFFFD;
-      if (conv != nullptr && U_SUCCESS(status)) {
-        const char in = static_cast<char>(b);
-        UChar out[4];
-        UErrorCode e = U_ZERO_ERROR;
-        ucnv_reset(conv);
-        const int32_t n = ucnv_toUChars(conv, out, 4, &in, 1, &e);
-        if (U_SUCCESS(e) && n == 1) cp = out[0];
-      }
-      int32_t len = 0;
-      UBool error = false;
-      U8_APPEND(reinterpret_cast<uint8_t*>(bytes[b].data()), len, 4, cp, error);
-      if (error) {  // cannot happen for a code page character; keep the byte count sane
-        bytes[b][0] = '?';
-        len = 1;
-      }
-      length[b] = static_cast<uint8_t>(len);
+      const char32_t cp = b < 0x80 ? static_cast<char32_t>(b) : kCp1251High[b - 0x80];
+      length[b] = static_cast<uint8_t>(put_utf8(cp, bytes[b].data()));
     }
-    if (conv != nullptr) ucnv_close(conv);
   }
 };
 
 const Cp1251Table& cp1251_table() {
   static const Cp1251Table table;
   return table;
+}
+
+char32_t simple_upper(char32_t c) {
+  const CaseMapping* begin = kSimpleUpper;
+  const CaseMapping* end = kSimpleUpper + kSimpleUpperCount;
+  const CaseMapping* it = std::lower_bound(begin, end, c, [](const CaseMapping& m, char32_t v) { return m.from < v; });
+  return it != end && it->from == c ? it->to : c;
+}
+
+bool is_trail(uint8_t b) { return (b & 0xC0) == 0x80; }
+
+// Decodes one well-formed code point at s[0..size) (s[0] >= 0x80): its length,
+// or 0 when the bytes there are ill-formed (overlong forms, surrogates and code
+// points past U+10FFFF included).
+int decode_utf8(const uint8_t* s, size_t size, char32_t& cp) {
+  const uint8_t lead = s[0];
+  int need = 0;
+  uint8_t low = 0x80, high = 0xBF;  // bounds of the first trail byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    need = 1;
+    cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    need = 2;
+    cp = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    need = 3;
+    cp = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (size < static_cast<size_t>(need) + 1) return 0;
+  if (s[1] < low || s[1] > high) return 0;
+  for (int k = 1; k <= need; ++k) {
+    if (!is_trail(s[k])) return 0;
+    cp = (cp << 6) | (s[k] & 0x3F);
+  }
+  return need + 1;
 }
 
 }  // namespace
@@ -84,26 +130,18 @@ std::string utf8_simple_upper(std::string_view text) {
       ++pos;
       continue;
     }
-    // A code point is at most 4 bytes: bounding the window keeps the offsets
-    // of ICU's macros small however long the text is.
-    const int32_t window = static_cast<int32_t>(size - pos < 4 ? size - pos : 4);
-    int32_t i = 0;
-    UChar32 c = 0;
-    U8_NEXT(s + pos, i, window, c);
-    if (c < 0) {
-      out.append(text.data() + pos, static_cast<size_t>(i));
-    } else {
-      uint8_t buf[4];
-      int32_t len = 0;
-      UBool error = false;
-      U8_APPEND(buf, len, 4, u_toupper(c), error);
-      if (error) {
-        out.append(text.data() + pos, static_cast<size_t>(i));
-      } else {
-        out.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(len));
-      }
+    char32_t cp = 0;
+    const int len = decode_utf8(s + pos, size - pos, cp);
+    if (len == 0) {
+      // An ill-formed byte is copied as it is; the bytes after it are looked at
+      // afresh (a trail byte on its own is ill-formed too, so it is copied as well).
+      out.push_back(static_cast<char>(s[pos]));
+      ++pos;
+      continue;
     }
-    pos += static_cast<size_t>(i);
+    char buf[4];
+    out.append(buf, static_cast<size_t>(put_utf8(simple_upper(cp), buf)));
+    pos += static_cast<size_t>(len);
   }
   return out;
 }

@@ -1,8 +1,10 @@
 #include "import/log_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#if defined(_WIN32)
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +14,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "core/file_io.h"
 #include "core/record_store.h"
 #include "core/text.h"
 
@@ -44,9 +47,8 @@ size_t count_line_ends(std::string_view chunk, bool& after_cr) {
 
 bool file_exists(std::string_view path) {
   if (!usable_path(path)) return false;
-  struct stat st {};
-  if (::stat(std::string(path).c_str(), &st) != 0) return false;
-  return !S_ISDIR(st.st_mode);
+  const FileKind kind = file_kind_of(path);
+  return kind.exists && !kind.directory;
 }
 
 char* FileBytes::room(size_t n) {
@@ -63,20 +65,19 @@ char* FileBytes::room(size_t n) {
 bool read_log_file(std::string_view path, FileBytes& bytes, size_t max_lines) {
   bytes.size_ = 0;
   if (!usable_path(path)) return false;
-  // Non-blocking so that a FIFO cannot hold the open; it is refused below anyway.
-  const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = open_for_reading(path);
   if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  const FileKind kind = file_kind_of(fd);
+  if (!kind.regular) {
     ::close(fd);
     return false;
   }
   // Reads of 64 KiB, or of the file's size and one byte when it is smaller:
   // a small file costs a small buffer.
-  const size_t chunk = std::min(size_t{1} << 16, static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1);
+  const size_t chunk = std::min(size_t{1} << 16, static_cast<size_t>(kind.size) + 1);
   // Room for the whole file and one byte more, so the read that finds the end
   // does not move the bytes read so far.
-  if (max_lines == 0 && st.st_size > 0) bytes.room(static_cast<size_t>(st.st_size) + 1);
+  if (max_lines == 0 && kind.size > 0) bytes.room(static_cast<size_t>(kind.size) + 1);
   size_t lines = 0;
   bool after_cr = false;
   for (;;) {
@@ -84,7 +85,11 @@ bool read_log_file(std::string_view path, FileBytes& bytes, size_t max_lines) {
     const size_t spare = bytes.capacity_ - used;
     const size_t want = spare > 0 ? spare : chunk;
     char* const to = bytes.room(want);
+#if defined(_WIN32)
+    const int got = ::_read(fd, to, static_cast<unsigned>(std::min<size_t>(want, 1u << 30)));
+#else
     const ssize_t got = ::read(fd, to, want);
+#endif
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       // Keep only the lines that were read whole.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/file_io.h"
 #include "core/file_size_limit.h"
 #include "core/log.h"
 #include "core/state.h"
@@ -70,7 +71,7 @@ bool write_text_export(State& state, const std::string& path, std::string& error
     return false;
   }
   errno = 0;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
+  std::FILE* f = open_file(path, "wb");
   if (!f) {
     error = system_error_text(errno);
     return false;

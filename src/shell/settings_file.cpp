@@ -13,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include "core/file_io.h"
 #include "core/file_size_limit.h"
 #include "core/log.h"
 #include "core/state.h"
@@ -120,7 +121,7 @@ bool replace_file(const std::string& path, const std::string& bytes, std::string
     return false;
   }
   errno = 0;
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  std::FILE* f = open_file(temp, "wb");
   if (!f) {
     error = system_error_text(errno);
     return false;
@@ -138,13 +139,14 @@ bool replace_file(const std::string& path, const std::string& bytes, std::string
   }
   if (ok) {
     std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
+    std::filesystem::rename(fs_path(temp), fs_path(path), ec);
     if (!ec) return true;
     error = ec.message();
   } else {
     error = system_error_text(err);
   }
-  std::remove(temp.c_str());
+  std::error_code ignored;
+  std::filesystem::remove(fs_path(temp), ignored);
   return false;
 }
 
@@ -306,7 +308,7 @@ bool apply_fields(State& state, Reader& in) {
 // Reads the whole file; false with the system's error text when it cannot.
 bool read_whole_file(const std::string& path, std::string& bytes, std::string& error) {
   errno = 0;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = open_file(path, "rb");
   if (!f) {
     error = system_error_text(errno);
     return false;
@@ -343,14 +345,14 @@ bool read_whole_file(const std::string& path, std::string& bytes, std::string& e
 
 void load_settings(State& state, const std::string& path) {
   std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  const std::filesystem::file_status status = std::filesystem::status(fs_path(path), ec);
   if (!std::filesystem::exists(status)) return;  // first start: the defaults stay
   std::string bytes;
   std::string error;
   // A device or a pipe would be read without end, and a file far larger than
   // any settings file would be taken into memory whole: both are refused.
   const bool regular = std::filesystem::is_regular_file(status);
-  const uintmax_t size = regular ? std::filesystem::file_size(path, ec) : 0;
+  const uintmax_t size = regular ? std::filesystem::file_size(fs_path(path), ec) : 0;
   const bool too_large = regular && !ec && size > MAX_SETTINGS_BYTES;
   if ((!regular && !std::filesystem::is_directory(status)) || too_large) {
     log_add(state, LOAD_FAILED);

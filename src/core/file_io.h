@@ -1,0 +1,35 @@
+#pragma once
+// Files named by UTF-8 paths on every platform. Windows' narrow file calls read a
+// path in the ANSI code page, which loses Cyrillic names and any letter outside
+// it; there the paths go through the wide-character calls instead.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace veltaro {
+
+// The path as the standard library's file system functions take it.
+std::filesystem::path fs_path(std::string_view utf8);
+
+// fopen with a UTF-8 path; mode as for fopen ("rb", "wb": always binary here).
+std::FILE* open_file(const std::string& utf8, const char* mode);
+
+// A descriptor for reading in binary mode, -1 (errno set) on failure. On POSIX
+// the open does not block on a FIFO; it is refused after the open anyway.
+int open_for_reading(std::string_view utf8);
+
+struct FileKind {
+  bool exists = false;
+  bool regular = false;
+  bool directory = false;
+  uint64_t size = 0;
+};
+
+// What the path names (following links); all false when it cannot be asked.
+FileKind file_kind_of(std::string_view utf8);
+// The same for an open descriptor.
+FileKind file_kind_of(int fd);
+
+}  // namespace veltaro
