@@ -4,11 +4,14 @@
 
 #include "cli/cli_run.h"
 #include "cli/options.h"
+#include "cli/platform_io.h"
 #include "core/working_fields.h"
 #include "shell/locale_separator.h"
 
 int main(int argc, char** argv) {
   using namespace veltaro::cli;
+  use_utf8_arguments(argc, argv);
+  prepare_standard_streams();
   Options options;
   std::string error;
   if (!parse_options(argc, argv, options, error)) {

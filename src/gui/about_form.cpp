@@ -8,24 +8,19 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSvgRenderer>
 
 #include "gui/resources.h"
 
 namespace {
 
-// A picture drawn from its SVG at the screen's pixel density.
-QLabel* picture(QWidget* parent, const char* name, const QString& svg, const QRect& place) {
+// A picture from its rendering at twice its size (resources/*.png, made from the
+// SVG drawings beside them), scaled to the screen's pixel density.
+QLabel* picture(QWidget* parent, const char* name, const QString& png, const QRect& place) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(place);
   const qreal ratio = parent->devicePixelRatioF();
-  QPixmap pixmap(place.size() * ratio);
-  pixmap.fill(Qt::transparent);
-  QSvgRenderer renderer(svg);
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
-  painter.end();
+  QPixmap pixmap = QPixmap(png).scaled(place.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   pixmap.setDevicePixelRatio(ratio);
   label->setPixmap(pixmap);
   return label;
@@ -58,7 +53,7 @@ AboutForm::AboutForm(QWidget* parent)
   setModal(false);
   setFixedSize(400, 250);
 
-  Image1 = picture(this, "Image1", QStringLiteral(":/images/engine.svg"), QRect(0, 16, 128, 128));
+  Image1 = picture(this, "Image1", QStringLiteral(":/images/engine.png"), QRect(0, 16, 128, 128));
   Label1 = new QLabel(QStringLiteral("Veltaro"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   QFont title = Label1->font();
@@ -69,7 +64,7 @@ AboutForm::AboutForm(QWidget* parent)
   Label1->move(136, 8);
   Memo1 = memo(this, "Memo1", QRect(136, 40, 264, 140));
   Memo2 = memo(this, "Memo2", QRect(0, 166, 298, 84));
-  Image2 = picture(this, "Image2", QStringLiteral(":/images/map_grid.svg"), QRect(304, 192, 96, 58));
+  Image2 = picture(this, "Image2", QStringLiteral(":/images/map_grid.png"), QRect(304, 192, 96, 58));
   FormCreate();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -62,7 +63,7 @@ MainWindow::MainWindow(veltaro::State& state, QWidget* parent)
   init_veltaro_resources();
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Настройка карты ГБО 4 поколения"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/veltaro.svg")));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/veltaro.png")));
   setMinimumSize(kMinWidth, kMinHeight);
   resize(kMinWidth, kMinHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -220,7 +221,8 @@ void MainWindow::file_buttonClick() {
 
 void MainWindow::take_files(const QStringList& paths) {
   std::vector<std::string> chosen;
-  for (const QString& path : paths) chosen.push_back(path.toStdString());
+  // Native separators: on Windows the log names a file by the text after its last backslash.
+  for (const QString& path : paths) chosen.push_back(QDir::toNativeSeparators(path).toStdString());
   call_core([&chosen](veltaro::State& state) { veltaro::take_chosen_files(state, chosen); });
 }
 

@@ -1,5 +1,6 @@
 #include "gui/output_menu.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QPrinter>
@@ -69,7 +70,7 @@ void OutputMenu::em_textClick() {
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path) && !dialogs_.confirm_overwrite(window)) return;
   std::string error;
-  if (!veltaro::write_text_export(state_, path.toStdString(), error))
+  if (!veltaro::write_text_export(state_, QDir::toNativeSeparators(path).toStdString(), error))
     dialogs_.error_box(window, QString::fromStdString(error));
 }
 

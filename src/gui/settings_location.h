@@ -5,9 +5,9 @@
 
 // The settings file of this start of the program: "veltaro.bcfg" in the
 // current folder when the program may write there; otherwise the same name in
-// the user's configuration folder (QStandardPaths::AppConfigLocation). An
-// installed program is often started in a folder it may not write, and the
-// file read at start must be the one written at close.
+// the user's configuration folder (QStandardPaths::AppConfigLocation; on Windows
+// %APPDATA%\Veltaro). An installed program is often started in a folder it may
+// not write, and the file read at start must be the one written at close.
 std::string settings_file_path();
 
 // The same choice for a given state of the current folder. The configuration

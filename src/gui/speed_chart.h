@@ -1,21 +1,26 @@
 #pragma once
 // ds_chart: the engine-speed curves of the two logs of the two-controller
-// method, drawn from State::fields.ds_chart.
-#include <QChartView>
+// method, drawn from State::fields.ds_chart on a white ground, the bottom axis
+// hidden. Painted here rather than through a chart library: two curves of up to
+// a few hundred thousand points, reduced to one vertical stroke per pixel column.
+#include <QWidget>
 
 #include "core/working_fields.h"
 
-class QValueAxis;
-
-class SpeedChart : public QChartView {
+class SpeedChart : public QWidget {
  public:
   explicit SpeedChart(QWidget* parent = nullptr);
   // Redraws the curves when they differ from those shown.
   void show_chart(const veltaro::Chart& chart);
+  const veltaro::Chart& shown() const { return shown_; }
+
+  // Names of the two curves in the legend, in the order the series come.
+  static QString legend_text(size_t series);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   veltaro::Chart shown_;
-  // Kept for the chart's life: the series come and go, the axes stay.
-  QValueAxis* x_axis_;
-  QValueAxis* y_axis_;
+  double x_min_ = 0, x_max_ = 1, y_min_ = 0, y_max_ = 1;
 };

@@ -62,7 +62,7 @@ TEST(AboutForm, NamesCaptionsAndPlaces) {
 
 TEST(AboutForm, WindowIconIsInTheResources) {
   init_veltaro_resources();
-  const QIcon icon(QStringLiteral(":/icons/veltaro.svg"));
+  const QIcon icon(QStringLiteral(":/icons/veltaro.png"));
   ASSERT_FALSE(icon.isNull());
   EXPECT_TRUE(drawn(icon.pixmap(32, 32)));
 }

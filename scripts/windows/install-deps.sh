@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what building and testing the Windows programs needs on a Debian 12
+# machine: the MinGW-w64 cross compiler, the host Qt tools that the cross-built Qt
+# uses, GoogleTest's sources, NSIS, Wine and a virtual display for the window.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+scripts/install-deps.sh
+packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wine wine64 xvfb xauth xdotool
+  x11-apps imagemagick qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgtest-dev dpkg-dev xz-utils)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  $sudo_cmd apt-get update
+  $sudo_cmd env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+fi
