@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/cli_run.h"
+#include "cli/input_files.h"
 #include "cli/options.h"
 #include "cli/platform_io.h"
 #include "core/working_fields.h"
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
   using namespace veltaro::cli;
   use_utf8_arguments(argc, argv);
   prepare_standard_streams();
+  if (argc < 2) {
+    std::fputs(usage_text(), stderr);
+    return 2;
+  }
   Options options;
   std::string error;
   if (!parse_options(argc, argv, options, error)) {
@@ -25,6 +30,19 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::printf("%s\n", veltaro::VERSION_LINE);
     return 0;
+  }
+  // A file that cannot be read is a mistake on the command line, found before
+  // anything runs, not a file the run quietly leaves out.
+  std::string why;
+  if (options.settings && !readable_file(*options.settings, why)) {
+    std::fprintf(stderr, "veltaro-cli: %s: %s\n", options.settings->c_str(), why.c_str());
+    return 2;
+  }
+  for (const std::string& file : options.files) {
+    if (!readable_file(file, why)) {
+      std::fprintf(stderr, "veltaro-cli: %s: %s\n", file.c_str(), why.c_str());
+      return 2;
+    }
   }
   const char separator = options.decimal_separator.value_or(veltaro::locale_decimal_separator());
   return run_cli(options, separator, stdout, stderr);

@@ -47,7 +47,7 @@ const char* usage_text() {
          "параметрами; файлы передаются как командой \"Открыть\"; строки журнала\n"
          "выводятся по мере записи.\n"
          "\n"
-         "Параметры (значение - следующий аргумент):\n"
+         "Параметры (значение - следующий аргумент или после '=': --method=2):\n"
          "  --help, -h                эта справка\n"
          "  --version                 строка версии программы\n"
          "  --decimal-separator C     десятичный разделитель (иначе из локали)\n"
@@ -72,10 +72,15 @@ const char* usage_text() {
          "  --list-columns            вместо расчёта вывести столбцы проверенного журнала\n"
          "                            контроллера двигателя (номер<TAB>заголовок, номера\n"
          "                            как в --columns)\n"
+         "  --                        дальше только файлы (и те, что начинаются с '-')\n"
+         "\n"
+         "Каждый ФАЙЛ и файл --settings должны существовать и читаться, иначе - ошибка\n"
+         "в параметрах, до расчёта.\n"
          "\n"
          "Код выхода: 0 - расчёт завершён без ошибок, 1 - в журнале есть строка\n"
          "\"Ошибка...\" (расчёт остановлен, файл не проверен, файл настроек повреждён)\n"
-         "или файл не записан, 2 - ошибка в параметрах.\n"
+         "или файл не записан, 2 - ошибка в параметрах (неизвестный параметр, неверное\n"
+         "значение, нечитаемый файл, нет аргументов).\n"
          "\n"
          "Пример:\n"
          "  veltaro-cli --decimal-separator , --method 0 --export map.txt trip1.csv trip2.csv\n";
@@ -85,7 +90,8 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
   bool only_files = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (only_files || (arg != "-h" && (arg.size() < 2 || arg.substr(0, 2) != "--"))) {
+    // A lone "-" is a file name like any other; so is everything after "--".
+    if (only_files || arg.size() < 2 || arg[0] != '-') {
       out.files.emplace_back(arg);
       continue;
     }
@@ -93,24 +99,31 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       only_files = true;
       continue;
     }
-    if (arg == "--help" || arg == "-h") {
+    if (arg == "-h") {
       out.help = true;
       continue;
     }
-    if (arg == "--version") {
-      out.version = true;
-      continue;
+    if (arg[1] != '-') {
+      error = "неизвестный параметр: " + std::string(arg);
+      return false;
     }
-    if (arg == "--list-columns") {
-      out.list_columns = true;
-      continue;
-    }
-    if (arg == "--tables") {
-      out.tables = true;
-      continue;
-    }
-    if (arg == "--counts") {
-      out.counts = true;
+    // "--name=value" gives the value in the same argument.
+    const size_t eq = arg.find('=');
+    const std::string_view name = arg.substr(0, eq);
+    const bool inline_value = eq != std::string_view::npos;
+    static const std::string_view kFlags[] = {"--help", "--version", "--list-columns", "--tables", "--counts"};
+    bool flag = false;
+    for (auto f : kFlags) flag = flag || name == f;
+    if (flag) {
+      if (inline_value) {
+        error = "параметр " + std::string(name) + " не принимает значения";
+        return false;
+      }
+      if (name == "--help") out.help = true;
+      if (name == "--version") out.version = true;
+      if (name == "--list-columns") out.list_columns = true;
+      if (name == "--tables") out.tables = true;
+      if (name == "--counts") out.counts = true;
       continue;
     }
     static const std::string_view kWithValue[] = {"--decimal-separator", "--settings", "--method",
@@ -118,57 +131,57 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
                                                   "--charset", "--splitter", "--columns",
                                                   "--export"};
     bool known = false;
-    for (auto name : kWithValue) known = known || arg == name;
+    for (auto n : kWithValue) known = known || name == n;
     if (!known) {
-      error = "неизвестный параметр: " + std::string(arg);
+      error = "неизвестный параметр: " + std::string(name);
       return false;
     }
-    if (i + 1 >= argc) {
-      error = "нет значения параметра " + std::string(arg);
+    if (!inline_value && i + 1 >= argc) {
+      error = "нет значения параметра " + std::string(name);
       return false;
     }
-    const std::string_view value = argv[++i];
+    const std::string_view value = inline_value ? arg.substr(eq + 1) : std::string_view(argv[++i]);
     const auto bad_value = [&] {
-      error = "неверное значение параметра " + std::string(arg) + ": " + std::string(value);
+      error = "неверное значение параметра " + std::string(name) + ": " + std::string(value);
       return false;
     };
     int n = 0;
-    if (arg == "--decimal-separator") {
+    if (name == "--decimal-separator") {
       if (value.size() != 1) return bad_value();
       out.decimal_separator = value[0];
-    } else if (arg == "--settings") {
+    } else if (name == "--settings") {
       out.settings = std::string(value);
-    } else if (arg == "--method") {
+    } else if (name == "--method") {
       if (!parse_small(value, 0, 3, n)) return bad_value();
       out.method = n;
-    } else if (arg == "--preset") {
+    } else if (name == "--preset") {
       if (!parse_small(value, 0, 3, n)) return bad_value();
       out.preset = n;
-    } else if (arg == "--points") {
+    } else if (name == "--points") {
       out.points = std::string(value);
-    } else if (arg == "--set") {
-      const size_t eq = value.find('=');
-      if (eq == std::string_view::npos) return bad_value();
-      const std::string_view name = value.substr(0, eq);
+    } else if (name == "--set") {
+      const size_t field_eq = value.find('=');
+      if (field_eq == std::string_view::npos) return bad_value();
+      const std::string_view field = value.substr(0, field_eq);
       bool settable = false;
-      for (auto f : kSettableFields) settable = settable || name == f;
+      for (auto f : kSettableFields) settable = settable || field == f;
       if (!settable) return bad_value();
-      out.sets.emplace_back(std::string(name), std::string(value.substr(eq + 1)));
-    } else if (arg == "--charset") {
+      out.sets.emplace_back(std::string(field), std::string(value.substr(field_eq + 1)));
+    } else if (name == "--charset") {
       if (value == "cp1251") out.charset = 0;
       else if (value == "utf8") out.charset = 1;
       else return bad_value();
-    } else if (arg == "--splitter") {
+    } else if (name == "--splitter") {
       if (value == "auto") out.splitter = 0;
       else if (value == "semicolon") out.splitter = 1;
       else if (value == "tab") out.splitter = 2;
       else if (value == "comma") out.splitter = 3;
       else return bad_value();
-    } else if (arg == "--columns") {
+    } else if (name == "--columns") {
       Columns c;
       if (!parse_columns(value, c)) return bad_value();
       out.columns = c;
-    } else if (arg == "--export") {
+    } else if (name == "--export") {
       out.export_path = std::string(value);
     }
   }

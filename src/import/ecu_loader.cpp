@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "core/log.h"
 #include "core/state.h"
@@ -18,23 +19,44 @@ uint8_t chosen_column(const PickList& list, int offset) {
   return static_cast<uint8_t>(list.index + offset);
 }
 
+// The caption of the chosen item of a column list; empty when none is chosen.
+std::string_view chosen_caption(const PickList& list) {
+  if (list.index < 0 || list.index >= static_cast<int>(list.items.size())) return {};
+  return list.items[list.index];
+}
+
+// A caption that names the unit "%" says the column is in percent already,
+// whatever its values look like: a long-term trim of +0,78 % is no ratio.
+bool captioned_percent(std::string_view caption) { return caption.find('%') != std::string_view::npos; }
+
+// What the rows of the two trim columns held.
+struct TrimColumns {
+  bool sft_in_percent = false;
+  bool lft_in_percent = false;
+  bool sft_number = false;  // some row holds a number in the short-term column
+  bool lft_number = false;  // ... in the long-term column
+};
+
 // Trims logged as ratios around 1 are turned into percent.
-void normalise_trims(State& state) {
+void normalise_trims(State& state, const TrimColumns& trims) {
   RecordStore& store = state.store;
   const int32_t n = store.ecu_count;
   const auto sft_begin = store.ecu_sft.begin();
   const auto lft_begin = store.ecu_lft.begin();
-  // A column that holds no values reads as 0 in every record: those are no
-  // coefficients (turned to -100 % they would cut the fuel), just no trim.
-  const bool sft_empty = n > 0 && std::all_of(sft_begin, sft_begin + n, [](float v) { return v == 0; });
+  // Zeros in every record are no coefficients (turned to -100 % they would
+  // cut the fuel), just no trim.
+  const bool sft_zero = n > 0 && std::all_of(sft_begin, sft_begin + n, [](float v) { return v == 0; });
   const bool sft_ratio =
+      !trims.sft_in_percent && !sft_zero &&
       std::all_of(sft_begin, sft_begin + n, [](float v) { return v == 0 || (v >= 0.5f && v <= 1.5f); });
-  if (sft_ratio && !sft_empty) {
+  if (sft_ratio) {
     for (int32_t i = 0; i < n; ++i)
       store.ecu_sft[i] = static_cast<float>((static_cast<double>(store.ecu_sft[i]) - 1.0) * 100.0);
     log_add(state, "Данные коррекции нормализованы.");
   }
+  // A long-term column empty in every row is as good as switched off.
   const bool lft_ratio =
+      !trims.lft_in_percent && trims.lft_number &&
       std::all_of(lft_begin, lft_begin + n, [](float v) { return v >= 0.75f && v <= 1.25f; });
   if (lft_ratio) {
     for (int32_t i = 0; i < n; ++i)
@@ -75,10 +97,15 @@ void load_ecu_file(State& state) {
   for (int skipped = 0; skipped < state.examined.head_line && reader.next(line); ++skipped) {
   }
   const int widest = std::max({ob, vpr, sft, lft});
+  TrimColumns trims;
+  trims.sft_in_percent = captioned_percent(chosen_caption(state.fields.cs_sft));
+  trims.lft_in_percent = lft != 0 && captioned_percent(chosen_caption(state.fields.cs_lft));
   RowFields fields;
   while (reader.next(line)) {
     if (!split_row(line, splitter, widest, fields)) continue;
     if (store.ecu_count >= MAX_RECORDS) break;
+    trims.sft_number = trims.sft_number || holds_number(fields[sft]);
+    trims.lft_number = trims.lft_number || (lft != 0 && holds_number(fields[lft]));
     store.append_ecu(speed_from_float(text_to_float(fields[ob])),
                      static_cast<float>(text_to_float(fields[vpr])),
                      static_cast<float>(text_to_float(fields[sft])),
@@ -86,8 +113,14 @@ void load_ecu_file(State& state) {
   }
 
   log_add(state, count_line("Записей данных: ", store.ecu_count));
-  if (store.ecu_count < 3) log_error(state, "Недостаточно данных!");
-  if (!state.calc_error) normalise_trims(state);
+  if (store.ecu_count < 3) {
+    log_error(state, "Недостаточно данных!");
+  } else if (!trims.sft_number) {
+    // A short-term column empty in every row would read as a trim of 0 in
+    // every cell: no map at all rather than a map of zeros.
+    log_error(state, "Данные настроены некорректно.");
+  }
+  if (!state.calc_error) normalise_trims(state, trims);
 }
 
 }  // namespace veltaro

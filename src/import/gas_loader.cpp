@@ -23,11 +23,12 @@ inline uint16_t field_speed(const RowFields& fields, uint8_t col) {
 
 }  // namespace
 
-void load_file(State& state) {
+LoadedRows load_file(State& state) {
+  LoadedRows seen;
   const FileLayout& layout = state.layout;
-  if (layout.file_kind == 0 || !file_exists(layout.cur_file)) return;
+  if (layout.file_kind == 0 || !file_exists(layout.cur_file)) return seen;
   FileBytes bytes;
-  if (!read_log_file(layout.cur_file, bytes)) return;
+  if (!read_log_file(layout.cur_file, bytes)) return seen;
 
   log_add(state, loading_line(layout.cur_file, layout.splitter,
                               {layout.col_ob, layout.col_vpr_benz, layout.col_vpr_gas, layout.col_map,
@@ -44,7 +45,7 @@ void load_file(State& state) {
   RowFields fields;
   if (layout.file_kind == 1) {
     // A gas-controller layout always has both injection times; this guards the reader.
-    if (layout.col_vpr_benz == 0 || layout.col_vpr_gas == 0) return;
+    if (layout.col_vpr_benz == 0 || layout.col_vpr_gas == 0) return seen;
     while (reader.next(line)) {
       if (!split_row(line, layout.splitter, widest, fields)) continue;
       if (state.all_as_gas) {
@@ -70,10 +71,12 @@ void load_file(State& state) {
     while (reader.next(line)) {
       if (!split_row(line, layout.splitter, widest, fields)) continue;
       if (store.ecu_count >= MAX_RECORDS) break;
+      seen.sft_number = seen.sft_number || (layout.col_sft != 0 && holds_number(fields[layout.col_sft]));
       store.append_ecu(field_speed(fields, layout.col_ob), field_float(fields, layout.col_vpr_benz),
                        field_float(fields, layout.col_sft), field_float(fields, layout.col_lft));
     }
   }
+  return seen;
 }
 
 void load_gas_files(State& state) {

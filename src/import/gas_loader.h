@@ -4,8 +4,13 @@ namespace veltaro {
 
 struct State;
 
+// What the rows that load_file read held, beyond the records.
+struct LoadedRows {
+  bool sft_number = false;  // an engine-controller row held a number in its short-term trim field
+};
+
 // Reads the data rows of state.layout.cur_file by the layout and appends records.
-void load_file(State& state);
+LoadedRows load_file(State& state);
 
 // Empties the record store and loads every file of files_list, then reports.
 void load_gas_files(State& state);

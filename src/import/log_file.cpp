@@ -164,6 +164,12 @@ bool split_row(std::string_view line, char separator, int widest, RowFields& fie
   return k >= widest;
 }
 
+bool holds_number(std::string_view field) {
+  for (const char c : field)
+    if (c >= '0' && c <= '9') return true;
+  return false;
+}
+
 std::string loading_line(std::string_view path, char splitter, std::initializer_list<uint8_t> columns) {
   std::string line = "Загрузка файла: ";
   line += short_name(path);

@@ -54,6 +54,10 @@ class LineReader {
 using RowFields = std::array<std::string_view, 257>;
 bool split_row(std::string_view line, char separator, int widest, RowFields& fields);
 
+// True when the field holds a digit: the number readers give 0 for any other
+// text, so a column without one anywhere was never filled in.
+bool holds_number(std::string_view field);
+
 // "Загрузка файла: <short name> ( <tag> <columns> )" with the columns that are not 0.
 std::string loading_line(std::string_view path, char splitter, std::initializer_list<uint8_t> columns);
 

@@ -37,9 +37,12 @@ void load_pair_files(State& state) {
     log_error(state, "Ошибка файла данных контроллера двигателя!");
     return;
   }
-  load_file(state);
+  const LoadedRows ecu = load_file(state);
   log_add(state, "Записей газового контроллера: " + std::to_string(state.store.gas_count));
   log_add(state, "Записей контроллера двигателя: " + std::to_string(state.store.ecu_count));
+  // Rows whose short-term trim field is empty throughout would read as trims of
+  // 0 and give a map of zeros. (Too few rows are the synchronisation's to report.)
+  if (state.store.ecu_count > 0 && !ecu.sft_number) log_error(state, "Ошибка файла данных контроллера двигателя!");
 }
 
 }  // namespace veltaro

@@ -2,7 +2,9 @@
 // with expectations worked out by hand.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -205,6 +207,83 @@ TEST(Cli, TwoControllerMethod) {
                     table("g_benz", "", "", {}), table("g_gaz", "", "", {})}));
 }
 
+// A logger trace of a warm engine at idle whose trims are in percent, as the
+// "%" of their captions says, though every value lies inside the ranges of
+// ratios around 1. Read as ratios, +0,78 % would become -21,88 %.
+const std::string kIdleHeader = "sample,time,F_AFR,F_AFR_C_%,F_AFR_L_%,IPW_ms,RPM\n";
+
+std::string idle_log(const char* short_term, const char* long_term) {
+  std::string text = kIdleHeader;
+  const char* rows[][3] = {{"3.000", "2.5", "1000"}, {"3.250", "2.5", "1010"}, {"3.500", "2.52", "990"},
+                           {"3.750", "2.48", "1005"}};
+  for (int i = 0; i < 4; ++i) {
+    text += std::to_string(i) + "," + rows[i][0] + ",14.7," + (i % 2 ? short_term : ".78125") + "," + long_term +
+            "," + rows[i][1] + "," + rows[i][2] + "\n";
+  }
+  return text;
+}
+
+TEST(Cli, TrimsCaptionedInPercentStayAsLogged) {
+  struct Case {
+    const char* columns;
+    const char* loading;
+    const char* cell;  // 1000 rpm, 2,5 ms
+  };
+  const Case cases[] = {
+      // short-term .78125 and 0 in turn, long-term .78125 throughout
+      {"7,6,4,5", "Загрузка файла: idle.csv ( C 7 6 4 5 )", "1,17"},
+      {"7,6,4", "Загрузка файла: idle.csv ( C 7 6 4 )", "0,39"},
+      // the long-term column taken as the short-term trim: .78125 throughout
+      {"7,6,5", "Загрузка файла: idle.csv ( C 7 6 5 )", "0,78"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.columns);
+    test::TempDir dir;
+    const std::string log = dir.write("idle.csv", idle_log("0", ".78125"));
+    const auto r =
+        run_cli({"--decimal-separator", ",", "--method", "2", "--columns", c.columns, "--tables", log}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines_of(r.out),
+              concat({{"Проверка файла \"" + log + "\"...",
+                       "Файл распознан, но автоматически не определён. Настройте вручную.", kVersion,
+                       "Начало: <time>", kPoints, kSpeeds, "Расчёт по коррекциям контроллера двигателя...",
+                       c.loading, "Записей данных: 4", "Построение таблицы...", "Завершение: <time>"},
+                      table("g_kor", "[Меню]", "-", {{2, 2, c.cell}}), table("g_benz", "", "", {}),
+                      table("g_gaz", "", "", {})}));
+  }
+}
+
+// A trim column that the logger left empty in every row is no trim of 0: the
+// short-term one stops the run before any cell shows 0,00, the long-term one
+// counts as switched off.
+TEST(Cli, TrimColumnEmptyInEveryRow) {
+  test::TempDir dir;
+  const std::string no_short = dir.write("no_short.csv", idle_log("", ".78125"));
+  auto r = run_cli({"--decimal-separator", ",", "--method", "2", "--columns", "7,6,4,5", "--tables", no_short}, dir);
+  // Every other row holds .78125 in the short-term column: a column with numbers.
+  EXPECT_EQ(r.status, 0) << r.err;
+
+  std::string text = idle_log("", ".78125");
+  for (size_t p = 0; (p = text.find(",.78125,.78125,", p)) != std::string::npos;) text.replace(p, 15, ",,.78125,");
+  const std::string empty_short = dir.write("empty_short.csv", text);
+  r = run_cli({"--decimal-separator", ",", "--method", "2", "--columns", "7,6,4,5", "--tables", empty_short}, dir);
+  EXPECT_EQ(r.status, 1);
+  auto lines = lines_of(r.out);
+  const auto g_kor = std::find(lines.begin(), lines.end(), "g_kor");
+  ASSERT_NE(g_kor, lines.end());
+  EXPECT_EQ(std::vector<std::string>(g_kor - 3, g_kor),
+            (std::vector<std::string>{"Загрузка файла: empty_short.csv ( C 7 6 4 5 )", "Записей данных: 4",
+                                      "Ошибка: Данные настроены некорректно."}));
+  EXPECT_EQ(std::vector<std::string>(g_kor, g_kor + 19), table("g_kor", "[Меню]", "", {}));
+
+  const std::string empty_long = dir.write("empty_long.csv", idle_log("0", ""));
+  r = run_cli({"--decimal-separator", ",", "--method", "2", "--columns", "7,6,4,5", "--tables", empty_long}, dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  lines = lines_of(r.out);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "2,5\t-\t0,39\t-\t-\t-\t-\t-\t-\t-"), lines.end());
+  for (const auto& l : lines) EXPECT_EQ(l.find("нормализованы"), std::string::npos) << l;
+}
+
 struct StoppedRun {
   const char* name;
   std::vector<std::string> args;  // files are appended
@@ -391,13 +470,108 @@ TEST(Cli, HelpListsEveryOption) {
     EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 
-TEST(Cli, MissingFileIsLeftOutOfTheListLikeTheFileCommandDoes) {
+// What the command line names must be there to be read: a file the run would
+// quietly leave out is a mistake of the call, told before anything runs.
+TEST(Cli, ArgumentsThatNameNoReadableFileOrNoOption) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;  // "DIR/" stands for the test's folder
+    int status;
+    std::string err;  // the whole of standard error; "*" for "names the argument"
+  };
+  const std::string usage = run_cli({"--help"}, test::TempDir()).out;
+  const Case cases[] = {
+      {"missing log", {"--method", "0", "trip_a.csv", "нет такого.csv"}, 2,
+       "veltaro-cli: нет такого.csv: No such file or directory\n"},
+      {"missing log, full path", {"DIR/нет.csv"}, 2, "veltaro-cli: DIR/нет.csv: No such file or directory\n"},
+      {"folder", {"--method", "2", "папка"}, 2, "veltaro-cli: папка: Is a directory\n"},
+      {"pipe", {"pipe"}, 2, "veltaro-cli: pipe: Invalid argument\n"},
+      {"device", {"/dev/null"}, 2, "veltaro-cli: /dev/null: Invalid argument\n"},
+      {"unreadable", {"locked.csv"}, 2, "veltaro-cli: locked.csv: Permission denied\n"},
+      {"empty name", {""}, 2, "veltaro-cli: : No such file or directory\n"},
+      {"missing settings", {"--settings", "нет.bcfg", "trip_a.csv"}, 2,
+       "veltaro-cli: нет.bcfg: No such file or directory\n"},
+      {"settings folder", {"--settings=папка", "trip_a.csv"}, 2, "veltaro-cli: папка: Is a directory\n"},
+      {"short unknown option", {"-x", "trip_a.csv"}, 2, "*"},
+      {"unknown option with value", {"--bogus=1"}, 2, "*"},
+      {"value given to a switch", {"--tables=1", "trip_a.csv"}, 2, "*"},
+      {"value missing after =", {"--method=", "trip_a.csv"}, 2, "*"},
+      {"no arguments", {}, 2, usage},
+      // File names, not options: a lone "-", a name after "--", backslashes.
+      {"lone dash", {"--method", "0", "-", "trip_a.csv"}, 0, ""},
+      {"after --", {"--method", "0", "--", "-x", "trip_a.csv"}, 0, ""},
+      {"backslashes", {"--method", "0", "C:\\trips\\b.txt", "trip_a.csv"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name) == "unreadable" && geteuid() == 0) continue;  // root reads it all the same
+    test::TempDir dir;
+    fs::copy_file(kRun + "trip_a.csv", dir.path() / "trip_a.csv");
+    fs::copy_file(kRun + "trip_b.txt", dir.path() / "-");
+    fs::copy_file(kRun + "trip_b.txt", dir.path() / "-x");
+    fs::copy_file(kRun + "trip_b.txt", dir.path() / "C:\\trips\\b.txt");
+    fs::create_directory(dir.path() / "папка");
+    ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    fs::permissions(dir.write("locked.csv", "RPM;BENZ;GAS;MAP\n"), fs::perms::none);
+    std::vector<std::string> args;
+    for (std::string a : c.args) {
+      if (a.rfind("DIR/", 0) == 0) a = dir.file(a.substr(4));
+      args.push_back(a);
+    }
+    std::string err = c.err;
+    if (err.find("DIR/") != std::string::npos) err.replace(err.find("DIR/"), 4, dir.file(""));
+    const auto r = run_cli(args, dir);
+    EXPECT_EQ(r.status, c.status);
+    if (c.status == 2) {
+      EXPECT_EQ(r.out, "");
+      if (err == "*") {
+        EXPECT_NE(r.err.find(args[0].substr(0, args[0].find('='))), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+      } else {
+        EXPECT_EQ(r.err, err);
+      }
+    } else {
+      EXPECT_EQ(r.err, "");
+      // Both logs reached the run: the second one is the TAB-separated trip_b.
+      const auto lines = lines_of(r.out);
+      EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.find("( TAB 1 2 3 4 )") != l.npos; }),
+                lines.end());
+    }
+  }
+}
+
+// "--name=value" is the same option as "--name value", for every option with a value.
+TEST(Cli, OptionValueAfterAnEqualsSign) {
   test::TempDir dir;
-  const auto a = place(dir, kRun + "trip_a.csv", "trip_a.csv");
-  const auto r = run_cli({"--method", "0", a, dir.file("нет такого.csv")}, dir);
-  EXPECT_EQ(r.status, 1);
-  const auto lines = lines_of(r.out);
-  for (const auto& l : lines) EXPECT_EQ(l.find("нет такого"), std::string::npos) << l;
+  const auto ecu = place(dir, kCli + "ecu_trims.csv", "ecu.csv");
+  const std::string settings = dir.file("настройки.bcfg");
+  {
+    auto saved = std::make_unique<State>();
+    setup_axes(*saved, false);
+    std::string error;
+    ASSERT_TRUE(save_settings(*saved, error, settings)) << error;
+  }
+  const std::vector<std::pair<std::string, std::string>> options = {
+      {"--decimal-separator", "."}, {"--settings", settings}, {"--method", "2"},   {"--preset", "2"},
+      {"--points", "2,0;2,5;3,0"},  {"--set", "ob_min=600"},  {"--charset", "utf8"}, {"--splitter", "semicolon"},
+      {"--columns", "2,3,4,5"},     {"--export", dir.file("map.txt")}};
+  std::vector<std::string> spaced, joined;
+  for (const auto& [name, value] : options) {
+    spaced.insert(spaced.end(), {name, value});
+    joined.push_back(name + "=" + value);
+  }
+  spaced.insert(spaced.end(), {"--tables", ecu});
+  joined.insert(joined.end(), {"--tables", ecu});
+  const auto a = run_cli(spaced, dir);
+  const auto b = run_cli(joined, dir);
+  EXPECT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(b.status, 0) << b.err;
+  EXPECT_EQ(lines_of(a.out), lines_of(b.out));
+  const auto lines = lines_of(b.out);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Точки оборотов: 600 1100 1600 2100 2600 3100 3600 4100 4600 "),
+            lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Точки времени впрыска: 2.0 2.5 3.0 "), lines.end());
 }
 
 TEST(Cli, SettingsFileIsAppliedAsAtStartUp) {

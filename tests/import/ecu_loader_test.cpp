@@ -100,16 +100,98 @@ TEST(LoadEcuFile, TurnsRatioTrimsIntoPercent) {
 }
 
 // Scanner apps write a trim column into the header and leave it empty in every
-// row: that is no trim at all, not a column of zero coefficients (-100 %).
-TEST(LoadEcuFile, ShortTermTrimColumnEmptyInEveryRowStaysZero) {
+// row: that is no trim at all. Read as 0 it would fill every reached cell with
+// 0,00, so the load stops. A column of real zeros is a trim of 0 (and no ratio:
+// turned to -100 % it would cut the fuel).
+TEST(LoadEcuFile, ShortTermTrimColumnWithoutNumbers) {
+  struct Case {
+    const char* name;
+    std::string rows;
+    std::vector<std::string> log;  // after the loading line
+    float sft_after;               // every record's, when loaded
+  };
+  const std::string bad = "Ошибка: Данные настроены некорректно.";
+  const std::string lft_line = "Данные долгосрочной коррекции нормализованы.";
+  const Case cases[] = {
+      {"empty in every row", "800;2.5;;1.02\n1200;3.1;;0.97\n1800;4.4;;1.10\n", {"Записей данных: 3", bad}, 0},
+      {"blanks and dashes in every row", "800;2.5; ;1.02\n1200;3.1;-;0.97\n1800;4.4;n/a;1.10\n",
+       {"Записей данных: 3", bad}, 0},
+      {"too few records are reported first", "800;2.5;;1.02\n1200;3.1;;0.97\n",
+       {"Записей данных: 2", "Ошибка: Недостаточно данных!"}, 0},
+      {"zeros in every row", "800;2.5;0;1.02\n1200;3.1;0;0.97\n1800;4.4;0,0;1.10\n",
+       {"Записей данных: 3", lft_line}, 0},
+      {"one number is enough", "800;2.5;;1.02\n1200;3.1;-1,5;0.97\n1800;4.4;;1.10\n",
+       {"Записей данных: 3", lft_line}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    test::ImportState s;
+    examine(s, dir.write("ecu.csv", kHeader + c.rows));
+    load_ecu_file(*s);
+    std::vector<std::string> log = {"Загрузка файла: ecu.csv ( SC 1 2 3 4 )"};
+    log.insert(log.end(), c.log.begin(), c.log.end());
+    EXPECT_EQ(s.log(), log);
+    const bool stopped = c.log.back().starts_with("Ошибка");
+    EXPECT_EQ(s->calc_error, stopped ? 1 : 0);
+    if (!stopped) {
+      EXPECT_EQ(s->store.ecu_sft[0], c.sft_after);
+    }
+  }
+}
+
+// A long-term column empty in every row counts as switched off: zeros, never
+// converted, and the short-term trims decide alone.
+TEST(LoadEcuFile, LongTermTrimColumnWithoutNumbersIsSwitchedOff) {
   test::TempDir dir;
   test::ImportState s;
-  examine(s, dir.write("ecu.csv", kHeader + "800;2.5;;1.02\n1200;3.1;;0.97\n1800;4.4;;1.10\n"));
+  examine(s, dir.write("ecu.csv", kHeader + "800;2.5;1.02;\n1200;3.1;0.97;\n1800;4.4;1.10;\n"));
   load_ecu_file(*s);
-  ASSERT_EQ(s->store.ecu_count, 3);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(s->store.ecu_sft[i], 0.0f) << i;
+  EXPECT_EQ(s->calc_error, 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(s->store.ecu_lft[i], 0.0f) << i;
   EXPECT_EQ(s.log(), (std::vector<std::string>{"Загрузка файла: ecu.csv ( SC 1 2 3 4 )", "Записей данных: 3",
-                                               "Данные долгосрочной коррекции нормализованы."}));
+                                               "Данные коррекции нормализованы."}));
+}
+
+// Values inside the ratio ranges in a column whose caption names "%" are small
+// trims in percent: a warm engine idling at +0,78 % long-term is no -21,88 %.
+TEST(LoadEcuFile, PercentCaptionKeepsTheTrimsAsTheyAre) {
+  struct Case {
+    const char* name;
+    std::string header;
+    std::vector<std::string> lines;  // after the count line
+    float sft_after, lft_after;      // of the last record (1,1 and 0,78125 as logged)
+  };
+  const std::string rows = "800;2.5;1,0;0,78125\n1200;3.1;0,9;0,78125\n1800;4.4;1,1;0,78125\n";
+  const std::string sft_line = "Данные коррекции нормализованы.";
+  const std::string lft_line = "Данные долгосрочной коррекции нормализованы.";
+  const Case cases[] = {
+      {"long-term in %", "RPM;Fuel PW;STFT;F_AFR_L_%\n", {sft_line}, 10, 0.78125f},
+      {"short-term in %", "RPM;Fuel PW;F_AFR_S_%;LTFT\n", {lft_line}, 1.1f, -21.875f},
+      {"both in %", "RPM;Fuel PW;STFT (%);LTFT (%)\n", {}, 1.1f, 0.78125f},
+      {"no % anywhere", "RPM;Fuel PW;STFT;LTFT\n", {sft_line, lft_line}, 10, -21.875f},
+      // The units line joins the captions ("STFT % "); read as a row of zeros, it
+      // keeps the long-term trims from counting as ratios.
+      {"% on a units line", "RPM;Fuel PW;STFT;LTFT\nrpm;ms;%;-\n", {}, 1.1f, 0.78125f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    test::ImportState s;
+    examine(s, dir.write("ecu.csv", c.header + rows));
+    s->fields.cs_giri.index = 0;
+    s->fields.cs_benz.index = 1;
+    s->fields.cs_sft.index = 2;
+    s->fields.cs_lft.index = 4;
+    load_ecu_file(*s);
+    ASSERT_EQ(s->calc_error, 0);
+    ASSERT_GE(s->store.ecu_count, 3);
+    std::vector<std::string> lines(s.log().begin() + 2, s.log().end());
+    EXPECT_EQ(lines, c.lines);
+    const int last = s->store.ecu_count - 1;
+    EXPECT_NEAR(s->store.ecu_sft[last], c.sft_after, 1e-4);
+    EXPECT_NEAR(s->store.ecu_lft[last], c.lft_after, 1e-4);
+  }
 }
 
 TEST(LoadEcuFile, LongTermTrimOffGivesZerosAndNoLongTermLine) {
@@ -166,12 +248,12 @@ TEST(LoadEcuFile, ReadsByTheExaminedLayout) {
   EXPECT_EQ(s->layout.head_line, 3);
   ASSERT_EQ(s->store.ecu_count, 4);
   EXPECT_EQ(s->store.benz_count, 0);
-  const float sft[] = {-100, 2, -3, 10};
+  // The units line put "%" into the trim captions: the trims stay as read.
+  const float sft[] = {0, 1.02f, 0.97f, 1.10f};
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(s->store.ecu_sft[i], sft[i], 1e-4);
   EXPECT_EQ(s->store.ecu_ob[0], 0);
-  EXPECT_EQ(s->store.ecu_lft[1], 0.98f);  // a zero long-term trim keeps them as read
-  EXPECT_EQ(s.log(), (std::vector<std::string>{"Загрузка файла: units.csv ( SC 1 2 3 4 )", "Записей данных: 4",
-                                               "Данные коррекции нормализованы."}));
+  EXPECT_EQ(s->store.ecu_lft[1], 0.98f);
+  EXPECT_EQ(s.log(), (std::vector<std::string>{"Загрузка файла: units.csv ( SC 1 2 3 4 )", "Записей данных: 4"}));
 }
 
 // No examined log (a failed examination leaves "Файл не загружен." and has

@@ -96,5 +96,35 @@ TEST(LoadPairFiles, StopsAtASlotWithoutItsKindOfLog) {
   }
 }
 
+// A scanner log whose short-term trim column is empty in every row would give a
+// map of zeros: the engine-controller log is of no use. Real zeros are trims of 0.
+TEST(LoadPairFiles, ShortTermTrimColumnWithoutNumbersStops) {
+  struct Case {
+    const char* name;
+    std::string rows;
+    bool stops;
+  };
+  const Case cases[] = {
+      {"empty in every row", "800;2.5;;1.02\n1200;3.1;;0.97\n1800;4.4;;1.10\n", true},
+      {"zeros", "800;2.5;0;1.02\n1200;3.1;0;0.97\n1800;4.4;0;1.10\n", false},
+      {"one number", "800;2.5;;1.02\n1200;3.1;-2;0.97\n1800;4.4;;1.10\n", false},
+      {"no rows at all", "", false},  // too little data is the synchronisation's to report
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    test::ImportState s;
+    s->fields.file_gas = kGasLog;
+    s->fields.file_cont = dir.write("ecu.csv", "RPM;Fuel PW;STFT;LTFT\n" + c.rows);
+    load_pair_files(*s);
+    EXPECT_EQ(s->calc_error, c.stops ? 1 : 0);
+    std::vector<std::string> log = {"Загрузка файла: gas_row_rules.csv ( SC 1 2 3 4 )",
+                                    "Загрузка файла: ecu.csv ( SC 1 2 3 4 )", "Записей газового контроллера: 8",
+                                    "Записей контроллера двигателя: " + std::string(c.rows.empty() ? "0" : "3")};
+    if (c.stops) log.push_back("Ошибка: Ошибка файла данных контроллера двигателя!");
+    EXPECT_EQ(s.log(), log);
+  }
+}
+
 }  // namespace
 }  // namespace veltaro
