@@ -190,6 +190,7 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
   }
   if (options.counts) print_evidence(out, state);
   std::fflush(out);
+  if (apply_after_run(state, options.apply, out, err) != 0) status = 1;
   return status;
 }
 

@@ -69,6 +69,17 @@ const char* usage_text() {
          "  --counts                  после таблиц вывести число записей за каждым\n"
          "                            значением (n_benz, n_gaz для методов 0 и 1, n_kor\n"
          "                            для 2 и 3) и куда попали записи (причина<TAB>число)\n"
+         "  --apply-to PATH           после завершённого расчёта применить карту\n"
+         "                            изменений к карте контроллера в файле PATH\n"
+         "                            (строка 1: угол и точки оборотов, далее: точка\n"
+         "                            времени впрыска и коэффициенты; TAB или ';');\n"
+         "                            карта, которую нельзя применить: сообщение в\n"
+         "                            поток ошибок, код выхода 1, ничего не записано\n"
+         "  --apply-out PATH          куда записать новую карту (иначе - в вывод\n"
+         "                            после журнала)\n"
+         "  --apply-fraction F        доля изменения, больше 0 и не больше 1 (1)\n"
+         "  --apply-limit L           изменение не больше L процентов по модулю\n"
+         "  --apply-min-records N     ячейки меньше чем на N записях не учитывать\n"
          "  --list-columns            вместо расчёта вывести столбцы проверенного журнала\n"
          "                            контроллера двигателя (номер<TAB>заголовок, номера\n"
          "                            как в --columns)\n"
@@ -130,7 +141,7 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
                                                   "--preset",  "--points",  "--set",
                                                   "--charset", "--splitter", "--columns",
                                                   "--export"};
-    bool known = false;
+    bool known = is_apply_option(name);
     for (auto n : kWithValue) known = known || name == n;
     if (!known) {
       error = "неизвестный параметр: " + std::string(name);
@@ -183,6 +194,8 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       out.columns = c;
     } else if (name == "--export") {
       out.export_path = std::string(value);
+    } else if (is_apply_option(name)) {
+      if (!parse_apply_option(name, value, out.apply)) return bad_value();
     }
   }
   return true;

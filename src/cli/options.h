@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/apply_cli.h"
+
 namespace veltaro::cli {
 
 struct Columns {
@@ -31,6 +33,7 @@ struct Options {
   bool tables = false;
   bool counts = false;  // count tables and where the records fell, after the tables
   std::vector<std::string> files;
+  ApplyRequest apply;  // --apply-*: the change map applied to the controller's map
 };
 
 // Parses argv. On a usage error returns false with a one-line message.

@@ -18,6 +18,7 @@
 
 #include "core/state.h"
 #include "gui/about_form.h"
+#include "gui/apply_map_window.h"
 #include "gui/data_settings_page.h"
 #include "gui/field_bindings.h"
 #include "gui/file_list.h"
@@ -133,6 +134,7 @@ void MainWindow::build_menus() {
   exp_menu->set_fade(&fade_);
   connect(exp_menu, &OutputMenu::done, this, &MainWindow::refresh_views);
   connect(exp_menu, &OutputMenu::coverageRequested, this, &MainWindow::show_coverage);
+  connect(exp_menu, &OutputMenu::applyRequested, this, &MainWindow::show_apply_map);
   connect(exp_menu, &OutputMenu::fadeChanged, this, &MainWindow::refresh_views);
 }
 
@@ -190,6 +192,7 @@ void MainWindow::refresh_views() {
   apply_method_controls(*t_setup, *t_csetup, state_.fields.controls, running_);
   for (MapView* map : maps_) map->refresh();
   map_view(0)->set_corner_menu_enabled(!running_);
+  exp_menu->refresh_items();
   t_setup->ds_chart->show_chart(state_.fields.ds_chart);
   logtext->show_lines(state_.fields.logtext);
   if (fill_form_) fill_form_->setEnabled(!running_);
@@ -208,6 +211,19 @@ void MainWindow::show_coverage() {
   coverage_->show();
   coverage_->raise();
   coverage_->activateWindow();
+}
+
+void MainWindow::show_apply_map() {
+  if (!apply_map_) {
+    apply_map_ = new ApplyMapWindow(state_, this);
+    // The window's questions and errors go through the dialogs of the main window.
+    apply_map_->confirm_overwrite = [this](QWidget* parent) { return dialogs_.confirm_overwrite(parent); };
+    apply_map_->error_box = [this](QWidget* parent, const QString& message) { dialogs_.error_box(parent, message); };
+  }
+  apply_map_->refresh();
+  apply_map_->show();
+  apply_map_->raise();
+  apply_map_->activateWindow();
 }
 
 void MainWindow::alg_selectChange() { call_core(veltaro::alg_selectChange); }
@@ -243,6 +259,7 @@ void MainWindow::go_buttonClick() {
   running_ = false;
   refresh_views();
   if (coverage_ && coverage_->isVisible()) coverage_->refresh();
+  if (apply_map_) apply_map_->refresh();
   if (close_pending_) close();
 }
 

@@ -11,6 +11,7 @@
 
 class QMenu;
 class AboutForm;
+class ApplyMapWindow;
 class CoverageWindow;
 class FillForm;
 class QTabWidget;
@@ -56,6 +57,9 @@ class MainWindow : public QWidget {
   // "Покрытие данных": non-modal, made on first use, kept up to date after runs.
   void show_coverage();
   CoverageWindow* coverage_window() const { return coverage_; }
+  // "Применить к карте контроллера…": non-modal, made on first use, kept up to date after runs.
+  void show_apply_map();
+  ApplyMapWindow* apply_map_window() const { return apply_map_; }
   CellFade& cell_fade() { return fade_; }
 
   // Heights of the page control and the log pane for a client height.
@@ -105,6 +109,7 @@ class MainWindow : public QWidget {
 
   AboutForm* about_form_ = nullptr;
   CoverageWindow* coverage_ = nullptr;
+  ApplyMapWindow* apply_map_ = nullptr;
   CellFade fade_;
   FillForm* fill_form_ = nullptr;
   bool started_ = false;

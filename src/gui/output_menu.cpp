@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <optional>
 
+#include "core/state.h"
 #include "gui/printer_canvas.h"
 #include "shell/handlers.h"
 
@@ -52,7 +53,16 @@ OutputMenu::OutputMenu(veltaro::State& state, const Dialogs& dialogs, QWidget* p
     emit fadeChanged();
   });
   show_threshold();
+
+  addSeparator();
+  em_apply = addAction(QStringLiteral("Применить к карте контроллера…"));
+  em_apply->setObjectName(QStringLiteral("em_apply"));
+  connect(em_apply, &QAction::triggered, this, &OutputMenu::applyRequested);
+  connect(this, &QMenu::aboutToShow, this, &OutputMenu::refresh_items);
+  refresh_items();
 }
+
+void OutputMenu::refresh_items() { em_apply->setEnabled(state_.evidence.method >= 0); }
 
 void OutputMenu::set_fade(CellFade* fade) {
   fade_ = fade;

@@ -27,6 +27,11 @@ class OutputMenu : public QMenu {
   QAction* em_coverage;
   QAction* em_fade;
   QAction* em_fade_threshold;
+  // The change map applied to the controller's own map; greyed until a run completed.
+  QAction* em_apply;
+
+  // Greys the items that need a completed run.
+  void refresh_items();
 
   // The fading the map tables read; the menu switches it and sets the threshold.
   void set_fade(CellFade* fade);
@@ -40,6 +45,7 @@ class OutputMenu : public QMenu {
   // A command has run; the log may hold new lines.
   void done();
   void coverageRequested();
+  void applyRequested();
   // The fading was switched or its threshold changed.
   void fadeChanged();
 

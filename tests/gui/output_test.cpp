@@ -72,9 +72,11 @@ TEST_F(GuiTest, CornerOfTheChangeMapOpensTheOutputMenu) {
   });
   QTest::mouseRelease(corner, Qt::RightButton, Qt::NoModifier, QPoint(corner->width(), corner->height()));
   EXPECT_TRUE(opened);
-  // The four commands first, as they stand; the evidence items after them.
+  // The four commands first, as they stand; the evidence items after them,
+  // then the change map applied to the controller's map.
   const QStringList items{"Сохранить как текст", "Печать ч/б", "Печать в цвете", "О программе", "",
-                          "Покрытие данных", "Бледные ячейки при малом числе записей", "Порог числа записей: 3…"};
+                          "Покрытие данных", "Бледные ячейки при малом числе записей", "Порог числа записей: 3…",
+                          "", "Применить к карте контроллера…"};
   QStringList captions;
   for (QAction* a : main().output_menu()->actions()) captions << a->text();
   EXPECT_EQ(captions, items);

@@ -1,0 +1,37 @@
+#pragma once
+// One of the three tables of the apply window over the controller's axes: the
+// old coefficients, the new ones, or the change applied at each point. Points
+// that got no change are greyed and say why in their tooltip.
+#include <QAbstractTableModel>
+
+#include "output/apply_map.h"
+
+class AppliedMapModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  enum Kind { old_map, new_map, change_map };
+  // separator: the decimal separator the change is written with.
+  AppliedMapModel(Kind kind, char separator, QObject* parent = nullptr);
+
+  // Shows a result (the model keeps a reference: it must outlive the next set_result).
+  void set_result(const veltaro::ApplyResult* result, int32_t min_records);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+  // The text of the change at a point as the change table shows it: "-" for none.
+  static std::string change_text(const veltaro::AppliedPoint& point, char separator);
+  // The tooltip of a point.
+  static QString explanation(const veltaro::AppliedPoint& point, int32_t min_records, char separator);
+
+ private:
+  const veltaro::AppliedPoint* point(const QModelIndex& index) const;
+
+  const Kind kind_;
+  const char separator_;
+  const veltaro::ApplyResult* result_ = nullptr;
+  int32_t min_records_ = 0;
+};

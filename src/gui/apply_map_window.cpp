@@ -1,0 +1,271 @@
+#include "gui/apply_map_window.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/state.h"
+#include "gui/apply_map_model.h"
+#include "output/apply_map_file.h"
+
+namespace {
+
+const QString kFilters = QStringLiteral("Карты контроллера (*.txt *.csv);;Все файлы (*)");
+
+QString default_open(QWidget* parent) {
+  return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть карту контроллера"), QString(), kFilters);
+}
+
+QString default_save(QWidget* parent) {
+  // The overwrite question is the program's own, asked after the dialog.
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить новую карту контроллера"), QString(), kFilters,
+                                      nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+bool default_overwrite(QWidget* parent) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Сохранение данных"),
+                  QStringLiteral("Файл существует. Переписать?"), QMessageBox::Ok | QMessageBox::Cancel, parent);
+  return box.exec() != QMessageBox::Cancel;
+}
+
+void default_error(QWidget* parent, const QString& message) {
+  QMessageBox::critical(parent, QStringLiteral("Ошибка"), message);
+}
+
+std::string local_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+PasteArea::PasteArea(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setPlaceholderText(QStringLiteral("Скопируйте карту в программе газового контроллера и вставьте её сюда (Ctrl+V)"));
+}
+
+void PasteArea::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {
+    emit pasteRequested();
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);  // read-only: moving, selecting and copying only
+}
+
+void PasteArea::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  QAction* paste = new QAction(QStringLiteral("Вставить"), menu);
+  paste->setShortcut(QKeySequence::Paste);
+  connect(paste, &QAction::triggered, this, &PasteArea::pasteRequested);
+  menu->insertAction(menu->actions().value(0), paste);
+  menu->exec(event->globalPos());
+  delete menu;
+}
+
+ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      open_file(default_open),
+      save_file(default_save),
+      confirm_overwrite(default_overwrite),
+      error_box(default_error),
+      state_(state) {
+  setObjectName(QStringLiteral("apply_map_window"));
+  setWindowTitle(QStringLiteral("Применить к карте контроллера"));
+  resize(760, 580);
+
+  auto* hint = new QLabel(QStringLiteral(
+      "Карта контроллера: в первой строке угол и точки оборотов, в каждой следующей - точка времени впрыска и "
+      "коэффициенты. Поля разделены табуляцией или ';'."));
+  hint->setWordWrap(true);
+  paste_ = new PasteArea();
+  paste_->setObjectName(QStringLiteral("apply_paste"));
+  paste_->setMaximumHeight(140);
+  connect(paste_, &PasteArea::pasteRequested, this, &ApplyMapWindow::paste);
+  auto* open = new QPushButton(QStringLiteral("Открыть…"));
+  open->setObjectName(QStringLiteral("apply_open"));
+  connect(open, &QPushButton::clicked, this, &ApplyMapWindow::open_map);
+
+  fraction_ = new QDoubleSpinBox();
+  fraction_->setObjectName(QStringLiteral("apply_fraction"));
+  fraction_->setRange(0.01, 1);
+  fraction_->setSingleStep(0.1);
+  fraction_->setDecimals(2);
+  fraction_->setValue(1);
+  limit_on_ = new QCheckBox(QStringLiteral("Предел, %:"));
+  limit_on_->setObjectName(QStringLiteral("apply_limit_on"));
+  limit_ = new QDoubleSpinBox();
+  limit_->setObjectName(QStringLiteral("apply_limit"));
+  limit_->setRange(0, 1000);
+  limit_->setDecimals(2);
+  limit_->setValue(10);
+  limit_->setEnabled(false);
+  min_records_ = new QSpinBox();
+  min_records_->setObjectName(QStringLiteral("apply_min_records"));
+  min_records_->setRange(0, 1000000);
+  min_records_->setSpecialValueText(QStringLiteral("нет"));
+  auto* options = new QHBoxLayout();
+  options->addWidget(new QLabel(QStringLiteral("Доля изменения:")));
+  options->addWidget(fraction_);
+  options->addSpacing(16);
+  options->addWidget(limit_on_);
+  options->addWidget(limit_);
+  options->addSpacing(16);
+  options->addWidget(new QLabel(QStringLiteral("Минимум записей:")));
+  options->addWidget(min_records_);
+  options->addStretch();
+  options->addWidget(open);
+  connect(fraction_, &QDoubleSpinBox::valueChanged, this, &ApplyMapWindow::apply);
+  connect(limit_, &QDoubleSpinBox::valueChanged, this, &ApplyMapWindow::apply);
+  connect(min_records_, &QSpinBox::valueChanged, this, &ApplyMapWindow::apply);
+  connect(limit_on_, &QCheckBox::toggled, this, [this](bool on) {
+    limit_->setEnabled(on);
+    apply();
+  });
+
+  status_ = new QLabel();
+  status_->setObjectName(QStringLiteral("apply_status"));
+  status_->setWordWrap(true);
+
+  auto* pages = new QTabWidget();
+  const char* names[3] = {"apply_old", "apply_new", "apply_change"};
+  const QString captions[3] = {QStringLiteral("Старая карта"), QStringLiteral("Новая карта"),
+                               QStringLiteral("Изменение, %")};
+  const char separator = state_.decimal_separator;
+  for (int k = 0; k < 3; ++k) {
+    models_[k] = new AppliedMapModel(static_cast<AppliedMapModel::Kind>(k), separator, this);
+    tables_[k] = new QTableView();
+    tables_[k]->setObjectName(QString::fromLatin1(names[k]));
+    tables_[k]->setModel(models_[k]);
+    tables_[k]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tables_[k]->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    pages->addTab(tables_[k], captions[k]);
+  }
+  pages->setCurrentIndex(AppliedMapModel::change_map);
+
+  copy_ = new QPushButton(QStringLiteral("Копировать"));
+  copy_->setObjectName(QStringLiteral("apply_copy"));
+  copy_->setToolTip(QStringLiteral("Новая карта в буфер обмена, в том же виде, в каком она была вставлена"));
+  connect(copy_, &QPushButton::clicked, this, &ApplyMapWindow::copy_map);
+  save_ = new QPushButton(QStringLiteral("Сохранить…"));
+  save_->setObjectName(QStringLiteral("apply_save"));
+  connect(save_, &QPushButton::clicked, this, &ApplyMapWindow::save_map);
+  auto* buttons = new QHBoxLayout();
+  buttons->addStretch();
+  buttons->addWidget(copy_);
+  buttons->addWidget(save_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(hint);
+  layout->addWidget(paste_);
+  layout->addLayout(options);
+  layout->addWidget(status_);
+  layout->addWidget(pages, 1);
+  layout->addLayout(buttons);
+  apply();
+}
+
+ApplyMapWindow::~ApplyMapWindow() {
+  // The base class hides the tables after result_ is gone; they must not read it then.
+  for (AppliedMapModel* m : models_) m->set_result(nullptr, 0);
+}
+
+veltaro::ApplyOptions ApplyMapWindow::options() const {
+  veltaro::ApplyOptions o;
+  o.fraction = fraction_->value();
+  if (limit_on_->isChecked()) o.limit = limit_->value();
+  o.min_records = min_records_->value();
+  return o;
+}
+
+void ApplyMapWindow::refresh() { apply(); }
+
+void ApplyMapWindow::set_source(std::string bytes) {
+  source_ = std::move(bytes);
+  paste_->setPlainText(QString::fromUtf8(source_.data(), static_cast<qsizetype>(source_.size())));
+  apply();
+}
+
+void ApplyMapWindow::apply() {
+  // A run under way rebuilds the change map; what is shown stays until it ends.
+  if (state_.run_active) return;
+  for (AppliedMapModel* m : models_) m->set_result(nullptr, 0);
+  result_ = {};
+  QString status;
+  if (source_.empty()) {
+    status = QStringLiteral("Вставьте карту контроллера (Ctrl+V) или откройте её из файла.");
+  } else if (const veltaro::ChangeGridResult grid = veltaro::change_grid(state_); !grid.ok()) {
+    result_.failure = grid.failure;
+  } else {
+    result_ = veltaro::apply_change_map(source_, grid.grid, options());
+  }
+  if (!source_.empty() && !result_.ok()) {
+    status_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    status = QString::fromStdString(result_.failure.message);
+  } else {
+    status_->setStyleSheet(QString());
+  }
+  if (result_.ok() && !source_.empty()) {
+    int changed = 0;
+    for (const veltaro::AppliedPoint& p : result_.points) changed += p.status == veltaro::PointStatus::changed;
+    const int total = static_cast<int>(result_.points.size());
+    status = QStringLiteral("Изменено точек: %1 из %2.").arg(changed).arg(total);
+    if (changed < total)
+      status += QStringLiteral(" Без изменения: %1 (почему - в подсказке ячейки).").arg(total - changed);
+  }
+  status_->setText(status);
+  const int32_t min_records = min_records_->value();
+  for (AppliedMapModel* m : models_) m->set_result(&result_, min_records);
+  const bool ready = result_.ok() && !source_.empty();
+  copy_->setEnabled(ready);
+  save_->setEnabled(ready);
+}
+
+void ApplyMapWindow::paste() {
+  const QString text = QGuiApplication::clipboard()->text();
+  if (text.isEmpty()) return;
+  set_source(text.toUtf8().toStdString());
+}
+
+void ApplyMapWindow::open_map() {
+  const QString path = open_file(this);
+  if (path.isEmpty()) return;
+  std::string bytes, error;
+  if (!veltaro::read_map_file(local_path(path), bytes, error)) {
+    error_box(this, QStringLiteral("Не удалось прочитать файл ") + path + QStringLiteral(": ") +
+                        QString::fromStdString(error));
+    return;
+  }
+  set_source(std::move(bytes));
+}
+
+void ApplyMapWindow::copy_map() {
+  if (!result_.ok() || source_.empty()) return;
+  QGuiApplication::clipboard()->setText(
+      QString::fromUtf8(result_.text.data(), static_cast<qsizetype>(result_.text.size())));
+}
+
+void ApplyMapWindow::save_map() {
+  if (!result_.ok() || source_.empty()) return;
+  const QString path = save_file(this);
+  if (path.isEmpty()) return;
+  if (QFileInfo::exists(path) && !confirm_overwrite(this)) return;
+  std::string error;
+  if (!veltaro::write_map_file(local_path(path), result_.text, error))
+    error_box(this, QStringLiteral("Не удалось записать файл ") + path + QStringLiteral(": ") +
+                        QString::fromStdString(error));
+}

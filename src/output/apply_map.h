@@ -1,0 +1,138 @@
+#pragma once
+// The change map applied to the gas controller's own map. The user pastes the
+// map as the controller's software copies it (a corner field and the speed
+// points on line 1, then a line per injection-time point with its
+// coefficients); every coefficient gets the change interpolated at its point
+// and is written back with the decimals and decimal mark it had. Everything
+// else of the pasted text (header fields, separators, line ends, points
+// without a change) is copied byte for byte, so the result pastes back into
+// the controller's software as it came.
+//
+// No window, no exceptions: failures come back as an ApplyFailure with the
+// Russian message the window and veltaro-cli show.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veltaro {
+
+struct State;
+
+enum class ApplyError : uint8_t {
+  none,
+  too_few_speeds,         // fewer than 2 speed points on line 1
+  too_few_times,          // fewer than 2 lines of injection-time points
+  field_count,            // a line whose number of fields differs from line 1
+  not_a_number,           // a speed or injection-time point that is not a number
+  speeds_not_increasing,  // the controller's speed points
+  times_not_increasing,   // the controller's injection-time points
+  no_run,                 // no completed run: no change map to apply
+  axis_not_increasing,    // the run's own axis has equal neighbours
+  bad_options,            // fraction, limit or minimum out of range
+};
+
+struct ApplyFailure {
+  ApplyError type = ApplyError::none;
+  int line = 0;   // 1-based line of the pasted text, 0 when none applies
+  int field = 0;  // 1-based field of that line, 0 when none applies
+  std::string message;
+};
+
+// The change map of the last completed run as the interpolation reads it.
+struct ChangeGrid {
+  std::vector<double> times;   // injection-time points of the rows, ms
+  std::vector<double> speeds;  // speed points of the columns, rpm
+  // Per cell, row by row ([row * speeds.size() + col]): the change in percent,
+  // NaN where the cell has no value ("-" or empty).
+  std::vector<double> change;
+  // The records behind each cell; empty when unknown (no minimum applies then).
+  std::vector<int32_t> records;
+};
+
+struct ApplyOptions {
+  double fraction = 1;           // share of the change applied, (0, 1]
+  std::optional<double> limit;   // the applied change kept within +-limit percent, >= 0
+  int32_t min_records = 0;       // cells on fewer records drop out; 0: no minimum
+};
+
+// Reads g_kor, the axis and the record counts of the last completed run
+// (n_gaz for the average methods, n_kor for the trim methods). Fails with
+// no_run before a completed run and with axis_not_increasing when two
+// injection-time points are equal.
+struct ChangeGridResult {
+  ChangeGrid grid;
+  ApplyFailure failure;
+  bool ok() const { return failure.type == ApplyError::none; }
+};
+ChangeGridResult change_grid(const State& state);
+
+// One cell of the pasted map: where its number stands and how it was written.
+struct MapCell {
+  size_t offset = 0;    // the field's first byte in the pasted text, blanks around it left out
+  size_t length = 0;    // its length without those blanks
+  bool number = false;  // the field reads as a number (see read_number)
+  double value = 0;     // text_to_float of the field
+  int decimals = 0;     // digits after the decimal mark
+  char mark = 0;        // ',' or '.'; 0 for a number written without one
+};
+
+struct ControllerMap {
+  char separator = ';';
+  std::vector<double> speeds;  // line 1, fields 2..
+  std::vector<double> times;   // field 1 of the further lines
+  std::vector<std::string> speed_texts, time_texts;  // the points as written, blanks around them left out
+  std::vector<MapCell> cells;  // coefficients, [time * speeds.size() + speed]
+};
+
+struct ControllerMapResult {
+  ControllerMap map;
+  ApplyFailure failure;
+  bool ok() const { return failure.type == ApplyError::none; }
+};
+
+// Whether a field is a number: blanks around it, then an optional '-', digits
+// and at most one ',' or '.', at least one digit. Its value is text_to_float's.
+bool read_number(std::string_view field, MapCell& cell);
+
+// Splits the pasted text: lines end in LF or CR LF, empty lines at the end are
+// left out; fields are split by TAB when line 1 holds a TAB, else by ';'.
+ControllerMapResult parse_controller_map(std::string_view text);
+
+enum class PointStatus : uint8_t {
+  changed,      // the coefficient got the change
+  no_value,     // no cell around the point has a value: kept as it was
+  few_records,  // the cells with values stand on fewer records than the minimum: kept
+  not_number,   // the coefficient's own text is not a number: kept
+};
+
+// The change at (time, speed): clamped into the grid, bilinear between the
+// four cells around it, cells without a value (or below the minimum of
+// records) left out and the other weights scaled up to a sum of 1.
+struct PointChange {
+  PointStatus status = PointStatus::no_value;
+  double change = 0;  // percent, before the fraction and the limit
+};
+PointChange interpolate_change(const ChangeGrid& grid, double time, double speed, int32_t min_records);
+
+struct AppliedPoint {
+  PointStatus status = PointStatus::no_value;
+  double change = 0;   // interpolated, percent
+  double applied = 0;  // after the fraction and the limit, percent
+  bool limited = false;  // the limit cut the change
+  std::string old_text, new_text;
+};
+
+struct ApplyResult {
+  ControllerMap map;
+  std::vector<AppliedPoint> points;  // as map.cells
+  std::string text;                  // the new map in the pasted layout
+  ApplyFailure failure;
+  bool ok() const { return failure.type == ApplyError::none; }
+};
+
+// The whole calculation on a pasted map. Nothing of `text` is kept.
+ApplyResult apply_change_map(std::string_view text, const ChangeGrid& grid, const ApplyOptions& options);
+
+}  // namespace veltaro

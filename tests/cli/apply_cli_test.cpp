@@ -1,0 +1,170 @@
+// veltaro-cli --apply-to: the change map of the run (average injection time on
+// the two trip logs: +10,00 at 2,5 ms x 1000 rpm on 2 gas records, +12,50 at
+// 4,0 ms x 2000 rpm on 1, "-" elsewhere) applied to a controller's map.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace veltaro {
+namespace {
+
+struct CliRun {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string quoted(const std::string& arg) {
+  std::string q = "'";
+  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+CliRun cli(const std::vector<std::string>& args, const test::TempDir& dir) {
+  std::string cmd = "cd " + quoted(dir.path().string()) + " && " + quoted(VELTARO_CLI);
+  for (const auto& a : args) cmd += " " + quoted(a);
+  cmd += " 2>" + quoted(dir.file("stderr.txt"));
+  CliRun r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  const int raw = pclose(p);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.err = test::read_file(dir.file("stderr.txt"));
+  return r;
+}
+
+const std::string kRun = std::string(VELTARO_FIXTURES) + "/run/";
+
+// The controller's map: CR LF lines, ';' between fields, points beside and
+// between the run's own.
+const std::string kMap =
+    "мс\\об;1000;1250;2000;2250\r\n"
+    "2,5;1,00;1,00;1,00;1,00\r\n"
+    "2,75;1,00;1,00;1,00;1,00\r\n"
+    "3,0;1,20;1,20;1,20;1,20\r\n"
+    "4,0;2,000;2,000;2,000;2,000\r\n";
+
+// 2,5 and 2,75 ms near 1000 rpm take the +10 (its neighbours are "-"), 4,0 ms
+// at and past 2000 rpm the +12,5; the rest stand on "-" and stay.
+const std::string kApplied =
+    "мс\\об;1000;1250;2000;2250\r\n"
+    "2,5;1,10;1,10;1,00;1,00\r\n"
+    "2,75;1,10;1,10;1,00;1,00\r\n"
+    "3,0;1,20;1,20;1,20;1,20\r\n"
+    "4,0;2,000;2,000;2,250;2,250\r\n";
+
+std::vector<std::string> with_run(std::vector<std::string> args) {
+  std::vector<std::string> all = {"--decimal-separator", ",", "--method", "0"};
+  all.insert(all.end(), args.begin(), args.end());
+  all.push_back(kRun + "trip_a.csv");
+  all.push_back(kRun + "trip_b.txt");
+  return all;
+}
+
+std::string write(const test::TempDir& dir, const std::string& name, const std::string& text) {
+  const std::string path = dir.file(name);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+  return path;
+}
+
+TEST(CliApply, WritesTheNewMapAfterTheLog) {
+  test::TempDir dir;
+  const std::string map = write(dir, "карта.csv", kMap);
+  const CliRun plain = cli(with_run({}), dir);
+  const CliRun r = cli(with_run({"--apply-to", map}), dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.err.empty()) << r.err;
+  ASSERT_GE(r.out.size(), kApplied.size());
+  EXPECT_EQ(r.out.substr(r.out.size() - kApplied.size()), kApplied);
+  // The log before it is the run's own (its clock lines aside).
+  const std::string log = r.out.substr(0, r.out.size() - kApplied.size());
+  EXPECT_EQ(log.size(), plain.out.size());
+  EXPECT_EQ(log.substr(0, log.find("Начало")), plain.out.substr(0, plain.out.find("Начало")));
+}
+
+TEST(CliApply, FractionLimitAndMinimumIntoAFile) {
+  test::TempDir dir;
+  const std::string map = write(dir, "карта.csv", kMap);
+  const std::string out = dir.file("новая карта.csv");
+  // The decimal separator of the run plays no part: each cell keeps its own mark.
+  std::vector<std::string> args = {"--decimal-separator", ".", "--method", "0", "--apply-to", map,
+                                   "--apply-out", out, "--apply-fraction", "0,5", "--apply-limit", "5",
+                                   kRun + "trip_a.csv", kRun + "trip_b.txt"};
+  CliRun r = cli(args, dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.find("мс\\об"), std::string::npos) << "the map goes to the file only";
+  // 10 x 0,5 = 5; 12,5 x 0,5 = 6,25, cut to 5.
+  EXPECT_EQ(test::read_file(out),
+            "мс\\об;1000;1250;2000;2250\r\n"
+            "2,5;1,05;1,05;1,00;1,00\r\n"
+            "2,75;1,05;1,05;1,00;1,00\r\n"
+            "3,0;1,20;1,20;1,20;1,20\r\n"
+            "4,0;2,000;2,000;2,100;2,100\r\n");
+
+  // The +12,5 stands on a single gas record: with a minimum of 2 it drops out.
+  r = cli(with_run({"--apply-to", map, "--apply-out", out, "--apply-min-records", "2"}), dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(test::read_file(out),
+            "мс\\об;1000;1250;2000;2250\r\n"
+            "2,5;1,10;1,10;1,00;1,00\r\n"
+            "2,75;1,10;1,10;1,00;1,00\r\n"
+            "3,0;1,20;1,20;1,20;1,20\r\n"
+            "4,0;2,000;2,000;2,000;2,000\r\n");
+}
+
+TEST(CliApply, AMapItCannotUseWritesNothingAndExitsWithOne) {
+  test::TempDir dir;
+  const std::string bad = write(dir, "короткая.csv", "x;1000;2000\n2;1;1\n3;1\n");
+  const std::string out = dir.file("не писать.csv");
+  CliRun r = cli(with_run({"--apply-to", bad, "--apply-out", out}), dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Карта контроллера: в строке 3 полей 2, а в первой строке 3."), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(out));
+  EXPECT_NE(r.out.find("Завершение: "), std::string::npos) << "the run itself completed";
+
+  r = cli(with_run({"--apply-to", dir.file("нет такой.csv")}), dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("нет такой.csv"), std::string::npos) << r.err;
+
+  // A stopped run leaves no change map to apply.
+  const std::string map = write(dir, "карта.csv", kMap);
+  r = cli({"--method", "0", "--apply-to", map, "--apply-out", out}, dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("--apply-to"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST(CliApply, OptionValuesOutOfRangeAreUsageErrors) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--apply-fraction", "0"},      {"--apply-fraction", "1,5"},   {"--apply-fraction", "половина"},
+      {"--apply-limit", "-1"},        {"--apply-limit", "5%"},       {"--apply-min-records", "-1"},
+      {"--apply-min-records", "2,5"}, {"--apply-to", ""},            {"--apply-out"}};
+  for (const auto& args : bad) {
+    test::TempDir dir;
+    const CliRun r = cli(args, dir);
+    EXPECT_EQ(r.status, 2) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find(args[0]), std::string::npos) << r.err;
+  }
+}
+
+TEST(CliApply, HelpDescribesTheOptions) {
+  test::TempDir dir;
+  const CliRun r = cli({"--help"}, dir);
+  for (const char* opt : {"--apply-to", "--apply-out", "--apply-fraction", "--apply-limit", "--apply-min-records"})
+    EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+}
+
+}  // namespace
+}  // namespace veltaro

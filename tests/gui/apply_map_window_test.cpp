@@ -1,0 +1,197 @@
+// "Применить к карте контроллера…": the window that applies the change map of
+// the last run to a pasted controller's map. The run of the fixture logs leaves
+// +50,00 at 2,0 ms x 3000 rpm (1 gas record), +10,00 at 2,5 ms x 1000 rpm
+// (2 records), +12,50 at 4,0 ms x 2000 rpm (1 record) and "-" elsewhere.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "gui/apply_map_model.h"
+#include "gui/apply_map_window.h"
+#include "gui/output_menu.h"
+#include "gui_fixture.h"
+#include "output/cell_colour.h"
+
+namespace veltaro::test {
+namespace {
+
+// As the controller's software copies it: TAB between fields, CR LF lines.
+const std::string kMap =
+    "мс\\об\t1000\t2000\t3000\r\n"
+    "2,0\t1,00\t1,00\t1,00\r\n"
+    "2,5\t1,00\t1,00\t1,00\r\n"
+    "4,0\t1,50\t1,50\t1,50\r\n";
+
+std::string read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string quoted(const std::string& arg) {
+  std::string q = "'";
+  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+class ApplyMapTest : public GuiTest {
+ protected:
+  ApplyMapWindow* open_window() {
+    main().output_menu()->em_apply->trigger();
+    ApplyMapWindow* w = main().apply_map_window();
+    if (w) QApplication::processEvents();
+    return w;
+  }
+  void paste(ApplyMapWindow* w, const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    w->paste_area()->setFocus();
+    QTest::keyClick(w->paste_area(), Qt::Key_V, Qt::ControlModifier);
+  }
+  QModelIndex at(ApplyMapWindow* w, int kind, int row, int col) {
+    return w->table(kind)->model()->index(row, col);
+  }
+};
+
+TEST_F(ApplyMapTest, TheMenuItemFollowsTheOthersAndWaitsForACompletedRun) {
+  start();
+  OutputMenu* menu = main().output_menu();
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_FALSE(actions.isEmpty());
+  EXPECT_EQ(actions.back(), menu->em_apply);
+  EXPECT_GT(actions.indexOf(menu->em_apply), actions.indexOf(menu->em_fade_threshold));
+  EXPECT_EQ(menu->em_apply->text(), "Применить к карте контроллера…");
+  EXPECT_FALSE(menu->em_apply->isEnabled());
+
+  GuiTest::run_method0();  // new windows over the same state
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  menu = main().output_menu();
+  EXPECT_TRUE(menu->em_apply->isEnabled());
+  ApplyMapWindow* w = open_window();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->copy_button()->isEnabled()) << "nothing pasted yet";
+}
+
+TEST_F(ApplyMapTest, PasteApplyCopyGivesWhatTheCommandLineWrites) {
+  GuiTest::run_method0();
+  ApplyMapWindow* w = open_window();
+  ASSERT_NE(w, nullptr);
+  paste(w, kMap);
+  EXPECT_EQ(w->source(), kMap) << "the paste keeps its CR LF line ends";
+  w->fraction()->setValue(0.5);
+  w->limit_on()->setChecked(true);
+  w->limit()->setValue(20);
+  ASSERT_TRUE(w->result().ok()) << w->result().failure.message;
+  QTest::mouseClick(w->copy_button(), Qt::LeftButton);
+  const std::string copied = QGuiApplication::clipboard()->text().toUtf8().toStdString();
+  // 50 x 0,5 = 25, cut to 20; 10 x 0,5 = 5; 12,5 x 0,5 = 6,25 (1,50 x 1,0625 = 1,59375).
+  EXPECT_EQ(copied,
+            "мс\\об\t1000\t2000\t3000\r\n"
+            "2,0\t1,00\t1,00\t1,20\r\n"
+            "2,5\t1,05\t1,00\t1,00\r\n"
+            "4,0\t1,50\t1,59\t1,50\r\n");
+
+  // The same logs and options through veltaro-cli.
+  const std::string map_path = dir.file("карта.txt");
+  const std::string out_path = dir.file("новая.txt");
+  std::ofstream(map_path, std::ios::binary) << kMap;
+  std::string cmd = quoted(VELTARO_CLI) + " --decimal-separator " + quoted(std::string(1, state->decimal_separator)) +
+                    " --method 0 --apply-to " + quoted(map_path) + " --apply-out " + quoted(out_path) +
+                    " --apply-fraction 0.5 --apply-limit 20";
+  for (const char* log : {"run/trip_a.csv", "run/trip_b.txt", "gui/gas_half_richer.csv"})
+    cmd += " " + quoted(fixture(log));
+  cmd += " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  EXPECT_EQ(copied, read_bytes(out_path));
+}
+
+TEST_F(ApplyMapTest, TablesShowOldNewAndTheChangeWithReasons) {
+  GuiTest::run_method0();
+  ApplyMapWindow* w = open_window();
+  ASSERT_NE(w, nullptr);
+  paste(w, kMap);
+  QAbstractItemModel* change = w->table(AppliedMapModel::change_map)->model();
+  ASSERT_EQ(change->rowCount(), 3);
+  ASSERT_EQ(change->columnCount(), 3);
+  EXPECT_EQ(change->headerData(2, Qt::Horizontal).toString(), "3000");
+  EXPECT_EQ(change->headerData(1, Qt::Vertical).toString(), "2,5");
+  EXPECT_EQ(at(w, AppliedMapModel::old_map, 0, 2).data().toString(), "1,00");
+  EXPECT_EQ(at(w, AppliedMapModel::new_map, 0, 2).data().toString(), "1,50");
+  EXPECT_EQ(at(w, AppliedMapModel::change_map, 0, 2).data().toString(), "50,00");
+  EXPECT_EQ(at(w, AppliedMapModel::change_map, 0, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 195, 127))
+      << "coloured as the change map is";
+  // 2,0 ms x 1000 rpm stands on "-": no change, greyed, and the tooltip says why.
+  EXPECT_EQ(at(w, AppliedMapModel::change_map, 0, 0).data().toString(), "-");
+  EXPECT_EQ(at(w, AppliedMapModel::new_map, 0, 0).data().toString(), "1,00");
+  EXPECT_TRUE(at(w, AppliedMapModel::new_map, 0, 0).data(Qt::ForegroundRole).isValid());
+  EXPECT_TRUE(at(w, AppliedMapModel::new_map, 0, 0).data(Qt::ToolTipRole).toString().startsWith("Без изменения"));
+  EXPECT_EQ(w->status()->text(), "Изменено точек: 3 из 9. Без изменения: 6 (почему - в подсказке ячейки).");
+
+  // A minimum of 2 records leaves only the +10 standing on 2 gas records.
+  w->min_records()->setValue(2);
+  EXPECT_EQ(w->status()->text(), "Изменено точек: 1 из 9. Без изменения: 8 (почему - в подсказке ячейки).");
+  EXPECT_EQ(at(w, AppliedMapModel::new_map, 0, 2).data().toString(), "1,00");
+  EXPECT_EQ(at(w, AppliedMapModel::change_map, 0, 2).data(Qt::ToolTipRole).toString(),
+            "Без изменения: значения вокруг этой точки стоят меньше чем на 2 записях");
+}
+
+TEST_F(ApplyMapTest, AMapItCannotUseIsRefusedWithItsMessage) {
+  GuiTest::run_method0();
+  ApplyMapWindow* w = open_window();
+  ASSERT_NE(w, nullptr);
+  paste(w, "мс\\об;1000;2000\n2,0;1,00;1,00\n");
+  EXPECT_EQ(w->status()->text(), "Карта контроллера: меньше двух строк с точками времени впрыска.");
+  EXPECT_FALSE(w->copy_button()->isEnabled());
+  EXPECT_FALSE(w->save_button()->isEnabled());
+  EXPECT_EQ(w->table(AppliedMapModel::new_map)->model()->rowCount(), 0);
+}
+
+TEST_F(ApplyMapTest, OpensAndSavesFilesByteForByte) {
+  GuiTest::run_method0();
+  ApplyMapWindow* w = open_window();
+  ASSERT_NE(w, nullptr);
+  // Not UTF-8: a corner field in Windows-1251 ("мс") stays as it was in the file.
+  const std::string cp1251 = std::string("\xEC\xF1") + kMap.substr(kMap.find('\t'));
+  const std::string in_path = dir.file("старая.csv");
+  std::ofstream(in_path, std::ios::binary) << cp1251;
+  w->open_file = [&](QWidget*) { return QString::fromStdString(in_path); };
+  w->findChild<QPushButton*>("apply_open")->click();
+  ASSERT_TRUE(w->result().ok()) << w->result().failure.message;
+
+  const std::string out_path = dir.file("новая.csv");
+  w->save_file = [&](QWidget*) { return QString::fromStdString(out_path); };
+  w->save_button()->click();
+  const std::string saved = read_bytes(out_path);
+  EXPECT_EQ(saved.substr(0, 2), "\xEC\xF1");
+  EXPECT_EQ(saved.substr(2), "\t1000\t2000\t3000\r\n"
+                             "2,0\t1,00\t1,00\t1,50\r\n"
+                             "2,5\t1,10\t1,00\t1,00\r\n"
+                             "4,0\t1,50\t1,69\t1,50\r\n");
+
+  // An existing file is overwritten only when the user says so.
+  overwrite = false;
+  std::ofstream(out_path, std::ios::binary) << "x";
+  w->save_button()->click();
+  EXPECT_EQ(overwrite_questions, 1);
+  EXPECT_EQ(read_bytes(out_path), "x");
+
+  w->open_file = [&](QWidget*) { return QString::fromStdString(dir.file("нет такой.csv")); };
+  w->findChild<QPushButton*>("apply_open")->click();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].startsWith("Не удалось прочитать файл ")) << errors[0].toStdString();
+}
+
+}  // namespace
+}  // namespace veltaro::test

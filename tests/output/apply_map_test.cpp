@@ -1,0 +1,288 @@
+// The change map applied to a controller's map, worked by hand on a small
+// grid: injection-time points 2, 3, 4 ms by speed points 1000, 2000 rpm.
+#include "output/apply_map.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "core/state.h"
+
+namespace veltaro {
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+//            1000   2000
+//   2 ms:     10     -5      (records 5, 1)
+//   3 ms:      4      -      (records 2, 0)
+//   4 ms:     20    2,5      (records 9, 9)
+ChangeGrid hand_grid() {
+  ChangeGrid g;
+  g.times = {2, 3, 4};
+  g.speeds = {1000, 2000};
+  g.change = {10, -5, 4, kNone, 20, 2.5};
+  g.records = {5, 1, 2, 0, 9, 9};
+  return g;
+}
+
+struct PointCase {
+  const char* rule;
+  double time, speed;
+  int32_t min_records;
+  PointStatus status;
+  double change;
+};
+
+const PointCase kPoints[] = {
+    {"a grid point takes its own cell", 2, 1000, 0, PointStatus::changed, 10},
+    {"halfway between two columns: the mean", 2, 1500, 0, PointStatus::changed, 2.5},
+    {"halfway between two rows: the mean", 2.5, 1000, 0, PointStatus::changed, 7},
+    {"between a value and \"-\": the value alone", 3, 1500, 0, PointStatus::changed, 4},
+    {"between \"-\" and a value down the column", 3.5, 2000, 0, PointStatus::changed, 2.5},
+    {"four cells, one \"-\": the others scaled up", 2.5, 1500, 0, PointStatus::changed, 3},
+    // 0,5625 x 10 + 0,1875 x 4 + 0,1875 x (-5), divided by 0,9375
+    {"a quarter of the way: bilinear weights", 2.25, 1250, 0, PointStatus::changed, 5.8},
+    {"on a \"-\" cell: no change", 3, 2000, 0, PointStatus::no_value, 0},
+    {"below and left of the grid: clamped to its corner", 1, 500, 0, PointStatus::changed, 10},
+    {"above and right of the grid: clamped to its corner", 9, 9000, 0, PointStatus::changed, 2.5},
+    {"past the last column only", 2, 5000, 0, PointStatus::changed, -5},
+    {"a cell on too few records drops out", 2, 1500, 3, PointStatus::changed, 10},
+    {"a cell on too few records drops out down a column", 2.5, 1000, 3, PointStatus::changed, 10},
+    {"only cells on too few records: no change", 3, 1000, 3, PointStatus::few_records, 0},
+    {"a minimum met exactly keeps the cell", 3, 1000, 2, PointStatus::changed, 4},
+};
+
+TEST(ApplyMap, InterpolatesTheChangeAtAControllerPoint) {
+  const ChangeGrid grid = hand_grid();
+  for (const PointCase& c : kPoints) {
+    const PointChange got = interpolate_change(grid, c.time, c.speed, c.min_records);
+    EXPECT_EQ(got.status, c.status) << c.rule;
+    EXPECT_NEAR(got.change, c.change, 1e-12) << c.rule;
+  }
+}
+
+TEST(ApplyMap, WithoutRecordCountsNoMinimumApplies) {
+  ChangeGrid grid = hand_grid();
+  grid.records.clear();
+  const PointChange got = interpolate_change(grid, 2, 1500, 1000);
+  EXPECT_EQ(got.status, PointStatus::changed);
+  EXPECT_DOUBLE_EQ(got.change, 2.5);
+}
+
+TEST(ApplyMap, AMapOnTheRunsOwnAxesGetsTheChangeCellByCell) {
+  const std::string in =
+      "Впр\\Об;1000;2000\n"
+      "2,0;1,00;1,20\n"
+      "3,0;1,10;1,30\n"
+      "4,0;0,90;1,50\n";
+  const ApplyResult r = apply_change_map(in, hand_grid(), {});
+  ASSERT_TRUE(r.ok()) << r.failure.message;
+  // 1,00 x 1,10; 1,20 x 0,95; 1,10 x 1,04 = 1,144; "-" keeps 1,30; 0,90 x 1,20; 1,50 x 1,025 = 1,5375.
+  EXPECT_EQ(r.text,
+            "Впр\\Об;1000;2000\n"
+            "2,0;1,10;1,14\n"
+            "3,0;1,14;1,30\n"
+            "4,0;1,08;1,54\n");
+  ASSERT_EQ(r.points.size(), 6u);
+  EXPECT_EQ(r.points[3].status, PointStatus::no_value);
+  EXPECT_EQ(r.points[3].new_text, "1,30");
+  EXPECT_DOUBLE_EQ(r.points[1].applied, -5);
+}
+
+TEST(ApplyMap, FractionThenLimit) {
+  const std::string in =
+      "Впр\\Об;1000;2000\n"
+      "2,0;1,00;1,20\n"
+      "3,0;1,10;1,30\n"
+      "4,0;0,90;1,50\n";
+  ApplyOptions half_within_3;
+  half_within_3.fraction = 0.5;
+  half_within_3.limit = 3;
+  const ApplyResult r = apply_change_map(in, hand_grid(), half_within_3);
+  ASSERT_TRUE(r.ok()) << r.failure.message;
+  // 10 -> 5 -> 3; -5 -> -2,5; 4 -> 2; 20 -> 10 -> 3; 2,5 -> 1,25.
+  EXPECT_EQ(r.text,
+            "Впр\\Об;1000;2000\n"
+            "2,0;1,03;1,17\n"
+            "3,0;1,12;1,30\n"
+            "4,0;0,93;1,52\n");
+  EXPECT_DOUBLE_EQ(r.points[0].change, 10);
+  EXPECT_DOUBLE_EQ(r.points[0].applied, 3);
+  EXPECT_TRUE(r.points[0].limited);
+  EXPECT_DOUBLE_EQ(r.points[1].applied, -2.5);
+  EXPECT_FALSE(r.points[1].limited);
+
+  ApplyOptions within_4;
+  within_4.limit = 4;
+  const ApplyResult cut = apply_change_map(in, hand_grid(), within_4);
+  EXPECT_DOUBLE_EQ(cut.points[1].applied, -4);  // the limit holds on both sides
+  EXPECT_EQ(cut.points[1].new_text, "1,15");    // 1,20 x 0,96 = 1,152
+}
+
+TEST(ApplyMap, KeepsDecimalsMarkSeparatorsAndLineEnds) {
+  // TAB-separated (line 1 holds a TAB), CR LF lines, an empty corner, a blank
+  // line at the end; 1.2 has one decimal and a point, 20 none, 1,250 three
+  // and a comma, " 40 " blanks around it.
+  const std::string in = "\t1000\t2000\r\n2\t1.2\t20\r\n4\t1,250\t 40 \r\n\r\n";
+  const ApplyResult r = apply_change_map(in, hand_grid(), {});
+  ASSERT_TRUE(r.ok()) << r.failure.message;
+  EXPECT_EQ(r.map.separator, '\t');
+  // 1.2 x 1,10 = 1.32; 20 x 0,95 = 19; 1,250 x 1,20 = 1,5; 40 x 1,025 = 41.
+  EXPECT_EQ(r.text, "\t1000\t2000\r\n2\t1.3\t19\r\n4\t1,500\t 41 \r\n\r\n");
+}
+
+TEST(ApplyMap, APointWithoutChangeKeepsItsTextByteForByte) {
+  // Column 2000 at 3 ms is "-": whatever stands there is copied as it is,
+  // as is a coefficient that is no number and one whose change is exactly 0.
+  ChangeGrid grid = hand_grid();
+  grid.change[0] = 0;  // 2 ms, 1000 rpm
+  const std::string in = "x;1000;2000\n2;01,100;1\n3;?;1,3000\n4;1;1\n";
+  const ApplyResult r = apply_change_map(in, grid, {});
+  ASSERT_TRUE(r.ok()) << r.failure.message;
+  EXPECT_EQ(r.points[0].status, PointStatus::changed);
+  EXPECT_EQ(r.points[0].new_text, "01,100");
+  EXPECT_EQ(r.points[2].status, PointStatus::not_number);
+  EXPECT_EQ(r.points[3].status, PointStatus::no_value);
+  // 1 x 0,95 = 0,95 -> 1 (no decimals); 1 x 1,2 = 1,2 -> 1; 1 x 1,025 -> 1.
+  EXPECT_EQ(r.text, "x;1000;2000\n2;01,100;1\n3;?;1,3000\n4;1;1\n");
+}
+
+TEST(ApplyMap, AControllerGridFinerThanTheRuns) {
+  // Points between the run's: 2,5 ms and 1500 rpm take the weighted means.
+  const std::string in = "k;1000;1500;2000\n2,5;1,00;1,00;1,00\n3,5;1,00;1,00;1,00\n";
+  const ApplyResult r = apply_change_map(in, hand_grid(), {});
+  ASSERT_TRUE(r.ok()) << r.failure.message;
+  // 2,5 ms: 7, 3 (four cells, one "-"), -5 (column 2000 between -5 and "-");
+  // 3,5 ms: 12, 26,5/3 = 8,833 (three cells), 2,5 (1,025 is a hair below
+  // 1,025 in binary and rounds down, as fixed notation does everywhere).
+  EXPECT_EQ(r.text, "k;1000;1500;2000\n2,5;1,07;1,03;0,95\n3,5;1,12;1,09;1,02\n");
+}
+
+struct RefusalCase {
+  const char* rule;
+  const char* text;
+  ApplyError type;
+  int line, field;
+};
+
+const RefusalCase kRefusals[] = {
+    {"nothing pasted", "", ApplyError::too_few_speeds, 1, 0},
+    {"only blank lines", "\n\r\n\n", ApplyError::too_few_speeds, 1, 0},
+    {"one speed point", "a;1000\n2;1\n3;1\n", ApplyError::too_few_speeds, 1, 0},
+    {"one injection-time line", "a;1000;2000\n2;1;1\n", ApplyError::too_few_times, 0, 0},
+    {"a line short of a field", "a;1000;2000\n2;1;1\n3;1\n", ApplyError::field_count, 3, 0},
+    {"a line with a field too many", "a;1000;2000\n2;1;1;1\n3;1;1\n", ApplyError::field_count, 2, 0},
+    {"a blank line between the lines", "a;1000;2000\n2;1;1\n\n3;1;1\n", ApplyError::field_count, 3, 0},
+    {"a speed point that is no number", "a;1000;об/мин\n2;1;1\n3;1;1\n", ApplyError::not_a_number, 1, 3},
+    {"an empty speed point", "a;1000;\n2;1;1\n3;1;1\n", ApplyError::not_a_number, 1, 3},
+    {"a time point with a unit", "a;1000;2000\n2;1;1\n3 мс;1;1\n", ApplyError::not_a_number, 3, 1},
+    {"a time point with two marks", "a;1000;2000\n2;1;1\n3,0.5;1;1\n", ApplyError::not_a_number, 3, 1},
+    {"equal speed points", "a;1000;1000\n2;1;1\n3;1;1\n", ApplyError::speeds_not_increasing, 1, 3},
+    {"falling speed points", "a;2000;1000;3000\n2;1;1;1\n3;1;1;1\n", ApplyError::speeds_not_increasing, 1, 3},
+    {"falling time points", "a;1000;2000\n3;1;1\n2;1;1\n", ApplyError::times_not_increasing, 3, 1},
+    {"equal time points", "a;1000;2000\n2;1;1\n2,0;1;1\n", ApplyError::times_not_increasing, 3, 1},
+    {"a TAB in line 1 makes ';' part of a field", "a\t1000;2000\n2\t1\n3\t1\n", ApplyError::too_few_speeds, 1, 0},
+};
+
+TEST(ApplyMap, RefusesAMapItCannotRead) {
+  for (const RefusalCase& c : kRefusals) {
+    const ApplyResult r = apply_change_map(c.text, hand_grid(), {});
+    EXPECT_EQ(r.failure.type, c.type) << c.rule << ": " << r.failure.message;
+    EXPECT_EQ(r.failure.line, c.line) << c.rule;
+    EXPECT_EQ(r.failure.field, c.field) << c.rule;
+    EXPECT_TRUE(r.failure.message.starts_with("Карта контроллера: ")) << c.rule;
+    EXPECT_TRUE(r.text.empty()) << c.rule << ": nothing is written";
+  }
+  EXPECT_EQ(apply_change_map("a;1000;2000\n2;1;1\n3;1\n", hand_grid(), {}).failure.message,
+            "Карта контроллера: в строке 3 полей 2, а в первой строке 3.");
+}
+
+TEST(ApplyMap, AcceptsWhatTheControllersCopyHolds) {
+  // Empty lines at the end, a last line without its line end, blanks around a
+  // point, a negative coefficient and a leading mark.
+  const ApplyResult r = apply_change_map("a;1000; 2000 \n2;-1,0;,60\n4;1;1", hand_grid(), {});
+  ASSERT_TRUE(r.ok()) << r.failure.message;
+  EXPECT_EQ(r.map.speeds, (std::vector<double>{1000, 2000}));
+  EXPECT_EQ(r.text, "a;1000; 2000 \n2;-1,1;0,57\n4;1;1");  // ,60 x 0,95
+}
+
+TEST(ApplyMap, RefusesOptionsOutOfRange) {
+  const std::string in = "a;1000;2000\n2;1;1\n3;1;1\n";
+  ApplyOptions o;
+  for (double f : {0.0, -0.5, 1.01, kNone}) {
+    o = {};
+    o.fraction = f;
+    EXPECT_EQ(apply_change_map(in, hand_grid(), o).failure.type, ApplyError::bad_options) << f;
+  }
+  o = {};
+  o.limit = -1;
+  EXPECT_EQ(apply_change_map(in, hand_grid(), o).failure.type, ApplyError::bad_options);
+  o = {};
+  o.min_records = -1;
+  EXPECT_EQ(apply_change_map(in, hand_grid(), o).failure.type, ApplyError::bad_options);
+  o = {};
+  o.limit = 0;  // a limit of 0 is allowed: nothing changes
+  const ApplyResult none = apply_change_map(in, hand_grid(), o);
+  ASSERT_TRUE(none.ok());
+  EXPECT_EQ(none.text, in);
+}
+
+// A state as a completed run leaves it: the axis, g_kor and the counts.
+std::unique_ptr<State> run_state(int method) {
+  auto s = std::make_unique<State>();
+  s->axis.vpr_points[0] = 2;
+  s->axis.vpr_points[1] = 3;
+  s->axis.vpr_points[2] = 4;
+  s->axis.vpr_count = 3;
+  s->axis.ob_points[0] = 1000;
+  s->axis.ob_points[1] = 2000;
+  s->axis.ob_count = 2;
+  MapTable& kor = s->fields.g_kor;
+  kor.set_size(3, 4);
+  const char* cells[3][2] = {{"10,00", "-5,00"}, {"4,00", "-"}, {"20,00", ""}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 2; ++j) kor.set_cell(j + 1, i + 1, cells[i][j]);
+  reset_evidence(s->evidence, 3, 4);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 2; ++j) {
+      s->evidence.n_gaz.set(j, i, 10 * i + j);
+      s->evidence.n_kor.set(j, i, 100 * i + j);
+    }
+  s->evidence.method = method;
+  return s;
+}
+
+TEST(ApplyMap, ReadsTheChangeMapOfTheLastRun) {
+  const auto avg = run_state(0);
+  const ChangeGridResult g = change_grid(*avg);
+  ASSERT_TRUE(g.ok()) << g.failure.message;
+  EXPECT_EQ(g.grid.times, (std::vector<double>{2, 3, 4}));
+  EXPECT_EQ(g.grid.speeds, (std::vector<double>{1000, 2000}));
+  EXPECT_DOUBLE_EQ(g.grid.change[0], 10);
+  EXPECT_DOUBLE_EQ(g.grid.change[1], -5);
+  EXPECT_TRUE(std::isnan(g.grid.change[3])) << "\"-\" has no value";
+  EXPECT_TRUE(std::isnan(g.grid.change[5])) << "an empty cell has no value";
+  EXPECT_EQ(g.grid.records[1], 12) << "average methods: the gas records (n_gaz)";
+
+  const auto trims = run_state(2);
+  EXPECT_EQ(change_grid(*trims).grid.records[1], 102) << "trim methods: n_kor";
+  const auto two = run_state(3);
+  EXPECT_EQ(change_grid(*two).grid.records[5], 302);
+}
+
+TEST(ApplyMap, RefusesWithoutACompletedRunOrWithEqualPoints) {
+  const auto none = std::make_unique<State>();
+  EXPECT_EQ(change_grid(*none).failure.type, ApplyError::no_run);
+  const auto before = run_state(-1);
+  EXPECT_EQ(change_grid(*before).failure.type, ApplyError::no_run);
+  const auto equal = run_state(0);
+  equal->axis.vpr_points[1] = 2;
+  EXPECT_EQ(change_grid(*equal).failure.type, ApplyError::axis_not_increasing);
+}
+
+}  // namespace
+}  // namespace veltaro
