@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -48,7 +49,7 @@ void default_error(QWidget* parent, const QString& message) {
   QMessageBox::critical(parent, QStringLiteral("Ошибка"), message);
 }
 
-std::string local_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string local_path(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
 
 }  // namespace
 

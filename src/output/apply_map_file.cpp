@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/file_io.h"
 #include "core/file_size_limit.h"
 
 namespace veltaro {
@@ -18,7 +19,7 @@ std::string system_error(int err) {
 
 bool read_map_file(const std::string& path, std::string& bytes, std::string& error) {
   errno = 0;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = open_file(path, "rb");
   if (!f) {
     error = system_error(errno);
     return false;
@@ -44,7 +45,7 @@ bool write_map_file(const std::string& path, const std::string& bytes, std::stri
     return false;
   }
   errno = 0;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
+  std::FILE* f = open_file(path, "wb");
   if (!f) {
     error = system_error(errno);
     return false;
