@@ -35,7 +35,7 @@ for f in usr/bin/veltaro-cli \
   [ -f "$root/$f" ] || fail "the package lacks /$f"
 done
 grep -qx "Icon=$app" "$root/usr/share/applications/$app.desktop" || fail "desktop entry names another icon"
-grep -qx "Exec=veltaro" "$root/usr/share/applications/$app.desktop" || fail "desktop entry starts another program"
+grep -qx "Exec=veltaro %F" "$root/usr/share/applications/$app.desktop" || fail "desktop entry starts another program"
 grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$root/usr/share/metainfo/$app.metainfo.xml" ||
   fail "AppStream metadata names another desktop entry"
 
