@@ -39,6 +39,16 @@ grep -qx "Exec=veltaro %F" "$root/usr/share/applications/$app.desktop" || fail "
 grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$root/usr/share/metainfo/$app.metainfo.xml" ||
   fail "AppStream metadata names another desktop entry"
 
+# The programs ship without debug symbols (they are in the -dbgsym package)
+# and without the compiler's .comment section.
+for program in "$root"/usr/bin/*; do
+  sections=$(readelf -S --wide "$program")
+  ! grep -q ' \.comment ' <<<"$sections" || fail "$(basename "$program") has a .comment section"
+  ! grep -q ' \.debug_info ' <<<"$sections" || fail "$(basename "$program") has debug symbols"
+done
+dbgsym=("$work"/out/veltaro-dbgsym_*.ddeb)
+[ -f "${dbgsym[0]}" ] || fail "no veltaro-dbgsym_*.ddeb in $work/out"
+
 # The unpacked runner computes a map from two fixture logs in a folder of its own.
 run=$work/run
 mkdir -p "$run" "$work/home"
