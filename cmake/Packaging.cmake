@@ -44,19 +44,28 @@ install(FILES "${PROJECT_SOURCE_DIR}/docs/readme.txt" "${VELTARO_PACKAGING_DIR}/
   "${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz"
   DESTINATION "${VELTARO_DOC_DIR}")
 
-# The Debian package: one package "veltaro" with the window and veltaro-cli.
+# The Debian package: one package "veltaro" with the window and veltaro-cli,
+# and "veltaro-dbgsym" (veltaro-dbgsym_<version>_<arch>.ddeb) with their
+# debug symbols, split off by build id (/usr/lib/debug/.build-id/xx/....debug).
+# Reproducible: scripts/package.sh sets SOURCE_DATE_EPOCH from the changelog,
+# which CPack takes for every time stamp in the archives.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "veltaro")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Veltaro developers")
 set(CPACK_PACKAGE_CONTACT "Veltaro maintainers <maintainers@users.noreply.c-seed-b740c958.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "map corrections for 4th-generation LPG injection controllers")
-set(CPACK_STRIP_FILES TRUE)
+# No CPACK_STRIP_FILES: the DEB generator strips the programs itself once it
+# has copied their debug symbols into the dbgsym package.
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/StripComment.cmake")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # Library dependencies come from dpkg-shlibdeps over the installed programs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own translations: the file, print and message-box dialogs in Russian.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 # CPack puts the summary in front and indents these lines; an empty line
 # becomes the paragraph mark " .".
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Veltaro helps to set up the map of a 4th-generation automotive gas (LPG)

@@ -2,7 +2,7 @@
 # Installs the build and test dependencies that are missing on a Debian 12 machine.
 set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
-  qt6-base-dev fonts-liberation xvfb xauth dpkg-dev file)
+  qt6-base-dev qt6-translations-l10n fonts-liberation xvfb xauth dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -1,5 +1,6 @@
 #include "gui/coverage_window.h"
 
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "calc/record_fates.h"
@@ -70,6 +71,16 @@ CoverageWindow::CoverageWindow(veltaro::State& state, QWidget* parent)
   layout->addWidget(plot_, 1);
   resize(900, 650);
   refresh();
+}
+
+void CoverageWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape closes it, as it closes the program's dialogs.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void CoverageWindow::refresh() {

@@ -25,6 +25,9 @@ class CoverageWindow : public QWidget {
   CoveragePlot* plot() const { return plot_; }
   QLabel* summary() const { return summary_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   veltaro::State& state_;
   QLabel* summary_;

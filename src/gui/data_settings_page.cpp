@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <algorithm>
+#include <utility>
 
 #include "gui/placement.h"
 
@@ -30,6 +31,15 @@ DataSettingsPage::DataSettingsPage(QWidget* parent) : QWidget(parent) {
   cs_charset = place(new QComboBox(this), "cs_charset", 120, 375, 144, 28);
   Label21 = place(new QLabel(QStringLiteral("Разделитель"), this), "Label21", 300, 380);
   cs_splitter = place(new QComboBox(this), "cs_splitter", 424, 375, 184, 28);
+
+  // Screen readers name each pick list by its caption.
+  const std::pair<QComboBox*, QLabel*> captions[] = {{cs_giri, Label14},    {cs_benz, Label17},
+                                                     {cs_sft, Label18},     {cs_lft, Label19},
+                                                     {cs_charset, Label20}, {cs_splitter, Label21}};
+  for (auto [list, caption] : captions) {
+    list->setAccessibleName(caption->text());
+    caption->setBuddy(list);
+  }
 }
 
 void DataSettingsPage::resizeEvent(QResizeEvent* event) {

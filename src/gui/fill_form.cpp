@@ -31,6 +31,10 @@ FillForm::FillForm(veltaro::State& state, QWidget* parent)
   Edit2 = place(new QLineEdit(this), "Edit2", 128, 23, 103, 23);
   Label3 = place(new QLabel(QStringLiteral("Шаг"), this), "Label3", 255, 1);
   Edit3 = place(new QLineEdit(this), "Edit3", 255, 23, 103, 23);
+  // Screen readers: which bound of the injection-time points each edit sets.
+  Edit1->setAccessibleName(QStringLiteral("Время впрыска: Минимум"));
+  Edit2->setAccessibleName(QStringLiteral("Время впрыска: Максимум"));
+  Edit3->setAccessibleName(QStringLiteral("Время впрыска: Шаг"));
   Button1 = place(new QPushButton(QStringLiteral("Заполнить"), this), "Button1", 30, 64, 140, 32);
   Button2 = place(new QPushButton(QStringLiteral("Отмена"), this), "Button2", 190, 64, 140, 32);
 

@@ -4,6 +4,7 @@
 
 LogPane::LogPane(QWidget* parent) : QPlainTextEdit(parent) {
   setObjectName(QStringLiteral("logtext"));
+  setAccessibleName(QStringLiteral("Журнал расчёта"));
   setReadOnly(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -1,15 +1,36 @@
 // The desktop program: the window is a thin layer over the core.
+//   veltaro [FILE...]   files named on the command line are taken as if
+//                       chosen with "Открыть" (the desktop entry passes them).
 #include <QApplication>
+#include <QStringList>
+#include <QTimer>
+#include <cstdio>
 
 #include "core/state.h"
+#include "gui/display_check.h"
+#include "gui/focus_frame.h"
 #include "gui/program_windows.h"
+#include "gui/translations.h"
 #include "shell/locale_separator.h"
 
 int main(int argc, char** argv) {
+  if (!display_available([](const char* name) { return qgetenv(name); }, argc, argv)) {
+    std::fputs(no_display_message(), stderr);
+    return 1;
+  }
   QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.veltaro.Veltaro"));
+  install_qt_translations();
+  install_focus_frames();
   veltaro::State state;
   state.decimal_separator = veltaro::locale_decimal_separator();
   ProgramWindows windows(state);
   windows.main_form.show();
+  // Qt has taken its own options out of the arguments; the rest are files.
+  // They are handed over once the window has started (the settings file
+  // applied, the method known).
+  const QStringList files = QCoreApplication::arguments().mid(1);
+  if (!files.isEmpty())
+    QTimer::singleShot(0, &windows.main_form, [&windows, files] { windows.main_form.hand_over_files(files); });
   return app.exec();
 }

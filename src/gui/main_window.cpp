@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,8 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/state.h"
 #include "gui/about_form.h"
@@ -91,6 +95,8 @@ MainWindow::MainWindow(veltaro::State& state, QWidget* parent)
   PageControl1->addTab(map_page("t_gazmap", maps_[2]), QStringLiteral("Карта газа"));
 
   logtext = new LogPane(this);
+  // Tab reaches the change map's corner (its output menu) just before the cells.
+  setTabOrder(maps_[0]->corner(), maps_[0]);
 
   // Text controls would take a dropped file as text; the window takes it as a file.
   for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setAcceptDrops(false);
@@ -145,8 +151,8 @@ void MainWindow::bind_fields() {
   FieldBindings& b = *bindings_;
   b.pick(s.alg_select, &F::alg_select, [this] { alg_selectChange(); });
   b.pick(s.s_vprysk, &F::s_vprysk, [this] { call_core(veltaro::s_vpryskChange); });
-  b.pick(d.cs_charset, &F::cs_charset, [this] { call_core(veltaro::cs_charsetChange); });
-  b.pick(d.cs_splitter, &F::cs_splitter, [this] { call_core(veltaro::cs_splitterChange); });
+  b.pick(d.cs_charset, &F::cs_charset, [this] { examine(state_.fields.file_cont, veltaro::cs_charsetChange); });
+  b.pick(d.cs_splitter, &F::cs_splitter, [this] { examine(state_.fields.file_cont, veltaro::cs_splitterChange); });
   b.pick(d.cs_giri, &F::cs_giri);
   b.pick(d.cs_benz, &F::cs_benz);
   b.pick(d.cs_sft, &F::cs_sft);
@@ -176,8 +182,21 @@ void MainWindow::route_signals() {
     if (!running_) fl_menu->popup(at);
   });
   connect(maps_[0], &MapView::cornerReleased, this, [this] {
-    if (!running_) exp_menu->popup(QCursor::pos());
+    // The second click of a double click lands on the corner again: the
+    // menu is already open (OutputMenu keeps it open for that click).
+    if (!running_ && !exp_menu->isVisible()) exp_menu->popup_from(maps_[0]->corner(), QCursor::pos());
   });
+  connect(maps_[0], &MapView::cornerMenuKey, this, &MainWindow::open_output_menu_at_corner);
+  // F5 starts a run from anywhere in the window, as "СТАРТ" does.
+  auto* start = new QShortcut(QKeySequence(Qt::Key_F5), this);
+  start->setObjectName(QStringLiteral("start_shortcut"));
+  connect(start, &QShortcut::activated, this, &MainWindow::go_buttonClick);
+}
+
+void MainWindow::open_output_menu_at_corner() {
+  if (running_ || exp_menu->isVisible()) return;
+  QWidget* corner = maps_[0]->corner();
+  exp_menu->popup_from(corner, corner->mapToGlobal(QPoint(0, corner->height())));
 }
 
 template <typename Routine>
@@ -187,10 +206,18 @@ void MainWindow::call_core(Routine routine) {
   refresh_views();
 }
 
+template <typename Routine>
+void MainWindow::examine(const std::string& file, Routine routine) {
+  examined_ = file;
+  call_core(routine);
+  examined_.clear();
+}
+
 void MainWindow::refresh_views() {
   bindings_->refresh();
   apply_method_controls(*t_setup, *t_csetup, state_.fields.controls, running_);
   for (MapView* map : maps_) map->refresh();
+  align_row_headers();
   map_view(0)->set_corner_menu_enabled(!running_);
   exp_menu->refresh_items();
   t_setup->ds_chart->show_chart(state_.fields.ds_chart);
@@ -239,7 +266,38 @@ void MainWindow::take_files(const QStringList& paths) {
   std::vector<std::string> chosen;
   // Native separators: on Windows the log names a file by the text after its last backslash.
   for (const QString& path : paths) chosen.push_back(QDir::toNativeSeparators(path).toStdString());
-  call_core([&chosen](veltaro::State& state) { veltaro::take_chosen_files(state, chosen); });
+  const auto take = [&chosen](veltaro::State& state) { veltaro::take_chosen_files(state, chosen); };
+  // The ECU method examines the first file at once.
+  if (state_.fields.alg_select.index == veltaro::method_ecu && !chosen.empty())
+    examine(chosen.front(), take);
+  else
+    call_core(take);
+}
+
+void MainWindow::hand_over_files(const QStringList& paths) {
+  if (running_) return;
+  QStringList taken, refused;
+  for (const QString& path : paths) {
+    const QFileInfo info(path);
+    const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (info.isDir())
+      refused << QStringLiteral("Папка, а не файл поездки: ") + shown;
+    else if (!info.exists())
+      refused << QStringLiteral("Файл не найден: ") + shown;
+    else if (!info.isReadable())
+      refused << QStringLiteral("Файл не читается: ") + shown;
+    else
+      taken << info.absoluteFilePath();
+  }
+  if (!refused.isEmpty()) dialogs_.error_box(this, refused.join(QLatin1Char('\n')));
+  if (!taken.isEmpty()) take_files(taken);
+}
+
+void MainWindow::align_row_headers() {
+  // Wide enough for every table's row texts and corner, "10,0" at least.
+  int width = 0;
+  for (MapView* map : maps_) width = std::max(width, map->row_header_width_needed());
+  for (MapView* map : maps_) map->set_row_header_width(width);
 }
 
 void MainWindow::flm_delClick() {
@@ -318,5 +376,5 @@ void MainWindow::dropEvent(QDropEvent* event) {
   const QStringList paths = local_files(event->mimeData());
   if (running_ || paths.isEmpty()) return;
   event->acceptProposedAction();
-  take_files(paths);
+  hand_over_files(paths);
 }

@@ -4,6 +4,8 @@
 // the working fields and then show the fields anew.
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "gui/cell_fade.h"
 #include "gui/dialogs.h"
@@ -72,6 +74,14 @@ class MainWindow : public QWidget {
   void clear_buttonClick();
   void flm_delClick();
   void take_files(const QStringList& paths);
+  // Files from outside the dialog (dropped, or named on the command line):
+  // folders and files that are missing or unreadable are reported in one
+  // box, the rest are taken as "Открыть" takes them.
+  void hand_over_files(const QStringList& paths);
+  // The log being examined while an examination runs, else empty.
+  std::string_view examined_file() const { return examined_; }
+  // Opens the output menu below the change map's corner (keyboard).
+  void open_output_menu_at_corner();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -91,6 +101,12 @@ class MainWindow : public QWidget {
   // while a run is under way.
   template <typename Routine>
   void call_core(Routine routine);
+  // call_core for a routine that examines `file` (its failures name it).
+  template <typename Routine>
+  void examine(const std::string& file, Routine routine);
+  // One row-header width for the three maps, so that flipping pages does not
+  // move the grid.
+  void align_row_headers();
 
   veltaro::State& state_;
   veltaro::WindowPort* previous_port_;
@@ -115,4 +131,5 @@ class MainWindow : public QWidget {
   bool started_ = false;
   bool running_ = false;
   bool close_pending_ = false;
+  std::string examined_;
 };

@@ -7,7 +7,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionHeader>
+#include <QContextMenuEvent>
 #include <algorithm>
 
 #include "gui/change_map_delegate.h"
@@ -37,6 +40,7 @@ MapView::MapView(MapTableModel* model, QWidget* parent)
 
   corner_->set_opens_menu(model_->coloured());
   connect(corner_, &CornerCell::released, this, &MapView::cornerReleased);
+  connect(corner_, &CornerCell::keyActivated, this, &MapView::cornerMenuKey);
   refresh();
 }
 
@@ -45,10 +49,32 @@ void MapView::refresh() {
   const QString text = model_->corner_text();
   if (text != corner_->text()) {
     corner_->set_text(text);
-    // The header column is at least as wide as the corner's text.
-    verticalHeader()->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(text) + 16);
-    updateGeometries();
   }
+  // The header column is at least as wide as the corner's text, unless the
+  // window gives all three maps one width (the widest of theirs).
+  if (!aligned_) apply_row_header_width(row_header_width_needed());
+}
+
+int MapView::row_header_width_needed() const {
+  const QHeaderView* rows = verticalHeader();
+  const int margins = 2 * rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows) + 8;
+  const int sample = rows->fontMetrics().horizontalAdvance(QStringLiteral("10,0")) + margins;
+  const int corner = QFontMetrics(font()).horizontalAdvance(corner_->text()) + 16;
+  int texts = 0;  // sizeHint looks at a few sections only: measure every row text
+  for (int r = 0; r < model_->rowCount(); ++r)
+    texts = std::max(texts, rows->fontMetrics().horizontalAdvance(model_->headerData(r, Qt::Vertical).toString()));
+  return std::max({sample, corner, texts + margins});
+}
+
+void MapView::set_row_header_width(int width) {
+  aligned_ = true;
+  apply_row_header_width(width);
+}
+
+void MapView::apply_row_header_width(int width) {
+  if (verticalHeader()->minimumWidth() == width && verticalHeader()->maximumWidth() == width) return;
+  verticalHeader()->setFixedWidth(width);
+  updateGeometries();
 }
 
 void MapView::set_corner_menu_enabled(bool enabled) { corner_->set_menu_enabled(enabled); }
@@ -97,7 +123,27 @@ QString MapView::selection_text() const {
   return lines.join(QLatin1Char('\n'));
 }
 
+namespace {
+bool asks_for_menu(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+}
+}  // namespace
+
+void MapView::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Keyboard && model_->coloured()) {
+    emit cornerMenuKey();
+    event->accept();
+    return;
+  }
+  QTableView::contextMenuEvent(event);
+}
+
 void MapView::keyPressEvent(QKeyEvent* event) {
+  if (model_->coloured() && asks_for_menu(event)) {
+    emit cornerMenuKey();
+    event->accept();
+    return;
+  }
   if (event->matches(QKeySequence::Copy)) {
     QApplication::clipboard()->setText(selection_text());
     event->accept();
@@ -116,6 +162,8 @@ void CornerCell::set_text(const QString& text) {
 void CornerCell::set_opens_menu(bool opens) {
   opens_menu_ = opens;
   setCursor(opens ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  setFocusPolicy(opens ? Qt::StrongFocus : Qt::NoFocus);
+  setAccessibleName(opens ? QStringLiteral("Меню вывода карты изменений") : QString());
 }
 
 void CornerCell::paintEvent(QPaintEvent*) {
@@ -128,6 +176,23 @@ void CornerCell::paintEvent(QPaintEvent*) {
   option.position = QStyleOptionHeader::OnlyOneSection;
   option.orientation = Qt::Horizontal;
   style()->drawControl(QStyle::CE_Header, &option, &painter, this);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(2, 2, -2, -2);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+}
+
+void CornerCell::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool activate = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || asks_for_menu(event);
+  if (opens_menu_ && menu_enabled_ && activate && event->modifiers() != Qt::ControlModifier) {
+    emit keyActivated();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void CornerCell::mouseReleaseEvent(QMouseEvent* event) {

@@ -21,6 +21,12 @@ class MapView : public QTableView {
   void set_corner_menu_enabled(bool enabled);
   CornerCell* corner() const { return corner_; }
 
+  // Width the row header needs: its row texts, the corner's text, and at
+  // least "10,0" so that an empty table has the width of a usual map.
+  int row_header_width_needed() const;
+  // From then on the width stays as given (the window aligns the maps).
+  void set_row_header_width(int width);
+
   // The selected cells as tab-separated lines; with the speed and injection
   // time headers when whole rows or whole columns are selected.
   QString selection_text() const;
@@ -28,14 +34,21 @@ class MapView : public QTableView {
  signals:
   // A mouse button was released over the corner of the change map.
   void cornerReleased();
+  // The output menu was asked for from the keyboard: Return, Enter or Space
+  // on the focused corner, or the context-menu key / Shift+F10 on the map.
+  void cornerMenuKey();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void updateGeometries() override;
 
  private:
+  void apply_row_header_width(int width);
+
   MapTableModel* model_;
   CornerCell* corner_;
+  bool aligned_ = false;
 };
 
 // The corner cell [0, 0], drawn as a header cell.
@@ -51,10 +64,12 @@ class CornerCell : public QWidget {
 
  signals:
   void released();
+  void keyActivated();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QString text_;

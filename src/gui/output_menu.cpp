@@ -1,8 +1,10 @@
 #include "gui/output_menu.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <optional>
 
@@ -63,6 +65,23 @@ OutputMenu::OutputMenu(veltaro::State& state, const Dialogs& dialogs, QWidget* p
 }
 
 void OutputMenu::refresh_items() { em_apply->setEnabled(state_.evidence.method >= 0); }
+
+void OutputMenu::popup_from(QWidget* origin, const QPoint& at) {
+  origin_ = origin;
+  opened_.start();
+  popup(at);
+}
+
+void OutputMenu::mousePressEvent(QMouseEvent* event) {
+  const QPoint global = event->globalPosition().toPoint();
+  const bool outside = !rect().contains(event->position().toPoint());
+  if (outside && origin_ && opened_.isValid() && opened_.elapsed() < QApplication::doubleClickInterval() &&
+      QRect(origin_->mapToGlobal(QPoint(0, 0)), origin_->size()).contains(global)) {
+    event->accept();  // the second click of a double click on the corner
+    return;
+  }
+  QMenu::mousePressEvent(event);
+}
 
 void OutputMenu::set_fade(CellFade* fade) {
   fade_ = fade;

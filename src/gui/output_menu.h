@@ -1,7 +1,9 @@
 #pragma once
 // exp_menu, the output menu of the change map's corner: text export, the
 // black-and-white and the colour printout, the about box.
+#include <QElapsedTimer>
 #include <QMenu>
+#include <QPointer>
 
 #include "gui/cell_fade.h"
 #include "gui/dialogs.h"
@@ -33,6 +35,11 @@ class OutputMenu : public QMenu {
   // Greys the items that need a completed run.
   void refresh_items();
 
+  // Opens the menu at `at` for a click or key on `origin` (the corner). The
+  // second press of a double click on the origin leaves the menu open
+  // instead of closing it at once.
+  void popup_from(QWidget* origin, const QPoint& at);
+
   // The fading the map tables read; the menu switches it and sets the threshold.
   void set_fade(CellFade* fade);
 
@@ -50,6 +57,8 @@ class OutputMenu : public QMenu {
   void fadeChanged();
 
  private:
+  void mousePressEvent(QMouseEvent* event) override;
+
   void print(bool colour);
   void show_threshold();
 
@@ -57,4 +66,6 @@ class OutputMenu : public QMenu {
   const Dialogs& dialogs_;
   QWidget* about_ = nullptr;
   CellFade* fade_ = nullptr;
+  QPointer<QWidget> origin_;
+  QElapsedTimer opened_;
 };

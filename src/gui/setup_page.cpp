@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "gui/file_list.h"
 #include "gui/placement.h"
@@ -97,6 +98,39 @@ SetupPage::SetupPage(QWidget* parent) : QWidget(parent) {
   auto* chart_frame = new QVBoxLayout(graph_group);
   chart_frame->setContentsMargins(2, 2, 2, 2);
   chart_frame->addWidget(ds_chart);
+
+  // Return and Enter press a focused button, as Space does.
+  for (QPushButton* button : {file_button, clear_button, go_button}) button->setAutoDefault(true);
+  name_for_screen_readers();
+}
+
+void SetupPage::name_for_screen_readers() {
+  // Each control is named by its caption; an edit under a column heading by
+  // the heading and its row.
+  const std::pair<QWidget*, const char*> names[] = {
+      {alg_select, "Расчёт по"},
+      {files_list, "Исходные данные"},
+      {s_vprysk, "Время впрыска"},
+      {l_vprysk, "Время впрыска: точки"},
+      {ob_min, "Обороты: Минимум"},
+      {ob_max, "Обороты: Максимум"},
+      {ob_step, "Обороты: Шаг"},
+      {dm_vprysk, "Время впрыска: Δ минус"},
+      {dp_vprysk, "Время впрыска: Δ плюс"},
+      {dm_oboroty, "Обороты: Δ минус"},
+      {dp_oboroty, "Обороты: Δ плюс"},
+      {dm_map, "МАР: Δ минус"},
+      {dp_map, "МАР: Δ плюс"},
+      {ds_k_text, "K"},
+      {ds_b_text, "B"},
+  };
+  for (auto [control, name] : names) control->setAccessibleName(QString::fromUtf8(name));
+  // On Linux a pick list's name is its chosen item; the caption reaches the
+  // screen reader as the label of the list.
+  const std::pair<QLabel*, QWidget*> labels[] = {{Label7, alg_select}, {Label2, s_vprysk}, {Label4, ob_min},
+                                                 {Label5, ob_max},     {Label6, ob_step},   {Label15, ds_k_text},
+                                                 {Label16, ds_b_text}};
+  for (auto [label, control] : labels) label->setBuddy(control);
 }
 
 void SetupPage::resizeEvent(QResizeEvent* event) {

@@ -62,4 +62,5 @@ class SetupPage : public QWidget {
 
  private:
   void t_setupResize();
+  void name_for_screen_readers();
 };

@@ -1,6 +1,7 @@
 #include "gui/window_port_qt.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabWidget>
@@ -8,6 +9,7 @@
 #include "core/state.h"
 #include "gui/log_pane.h"
 #include "gui/main_window.h"
+#include "shell/error_file.h"
 
 void QtWindowPort::process_events() {
   if (since_pump_.isValid() && since_pump_.elapsed() < kPumpInterval) return;
@@ -19,7 +21,14 @@ void QtWindowPort::process_events() {
 
 void QtWindowPort::error_box(std::string_view message) {
   window_.refresh_views();  // the box's own event loop paints the window as it stands
-  window_.dialogs().error_box(&window_, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  window_.dialogs().error_box(&window_, error_text(window_.state(), message, window_.examined_file()));
+}
+
+QString QtWindowPort::error_text(const veltaro::State& state, std::string_view message, std::string_view examined) {
+  QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+  const std::string file = veltaro::error_file(state, message, examined);
+  if (!file.empty()) text += QStringLiteral("\nФайл: ") + QDir::toNativeSeparators(QString::fromStdString(file));
+  return text;
 }
 
 void QtWindowPort::log_line_added(std::string_view) { window_.log_pane()->show_lines(window_.state().fields.logtext); }

@@ -4,10 +4,15 @@
 // 255 x 255 map is not slowed down by repainting; the log and the tables are
 // brought up to date at each of those moments.
 #include <QElapsedTimer>
+#include <QString>
 
 #include "core/window_port.h"
 
 class MainWindow;
+
+namespace veltaro {
+struct State;
+}
 
 class QtWindowPort : public veltaro::WindowPort {
  public:
@@ -30,6 +35,10 @@ class QtWindowPort : public veltaro::WindowPort {
   void set_window_maximised() override;
 
   int pumps() const { return pumps_; }
+
+  // The box's text: the core's message, and below it the file the stop is
+  // about when there is one (the log line keeps the message alone).
+  static QString error_text(const veltaro::State& state, std::string_view message, std::string_view examined);
 
  private:
   MainWindow& window_;

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QStyle>
 #include <QTimer>
 
 #include "core/map_table.h"
@@ -150,6 +151,35 @@ TEST(MapTableModelTest, ResetsWhenTheSizeChangesAndUpdatesCellsOtherwise) {
   // The core shrank the table before the views heard of it: no stale cell is read.
   table.set_size(2, 2);
   EXPECT_EQ(model.index(1, 2).data().toString(), "");
+}
+
+TEST_F(RunTest, TheThreeMapsShareOneRowHeaderWidth) {
+  // Flipping between the map pages leaves the grid where it was, before a
+  // run (empty tables, "[Меню]" only on the change map) and after one.
+  const auto aligned = [this](const char* when) {
+    int width = -1, left = -1;
+    for (int page = 2; page <= 4; ++page) {
+      main().page_control()->setCurrentIndex(page);
+      QApplication::processEvents();
+      MapView* map = main().map_view(page - 2);
+      const QHeaderView* rows = map->verticalHeader();
+      if (width < 0) width = rows->width(), left = map->viewport()->x();
+      EXPECT_EQ(rows->width(), width) << when << " page " << page;
+      EXPECT_EQ(map->viewport()->x(), left) << when << " page " << page;
+      // "10,0" fits with the header's margins on both sides.
+      const int margin = rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows);
+      EXPECT_GE(rows->width(), rows->fontMetrics().horizontalAdvance(QStringLiteral("10,0")) + 2 * margin) << when;
+      for (int r = 0; r < map->model()->rowCount(); ++r) {
+        const QString text = map->model()->headerData(r, Qt::Vertical).toString();
+        EXPECT_GE(rows->width(), rows->fontMetrics().horizontalAdvance(text) + 2 * margin) << when << " " << r;
+      }
+    }
+  };
+  start();
+  aligned("at start");
+  run_method0();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  aligned("after a run");
 }
 
 }  // namespace

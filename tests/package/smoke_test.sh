@@ -35,9 +35,19 @@ for f in usr/bin/veltaro-cli \
   [ -f "$root/$f" ] || fail "the package lacks /$f"
 done
 grep -qx "Icon=$app" "$root/usr/share/applications/$app.desktop" || fail "desktop entry names another icon"
-grep -qx "Exec=veltaro" "$root/usr/share/applications/$app.desktop" || fail "desktop entry starts another program"
+grep -qx "Exec=veltaro %F" "$root/usr/share/applications/$app.desktop" || fail "desktop entry starts another program"
 grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$root/usr/share/metainfo/$app.metainfo.xml" ||
   fail "AppStream metadata names another desktop entry"
+
+# The programs ship without debug symbols (they are in the -dbgsym package)
+# and without the compiler's .comment section.
+for program in "$root"/usr/bin/*; do
+  sections=$(readelf -S --wide "$program")
+  ! grep -q ' \.comment ' <<<"$sections" || fail "$(basename "$program") has a .comment section"
+  ! grep -q ' \.debug_info ' <<<"$sections" || fail "$(basename "$program") has debug symbols"
+done
+dbgsym=("$work"/out/veltaro-dbgsym_*.ddeb)
+[ -f "${dbgsym[0]}" ] || fail "no veltaro-dbgsym_*.ddeb in $work/out"
 
 # The unpacked runner computes a map from two fixture logs in a folder of its own.
 run=$work/run
