@@ -23,6 +23,18 @@ namespace {
 class RunTest : public GuiTest {
  protected:
   QString kor(int col, int row) { return main().map_view(0)->model()->index(row - 1, col - 1).data().toString(); }
+
+  // Those controls of the two setup pages that change the working fields
+  // which are enabled now.
+  QStringList enabled_field_controls() {
+    QStringList enabled;
+    for (const char* name : {"alg_select", "files_list", "file_button", "clear_button", "s_vprysk", "l_vprysk",
+                             "ob_min", "ob_max", "ob_step", "dm_vprysk", "dp_vprysk", "dm_oboroty", "dp_oboroty",
+                             "dm_map", "dp_map", "go_button", "ds_k_text", "ds_b_text", "cs_giri", "cs_benz",
+                             "cs_sft", "cs_lft", "cs_charset", "cs_splitter"})
+      if (find<QWidget>(name)->isEnabled()) enabled << name;
+    return enabled;
+  }
 };
 
 TEST_F(RunTest, RunFillsTheTablesAndPaintsTheChangeMapCellByCell) {
@@ -66,11 +78,7 @@ TEST_F(RunTest, ControlsThatChangeTheFieldsAreLockedDuringARun) {
   state->fields.files_list.items.push_back(dir.file("gone.csv"));
   main().dialogs().error_box = [&](QWidget*, const QString&) {
     was_running = main().running();
-    for (const char* name : {"alg_select", "files_list", "file_button", "clear_button", "s_vprysk", "l_vprysk",
-                             "ob_min", "ob_max", "ob_step", "dm_vprysk", "dp_vprysk", "dm_oboroty",
-                             "dp_oboroty", "dm_map", "dp_map", "go_button", "ds_k_text", "ds_b_text",
-                             "cs_giri", "cs_charset", "cs_splitter"})
-      if (find<QWidget>(name)->isEnabled()) enabled_during_run << name;
+    enabled_during_run = enabled_field_controls();
     main().go_buttonClick();  // a second start is refused
     main().close();           // waits for the end of the run
     EXPECT_TRUE(main().isVisible());
@@ -86,7 +94,38 @@ TEST_F(RunTest, ControlsThatChangeTheFieldsAreLockedDuringARun) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "veltaro.bcfg"));
 }
 
-TEST_F(RunTest, EventsAreProcessedAtMostOncePer30MsOfALargeRun) {
+// The engine-controller method enables the column pick lists; a run locks
+// them with the rest, and the run's end gives them back.
+TEST_F(RunTest, ColumnListsOfAnEngineControllerLogAreLockedDuringARun) {
+  start();
+  find<QComboBox>("alg_select")->setCurrentIndex(2);
+  // Recognised, but too few records: the error box comes up inside the run.
+  files_to_open = {QString::fromStdString(dir.write("short.csv", "TIME;RPM;FUEL PW;STFT;LTFT\n1;1000;2.50;2.0;1.0\n"
+                                                                  "2;1010;2.52;4.0;0.0\n"))};
+  find<QPushButton>("file_button")->click();
+  const QStringList column_lists = {"cs_giri", "cs_benz", "cs_sft", "cs_lft", "cs_splitter"};
+  const QStringList enabled_before = enabled_field_controls();
+  for (const QString& name : column_lists) {
+    EXPECT_TRUE(enabled_before.contains(name)) << name.toStdString() << " is not enabled before the run";
+    if (name != "cs_splitter") {
+      EXPECT_GT(find<QComboBox>(name.toLatin1().constData())->count(), 1) << name.toStdString();
+    }
+  }
+  QStringList enabled_during_run;
+  bool was_running = false;
+  main().dialogs().error_box = [&](QWidget*, const QString& message) {
+    errors << message;
+    was_running = main().running();
+    enabled_during_run = enabled_field_controls();
+  };
+  find<QPushButton>("go_button")->click();
+  EXPECT_EQ(errors, QStringList{"Недостаточно данных!"});
+  EXPECT_TRUE(was_running);
+  EXPECT_TRUE(enabled_during_run.isEmpty()) << enabled_during_run.join(' ').toStdString();
+  EXPECT_EQ(enabled_field_controls(), enabled_before);
+}
+
+TEST_F(RunTest, EventsAreProcessedDuringALargeRunAtMostOncePer30Ms) {
   start();
   // 255 x 255 cells, each of which asks for pending events.
   state->fields.ob_min = "100";
@@ -97,15 +136,30 @@ TEST_F(RunTest, EventsAreProcessedAtMostOncePer30MsOfALargeRun) {
   files_to_open = {QString::fromStdString(fixture("run/trip_a.csv")),
                    QString::fromStdString(fixture("run/trip_b.txt"))};
   find<QPushButton>("file_button")->click();
+  // An event waiting when the run starts is handled during it, not after it:
+  // the last pump lies more than an interval back, so the run's first request pumps.
+  QTest::qSleep(QtWindowPort::kPumpInterval + 5);
+  bool delivered = false, delivered_during_run = false;
+  QObject receiver;  // takes an event still waiting at the end with it
+  QMetaObject::invokeMethod(
+      &receiver,
+      [&] {
+        delivered = true;
+        delivered_during_run = main().running();
+      },
+      Qt::QueuedConnection);
   const int pumps_before = main().port().pumps();
   QElapsedTimer clock;
   clock.start();
   main().go_buttonClick();
   const qint64 elapsed = clock.elapsed();
+  const int pumps = main().port().pumps() - pumps_before;
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
   EXPECT_EQ(main().map_view(0)->model()->columnCount(), 255);
   EXPECT_EQ(main().map_view(0)->model()->rowCount(), 255);
-  EXPECT_LE(main().port().pumps() - pumps_before, elapsed / QtWindowPort::kPumpInterval + 2);
+  EXPECT_LE(pumps, elapsed / QtWindowPort::kPumpInterval + 2);
+  EXPECT_GE(pumps, 1);
+  EXPECT_TRUE(delivered && delivered_during_run) << (delivered ? "handled only after the run" : "never handled");
 }
 
 TEST_F(RunTest, CtrlCCopiesTheSelectedCellsWithHeadersForWholeColumns) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/state.h"
@@ -49,6 +52,54 @@ TEST(LineReader, ManyLinesOfEveryEndingStayInOrder) {
     text += expected.back() + ends[i % 3];
   }
   EXPECT_EQ(all_lines(text), expected);
+}
+
+// The lines of a view, read until one more than `expected` came: a reader that
+// stepped past the end would go on into the bytes after it. A line that lies
+// outside the view fails the test.
+std::vector<std::string> lines_within(std::string_view view, size_t expected) {
+  std::vector<std::string> out;
+  LineReader reader(view);
+  std::string_view line;
+  while (out.size() <= expected && reader.next(line)) {
+    EXPECT_TRUE(line.data() >= view.data() && line.data() + line.size() <= view.data() + view.size())
+        << "line " << out.size() << " lies outside the text";
+    out.emplace_back(line);
+  }
+  return out;
+}
+
+// A text cut from a larger buffer may end in a CR whose next byte in memory is
+// an LF of something else: the CR ends the last line and the reader looks at
+// no byte past the text. Each text is read once followed by LF bytes (a plain
+// build sees a CR LF taken across the end) and once from a heap block of
+// exactly its size (the address sanitizer stops a read past it).
+TEST(LineReader, AFinalCrEndsTheTextWithoutLookingPastIt) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"\r", {""}},
+      {"a\r", {"a"}},
+      {"x;y\r", {"x;y"}},
+      {"\r\r", {"", ""}},
+      {"a\r\nb\r", {"a", "b"}},
+      {std::string(40, 'z') + "\r", {std::string(40, 'z')}},  // found by the 16-byte steps
+  };
+  constexpr size_t kPadding = 8;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text));
+    const size_t n = c.text.size();
+    const auto padded = std::make_unique<char[]>(n + kPadding);
+    std::copy(c.text.begin(), c.text.end(), padded.get());
+    std::fill(padded.get() + n, padded.get() + n + kPadding, '\n');
+    EXPECT_EQ(lines_within({padded.get(), n}, c.lines.size()), c.lines);
+
+    const auto exact = std::make_unique<char[]>(n);
+    std::copy(c.text.begin(), c.text.end(), exact.get());
+    EXPECT_EQ(lines_within({exact.get(), n}, c.lines.size()), c.lines);
+  }
 }
 
 // The cut-short split of data rows gives what split_line gives for the

@@ -29,6 +29,8 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "calc/axis.h"
+#include "calc/record_fates.h"
+#include "core/evidence.h"
 #include "core/state.h"
 #include "import/file_command.h"
 #include "shell/main_form.h"
@@ -203,6 +205,96 @@ TEST(ManyRuns, EveryMethod200TimesSwitchingFilesAndAxes) {
   const size_t heap_at_end = heap_in_use();
   EXPECT_LE(heap_at_end, heap_after_warm_up + 64 * 1024)
       << "memory grew from " << heap_after_warm_up << " to " << heap_at_end << " bytes";
+}
+
+// Where the records of a run fell: the tally behind --counts and the coverage
+// window, the records each group shows and the counts behind the maps' cells.
+struct Tally {
+  std::vector<std::pair<std::string, int32_t>> fates;
+  std::array<size_t, group_kinds> points{};
+  std::vector<int32_t> counts;
+  bool operator==(const Tally&) const = default;
+};
+
+void add_counts(std::vector<int32_t>& out, const CountTable& n) {
+  out.push_back(n.col_count());
+  out.push_back(n.row_count());
+  for (int c = 0; c < n.col_count(); ++c)
+    for (int r = 0; r < n.row_count(); ++r) out.push_back(n.at(c, r));
+}
+
+// Runs the method over the files and looks at where the records fell, as
+// --counts and the coverage window do after a run.
+Tally run_and_tally(State& s, int method, const std::vector<std::string>& files) {
+  WorkingFields& f = s.fields;
+  f.alg_select.index = method;
+  alg_selectChange(s);
+  clear_buttonClick(s);
+  take_chosen_files(s, files);
+  go_buttonClick(s);
+  tally_last_run(s);
+  Tally t;
+  for (const FateLine& line : fate_summary(s.evidence)) t.fates.emplace_back(line.name, line.count);
+  std::vector<RecordPoint> points;
+  for (int g = 0; g < group_kinds; ++g) {
+    record_points(s, static_cast<RecordGroup>(g), points);
+    t.points[g] = points.size();
+  }
+  for (const CountTable* n : {&s.evidence.n_benz, &s.evidence.n_gaz, &s.evidence.n_kor}) add_counts(t.counts, *n);
+  return t;
+}
+
+std::string describe(const Tally& t) {
+  std::string out;
+  for (const auto& [name, count] : t.fates) out += name + "=" + std::to_string(count) + " ";
+  return out;
+}
+
+// A second run in the same window tallies its own records: what it shows is
+// what a fresh program shows for the second run alone, never the first run's
+// figures, whichever method and logs the first run had.
+TEST(ManyRuns, TheSecondRunsTallyIsItsOwn) {
+  test::TempDir dir;
+  const std::string big_gas = dir.write("big.csv", gas_log(11, 300, ';', 1));
+  const std::string small_gas = dir.write("small.csv", gas_log(12, 40, ';', 1));
+  const std::string big_ecu = dir.write("big_ecu.csv", ecu_log(13, 300, false));
+  const std::string small_ecu = dir.write("small_ecu.csv", ecu_log(14, 30, false));
+  const auto [pair_gas, pair_ecu] = pair_logs(15, 200);
+  const std::vector<std::string> pair = {dir.write("pg.csv", pair_gas), dir.write("pe.csv", pair_ecu)};
+  const auto [short_gas, short_ecu] = pair_logs(16, 60);
+  const std::vector<std::string> short_pair = {dir.write("spg.csv", short_gas), dir.write("spe.csv", short_ecu)};
+
+  struct Run {
+    int method;
+    std::vector<std::string> files;
+  };
+  struct Case {
+    const char* name;
+    Run first, second;
+  };
+  const Case cases[] = {
+      {"average injection time, smaller log", {0, {big_gas}}, {0, {small_gas}}},
+      {"average MAP, smaller log", {1, {big_gas}}, {1, {small_gas}}},
+      {"engine controller, smaller log", {2, {big_ecu}}, {2, {small_ecu}}},
+      {"two controllers, shorter logs", {3, pair}, {3, short_pair}},
+      {"gas method, then the engine controller", {0, {big_gas}}, {2, {small_ecu}}},
+      {"engine controller, then a gas method", {2, {big_ecu}}, {1, {small_gas}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto fresh = std::make_unique<State>();
+    s_vpryskChange(*fresh);
+    const Tally alone = run_and_tally(*fresh, c.second.method, c.second.files);
+    ASSERT_FALSE(alone.fates.empty());
+
+    auto s = std::make_unique<State>();
+    s_vpryskChange(*s);
+    const Tally first = run_and_tally(*s, c.first.method, c.first.files);
+    ASSERT_FALSE(first.fates.empty());
+    ASSERT_NE(first, alone);  // otherwise the case shows nothing
+    const Tally second = run_and_tally(*s, c.second.method, c.second.files);
+    EXPECT_EQ(second, alone) << "second run: " << describe(second) << "\nalone: " << describe(alone);
+  }
 }
 
 }  // namespace
