@@ -119,7 +119,9 @@ TEST_F(RunTest, ColumnListsOfAnEngineControllerLogAreLockedDuringARun) {
     enabled_during_run = enabled_field_controls();
   };
   find<QPushButton>("go_button")->click();
-  EXPECT_EQ(errors, QStringList{"Недостаточно данных!"});
+  // The box names the log under the message.
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Недостаточно данных!\nФайл: "))) << errors.front().toStdString();
   EXPECT_TRUE(was_running);
   EXPECT_TRUE(enabled_during_run.isEmpty()) << enabled_during_run.join(' ').toStdString();
   EXPECT_EQ(enabled_field_controls(), enabled_before);
