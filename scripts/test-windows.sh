@@ -19,7 +19,7 @@ failed=0
 
 # 1. GoogleTest programs under Wine. Each prints its own summary; the sums follow.
 passed=0 failures=0 skipped=0
-for t in "$out"/build/tests/test_*.exe; do
+while IFS= read -r t; do
   name="$(basename "$t" .exe)"
   log="$out/$name.log"
   set +e
@@ -30,13 +30,13 @@ for t in "$out"/build/tests/test_*.exe; do
   f=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) test.*/\1/p' "$log" | tail -n 1)
   s=$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) test.*/\1/p' "$log" | tail -n 1)
   passed=$((passed + ${p:-0})) failures=$((failures + ${f:-0})) skipped=$((skipped + ${s:-0}))
-  echo "$name: ${p:-0} passed, ${f:-0} failed, ${s:-0} skipped (exit $status)"
+  echo "$name.exe (exit $status): passed ${p:-0}, failed ${f:-0}, skipped ${s:-0}"
   if [ "$status" -ne 0 ]; then
     failed=1
     grep -E '^\[  FAILED  \]|Failure|error' "$log" | head -n 20 || true
   fi
-done
-echo "Windows tests under Wine: $passed passed, $failures failed, $skipped skipped"
+done < <(find "$out/build/tests" -name 'test_*.exe' | sort)
+echo "Windows test programs under Wine: passed $passed, failed $failures, skipped $skipped"
 
 # 2. veltaro-cli.exe against the Linux runner.
 if [ ! -x "$root/build/src/cli/veltaro-cli" ]; then

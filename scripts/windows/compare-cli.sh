@@ -14,17 +14,17 @@ rw="$fx/realworld"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Each case: a name, then "files:" the inputs to copy (SOURCE=NAME, NAME may hold a
-# backslash: a folder on Windows, one file name on Linux), then the arguments.
+# Each case: a name, the inputs to copy (SOURCE=NAME separated by ';'; NAME may hold
+# a backslash: a folder on Windows, one file name on Linux), then the arguments.
 cases=(
-  "m0 two trips|$fx/run/trip_a.csv=trip_a.csv $fx/run/trip_b.txt=trip_b.txt|--decimal-separator , --method 0 --tables --counts --export map.txt trip_a.csv trip_b.txt"
-  "m1 two trips|$fx/run/trip_a.csv=trip_a.csv $fx/run/trip_b.txt=trip_b.txt|--decimal-separator . --method 1 --tables --counts --export map.txt trip_a.csv trip_b.txt"
-  "m0 import fixtures|$fx/import/gas_pressure_mbar.txt=a.txt $fx/import/gas_row_rules.csv=b.csv $fx/import/gas_two_gas_rows_cr.csv=c.csv $fx/import/gas_no_pressure_column.csv=d.csv|--decimal-separator , --method 0 --tables a.txt b.csv c.csv d.csv"
+  "m0 two trips|$fx/run/trip_a.csv=trip_a.csv;$fx/run/trip_b.txt=trip_b.txt|--decimal-separator , --method 0 --tables --counts --export map.txt trip_a.csv trip_b.txt"
+  "m1 two trips|$fx/run/trip_a.csv=trip_a.csv;$fx/run/trip_b.txt=trip_b.txt|--decimal-separator . --method 1 --tables --counts --export map.txt trip_a.csv trip_b.txt"
+  "m0 import fixtures|$fx/import/gas_pressure_mbar.txt=a.txt;$fx/import/gas_row_rules.csv=b.csv;$fx/import/gas_two_gas_rows_cr.csv=c.csv;$fx/import/gas_no_pressure_column.csv=d.csv|--decimal-separator , --method 0 --tables a.txt b.csv c.csv d.csv"
   "m1 narrow windows|$fx/run/trip_a.csv=trip_a.csv|--decimal-separator , --method 1 --set dm_vprysk=0,1 --set dp_oboroty=50 --points 2;3;4;5 --tables trip_a.csv"
   "m2 trims|$fx/cli/ecu_trims.csv=ecu.csv|--decimal-separator , --method 2 --tables --counts --export map.txt ecu.csv"
   "m2 scanner ratios|$fx/import/ecu_scanner_ratios.csv=ecu.csv|--decimal-separator , --method 2 --tables ecu.csv"
-  "m3 pair|$fx/cli/gas_pair.csv=gas.csv $fx/cli/ecu_pair.csv=ecu.csv|--decimal-separator , --method 3 --tables --counts gas.csv ecu.csv"
-  "cyrillic names|$fx/run/trip_a.csv=поездка_а.csv $fx/run/trip_b.txt=поездка_б.txt|--decimal-separator , --method 0 --tables --export карта.txt поездка_а.csv поездка_б.txt"
+  "m3 pair|$fx/cli/gas_pair.csv=gas.csv;$fx/cli/ecu_pair.csv=ecu.csv|--decimal-separator , --method 3 --tables --counts gas.csv ecu.csv"
+  "cyrillic names|$fx/run/trip_a.csv=поездка_а.csv;$fx/run/trip_b.txt=поездка_б.txt|--decimal-separator , --method 0 --tables --export карта.txt поездка_а.csv поездка_б.txt"
   "backslash path|$fx/run/trip_a.csv=логи\\trip_a.csv|--decimal-separator , --method 0 --tables логи\\trip_a.csv"
   "missing file|$fx/run/trip_a.csv=trip_a.csv|--decimal-separator , --method 0 nosuch.csv trip_a.csv"
   "unknown option|$fx/run/trip_a.csv=trip_a.csv|--decimal-separator , -x trip_a.csv"
@@ -45,7 +45,10 @@ run_side() {  # SIDE DIR FILES ARGS...
   local side="$1" dir="$2" files="$3"
   shift 3
   mkdir -p "$dir/in"
-  for spec in $files; do
+  local specs=()
+  IFS=';' read -r -a specs <<<"$files"
+  for spec in "${specs[@]}"; do
+    [ -n "$spec" ] || continue
     local src="${spec%%=*}" name="${spec#*=}"
     if [ "$side" = windows ] && [[ "$name" == *\\* ]]; then
       mkdir -p "$dir/in/${name%%\\*}"
