@@ -3,44 +3,20 @@
 // 4,0 ms x 2000 rpm on 1, "-" elsewhere) applied to a controller's map.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "cli/cli_runner.h"
 #include "support/temp_dir.h"
 
 namespace veltaro {
 namespace {
 
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
+using CliRun = test::CliResult;
 
-std::string quoted(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-CliRun cli(const std::vector<std::string>& args, const test::TempDir& dir) {
-  std::string cmd = "cd " + quoted(dir.path().string()) + " && " + quoted(VELTARO_CLI);
-  for (const auto& a : args) cmd += " " + quoted(a);
-  cmd += " 2>" + quoted(dir.file("stderr.txt"));
-  CliRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int raw = pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.err = test::read_file(dir.file("stderr.txt"));
-  return r;
-}
+CliRun cli(const std::vector<std::string>& args, const test::TempDir& dir) { return test::run_cli(args, dir); }
 
 const std::string kRun = std::string(VELTARO_FIXTURES) + "/run/";
 

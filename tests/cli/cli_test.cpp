@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 
 #include "calc/axis.h"
 #include "core/state.h"
+#include "cli/cli_runner.h"
 #include "support/temp_dir.h"
 #include "shell/settings_file.h"
 
@@ -22,34 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string quoted(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-Result run_cli(const std::vector<std::string>& args, const test::TempDir& dir) {
-  std::string cmd = "cd " + quoted(dir.path().string()) + " && " + quoted(VELTARO_CLI);
-  for (const auto& a : args) cmd += " " + quoted(a);
-  const std::string err_file = dir.file("stderr.txt");
-  cmd += " 2>" + quoted(err_file);
-  Result r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int raw = pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.err = test::read_file(err_file);
-  return r;
-}
+using Result = test::CliResult;
+using test::run_cli;
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
