@@ -26,12 +26,16 @@ cmake_args=(-G Ninja -DCMAKE_BUILD_TYPE=Release
 command -v ccache >/dev/null && cmake_args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 if [ "$core_only" -eq 0 ]; then
   "$root/scripts/windows/build-qt.sh"
-  cmake_args+=(-DCMAKE_PREFIX_PATH="$cache/qt" -DQT_HOST_PATH=/usr
+  # The Qt prefix is a root to search in, beside the MinGW sysroot (the toolchain
+  # file searches packages only below its roots); moc, rcc and uic come from the host.
+  cmake_args+=(-DCMAKE_FIND_ROOT_PATH="$cache/qt" -DQT_HOST_PATH=/usr
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 fi
 
 build="$out/build"
 start=$(date +%s)
+# A folder configured the other way (with or without Qt) starts afresh.
+rm -f "$build/CMakeCache.txt"
 cmake -S "$root" -B "$build" "${cmake_args[@]}" >"$out/configure.log"
 cmake --build "$build"
 rm -rf "$out/veltaro"

@@ -70,7 +70,6 @@ Section "Uninstall"
   ; Only what the installer put there: settings files the user saved elsewhere stay.
   RMDir /r "$INSTDIR\platforms"
   RMDir /r "$INSTDIR\styles"
-  RMDir /r "$INSTDIR\printsupport"
   RMDir /r "$INSTDIR\imageformats"
   RMDir /r "$INSTDIR\translations"
   Delete "$INSTDIR\*.dll"

@@ -11,10 +11,9 @@ triplet=x86_64-w64-mingw32
 objdump=$triplet-objdump
 search=("$qt/bin" /usr/lib/gcc/$triplet/12-posix /usr/$triplet/lib)
 
-mkdir -p "$dir/platforms" "$dir/styles" "$dir/printsupport" "$dir/imageformats" "$dir/translations"
+mkdir -p "$dir/platforms" "$dir/styles" "$dir/imageformats" "$dir/translations"
 cp "$qt/plugins/platforms/qwindows.dll" "$dir/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dir/styles/"
-cp "$qt/plugins/printsupport/windowsprintersupport.dll" "$dir/printsupport/"
 cp "$qt/plugins/imageformats/qico.dll" "$dir/imageformats/"
 for lang in ru en; do
   for f in /usr/share/qt6/translations/qtbase_$lang.qm; do
