@@ -2,10 +2,11 @@
 ; Program Files, a Start-menu shortcut with the icon, an uninstaller listed in
 ; Apps & features; Russian texts. Defines: VERSION, SOURCE (the portable folder),
 ; ICON, LICENSE, OUTFILE.
-Unicode true
+; A 64-bit installer: the programs need 64-bit Windows, and a 64-bit installer
+; sees the 64-bit Program Files and registry without redirection.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 Name "Veltaro ${VERSION}"
 OutFile "${OUTFILE}"
@@ -35,16 +36,15 @@ VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileDescription" "Установка Velt
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "GPL-3.0-or-later"
 
+; Installed for every user of the machine: the shortcut goes to the common Start menu.
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "Veltaro работает только в 64-разрядной Windows."
-    Abort
-  ${EndIf}
   SetRegView 64
+  SetShellVarContext all
 FunctionEnd
 
 Function un.onInit
   SetRegView 64
+  SetShellVarContext all
 FunctionEnd
 
 Section "Veltaro" SecMain

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wine wine64 xvfb xauth xdotool
-  x11-apps imagemagick locales qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgtest-dev dpkg-dev xz-utils)
+  x11-apps imagemagick locales fonts-wine qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgtest-dev dpkg-dev xz-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

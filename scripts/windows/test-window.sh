@@ -24,9 +24,10 @@ export DISPLAY="$display"
 sleep 2
 
 (cd "$work" && LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$wine_run" "$out/veltaro/veltaro.exe" trip_a.csv trip_b.txt >"$out/window-wine.log" 2>&1) &
+disown  # ended by wineserver -k at the end, without a word from this shell
 window=""
 for _ in $(seq 1 60); do
-  window="$(xdotool search --onlyvisible --name '^Veltaro' 2>/dev/null | head -n 1 || true)"
+  window="$(xdotool search --onlyvisible --name 'ГБО' 2>/dev/null | head -n 1 || true)"
   [ -n "$window" ] && break
   sleep 1
 done
