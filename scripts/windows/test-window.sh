@@ -23,7 +23,7 @@ trap cleanup EXIT
 export DISPLAY="$display"
 sleep 2
 
-(cd "$work" && LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$wine_run" "$out/veltaro/veltaro.exe" trip_a.csv trip_b.txt >"$out/window-wine.log" 2>&1) &
+(cd "$work" && LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$wine_run" "$out/veltaro/veltaro.exe" trip_a.csv trip_b.txt >"$out/window-wine.log" 2>&1) 2>/dev/null &
 disown  # ended by wineserver -k at the end, without a word from this shell
 window=""
 for _ in $(seq 1 60); do
