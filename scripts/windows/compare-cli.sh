@@ -45,11 +45,11 @@ run_side() {  # SIDE DIR FILES ARGS...
   local side="$1" dir="$2" files="$3"
   shift 3
   mkdir -p "$dir/in"
-  local specs=()
-  IFS=';' read -r -a specs <<<"$files"
-  for spec in "${specs[@]}"; do
-    [ -n "$spec" ] || continue
-    local src="${spec%%=*}" name="${spec#*=}"
+  local entries=()
+  IFS=";" read -r -a entries <<<"$files"
+  for entry in "${entries[@]}"; do
+    [ -n "$entry" ] || continue
+    local src="${entry%%=*}" name="${entry#*=}"
     if [ "$side" = windows ] && [[ "$name" == *\\* ]]; then
       mkdir -p "$dir/in/${name%%\\*}"
       cp "$src" "$dir/in/${name%%\\*}/${name#*\\}"

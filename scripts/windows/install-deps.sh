@@ -4,19 +4,9 @@
 # uses, GoogleTest's sources, NSIS, Wine and a virtual display for the window.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-scripts/install-deps.sh
-packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wine wine64 xvfb xauth xdotool
-  x11-apps imagemagick locales fonts-wine qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgtest-dev dpkg-dev xz-utils)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update
-  $sudo_cmd env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
-fi
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wine wine64 xvfb xauth \
+  xdotool x11-apps imagemagick locales fonts-wine qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
+  libgtest-dev dpkg-dev xz-utils
 # The window under Wine is tried in the Russian locale its users have.
 if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
   sudo_cmd=""
