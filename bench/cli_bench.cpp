@@ -32,8 +32,8 @@
 #include <vector>
 
 #include "bench_logs.h"
-#include "calc/axis.h"
-#include "calc/reference/methods_reference.h"
+#include "shell/axis_setup.h"
+#include "support/method_tables.h"
 #include "calc/reference/sync_search_reference.h"
 #include "calc/sync.h"
 #include "core/log.h"
@@ -45,6 +45,7 @@
 #include "import/gas_loader.h"
 #include "import/pair_files.h"
 #include "shell/main_form.h"
+#include "shell/method_steps.h"
 
 extern char** environ;
 
@@ -208,7 +209,7 @@ void run_plain(State& s, int method) {
   switch (method) {
     case 2:
       log_add(s, "Расчёт по коррекциям контроллера двигателя...");
-      load_ecu_file(s);
+      load_ecu_file(s, s.fields.file_cont, chosen_ecu_columns(s.fields));
       if (s.calc_error) return;
       log_add(s, "Построение таблицы...");
       fill_ecu_table_reference(s);
@@ -217,15 +218,15 @@ void run_plain(State& s, int method) {
       s.store.reset_counts();
       s.sync_k = static_cast<float>(text_to_float(s.fields.ds_k_text));
       log_add(s, "Расчёт по данным двух контроллеров...");
-      load_pair_files(s);
+      load_pair_files(s, s.fields.file_gas, s.fields.file_cont);
       if (s.calc_error) return;
-      sync_search_reference(s);
+      sync_search_with(s, sync_fit_reference);
       sync_check(s);
       if (s.calc_error) return;
       fill_two_table_reference(s);
       break;
     default:
-      load_gas_files(s);
+      load_gas_files(s, s.fields.files_list.items);
       if (s.calc_error) return;
       if (method == 0)
         fill_avg_vpr_tables_reference(s);

@@ -36,7 +36,7 @@ void BM_LoadGasFiles(benchmark::State& state) {
   for (auto _ : state) {
     s.fields.logtext.clear();
     s.calc_error = 0;
-    load_gas_files(s);
+    load_gas_files(s, s.fields.files_list.items);
     benchmark::DoNotOptimize(s.store.gas_count);
   }
   if (s.calc_error || s.store.gas_count == 0) state.SkipWithError("the log did not load");

@@ -12,10 +12,9 @@
 #include <random>
 #include <string>
 
-#include "calc/axis.h"
-#include "calc/method_tables.h"
+#include "shell/axis_setup.h"
 #include "calc/record_fates.h"
-#include "calc/reference/methods_reference.h"
+#include "support/method_tables.h"
 #include "core/state.h"
 
 namespace veltaro {

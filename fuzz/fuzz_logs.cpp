@@ -11,11 +11,13 @@
 #include <string>
 
 #include "core/state.h"
+#include "core/text.h"
 #include "fuzz_support.h"
 #include "import/ecu_loader.h"
 #include "import/gas_loader.h"
 #include "import/inspect.h"
 #include "import/recognise.h"
+#include "shell/method_steps.h"
 
 namespace {
 
@@ -36,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   State& s = *fresh;
   s.fields.cs_charset.index = static_cast<int>((size >> 2) & 1);
 
-  const uint8_t kind = recognise_file(s, path);
-  fuzz::check(kind == s.layout.file_kind && kind <= 2, "kind and layout disagree");
-  if (kind != 0) {
+  const LogKind kind = recognise_file(s, path);
+  fuzz::check(kind == s.layout.file_kind && static_cast<int>(kind) <= 2, "kind and layout disagree");
+  if (kind != LogKind::unknown) {
     fuzz::check(s.layout.col_ob != 0 && s.layout.head_line >= 1 && s.layout.head_line <= 16,
                 "recognised layout without speed column or header line");
     s.all_as_gas = 1;
@@ -47,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   s.fields.files_list.items = {path};
-  load_gas_files(s);
+  load_gas_files(s, s.fields.files_list.items);
   check_counts(s);
 
   s.calc_error = 0;
@@ -57,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t captions = s.fields.cs_giri.items.size();
   fuzz::check(captions >= 3 && captions <= MAX_FIELDS, "caption count out of range");
   fuzz::check(s.fields.cs_lft.items.size() == captions + 1, "long-term list is not the captions + 1");
-  load_ecu_file(s);
+  load_ecu_file(s, s.fields.file_cont, chosen_ecu_columns(s.fields));
   check_counts(s);
   return 0;
 }

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/axis.h"
-#include "calc/methods.h"
+#include "shell/axis_setup.h"
+#include "shell/method_steps.h"
 #include "core/state.h"
 #include "fuzz_support.h"
 #include "import/pair_files.h"

@@ -51,8 +51,6 @@ FreshState::FreshState() : state_(the_state()) {
   s.calc_error = 0;
   s.all_as_gas = 0;
   s.run_active = false;
-  s.line_fields = {};
-  s.field_count = 0;
   s.sync_k = 0;
   s.sync_b = 0;
   s.decimal_separator = ',';

@@ -1,28 +1,15 @@
 #include <cstdint>
-#include <string>
 
 #include "calc/binning.h"
 #include "calc/method_cells.h"
-#include "calc/method_tables.h"
 #include "calc/methods.h"
 #include "calc/record_bins.h"
-#include "core/log.h"
-#include "core/pages.h"
-#include "core/state.h"
-#include "core/text.h"
 
 namespace veltaro {
 
-void calc_avg_map(State& state) {
-  log_add(state, "Расчёт по средним значениям МАР...");
-  log_window_lines(state);
-  show_page(state, Page::t_kmap);
-  fill_avg_map_tables(state);
-}
-
-void fill_avg_map_tables(State& state) {
-  const Axis& a = state.axis;
-  const RecordStore& s = state.store;
+MethodResult avg_map_result(const Axis& a, const RecordStore& s, const CellTick& tick) {
+  MethodResult r;
+  start_average_result(a, r);
   Windows<double> rows;
   Windows<int64_t> cols;
   axis_windows(a, rows, cols);
@@ -43,12 +30,13 @@ void fill_avg_map_tables(State& state) {
 
   for (int j = 0; j < a.ob_count; ++j) {
     for (int i = 0; i < a.vpr_count; ++i) {
-      process_events(state);
+      if (tick) tick();
       const CellSum& b = benz.at(i, j);
       const CellSum& g = gas.at(i, j);
-      write_avg_map_cell(state, j + 1, i + 1, b.sum, b.count, g.sum, g.count);
+      avg_map_cell(j + 1, i + 1, b.sum, b.count, g.sum, g.count, r);
     }
   }
+  return r;
 }
 
 }  // namespace veltaro

@@ -6,25 +6,10 @@
 
 #include "calc/binning.h"
 #include "calc/method_cells.h"
-#include "calc/method_tables.h"
 #include "calc/methods.h"
 #include "calc/record_bins.h"
-#include "core/log.h"
-#include "core/pages.h"
-#include "core/state.h"
-#include "core/text.h"
 
 namespace veltaro {
-
-void calc_avg_vpr(State& state) {
-  const Axis& a = state.axis;
-  log_add(state, "Расчёт по оригинальному макросу...");
-  log_window_lines(state);
-  log_add(state, "Дельта MAP: +" + format_fixed(state, a.map_delta_plus, 3) + " -" +
-                     format_fixed(state, a.map_delta_minus, 3));
-  show_page(state, Page::t_kmap);
-  fill_avg_vpr_tables(state);
-}
 
 namespace {
 
@@ -48,9 +33,9 @@ void column_pressures(const Axis& a, const CellGrid& benz, int j, std::vector<do
 
 }  // namespace
 
-void fill_avg_vpr_tables(State& state) {
-  const Axis& a = state.axis;
-  const RecordStore& s = state.store;
+MethodResult avg_vpr_result(const Axis& a, const RecordStore& s, const CellTick& tick) {
+  MethodResult r;
+  start_average_result(a, r);
   Windows<double> rows;
   Windows<int64_t> cols;
   axis_windows(a, rows, cols);
@@ -93,18 +78,22 @@ void fill_avg_vpr_tables(State& state) {
 
     for (int j = first; j < last; ++j) {
       for (int i = 0; i < a.vpr_count; ++i) {
-        process_events(state);
+        if (tick) tick();
         const CellSum& b = benz.at(i, j);
-        write_avg_vpr_cell(state, j + 1, i + 1, b.sum, b.count, [&](double p, double& sum, int32_t& count) {
-          const auto it = std::lower_bound(pressures.begin(), pressures.end(), p);
-          if (it == pressures.end() || !(*it == p)) return;  // NaN
-          const CellSum& g = gas.at(static_cast<int>(it - pressures.begin()), j - first);
-          sum = g.sum;
-          count = g.count;
-        });
+        avg_vpr_cell(
+            a, j + 1, i + 1, b.sum, b.count,
+            [&](double p, double& sum, int32_t& count) {
+              const auto it = std::lower_bound(pressures.begin(), pressures.end(), p);
+              if (it == pressures.end() || !(*it == p)) return;  // NaN
+              const CellSum& g = gas.at(static_cast<int>(it - pressures.begin()), j - first);
+              sum = g.sum;
+              count = g.count;
+            },
+            r);
       }
     }
   }
+  return r;
 }
 
 }  // namespace veltaro

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/state.h"
+#include "core/axis.h"
 
 namespace veltaro {
 

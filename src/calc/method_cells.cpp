@@ -1,20 +1,26 @@
 #include "calc/method_cells.h"
 
-#include <string>
-
-#include "core/log.h"
-#include "core/state.h"
-#include "core/text.h"
-
 namespace veltaro {
 
-void put_cell(MapTable& table, int col, int row, std::string_view text) { table.set_cell(col, row, text); }
+namespace {
+constexpr int MEAN_DECIMALS = 3;    // petrol and gas means of the average methods
+constexpr int CHANGE_DECIMALS = 2;  // their change map
+}  // namespace
 
-void log_window_lines(State& state) {
-  const Axis& a = state.axis;
-  log_add(state, "Дельта впрыска: +" + format_fixed(state, a.vpr_delta_plus, 3) + " -" +
-                     format_fixed(state, a.vpr_delta_minus, 3));
-  log_add(state, "Дельта оборотов: +" + std::to_string(a.ob_delta_plus) + " -" + std::to_string(a.ob_delta_minus));
+void start_average_result(const Axis& axis, MethodResult& r) {
+  const int cols = axis.ob_count + 1, rows = axis.vpr_count + 1;
+  r.kor.reset(cols, rows, CHANGE_DECIMALS);
+  r.benz.reset(cols, rows, MEAN_DECIMALS);
+  r.gaz.reset(cols, rows, MEAN_DECIMALS);
+  r.n_benz.reset(cols, rows);
+  r.n_gaz.reset(cols, rows);
+  r.reference_pressure.assign(static_cast<size_t>(cols) * rows, 0.0);
+}
+
+void start_trim_result(const Axis& axis, int decimals, MethodResult& r) {
+  const int cols = axis.ob_count + 1, rows = axis.vpr_count + 1;
+  r.kor.reset(cols, rows, decimals);
+  r.n_kor.reset(cols, rows);
 }
 
 }  // namespace veltaro

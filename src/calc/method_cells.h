@@ -1,24 +1,26 @@
 #pragma once
-// What the methods write into one cell once its records are summed; shared by
-// the fast table fillers and the plain per-cell scans they are held against.
+// What the methods make of one cell once its records are summed; shared by
+// the fast grid fillers and the plain per-cell scans they are held against.
 #include <cmath>
 #include <cstdint>
-#include <string_view>
 
-#include "core/map_table.h"
-#include "core/state.h"
-#include "core/text.h"
+#include "calc/method_result.h"
+#include "core/axis.h"
 
 namespace veltaro {
 
-inline constexpr std::string_view NO_VALUE = "-";
+// The change map of the engine-controller method: a cell with one record has a
+// value, shown to hundredths; two controllers: two pairs, tenths.
+inline constexpr int32_t ECU_MIN_RECORDS = 1;
+inline constexpr int ECU_DECIMALS = 2;
+inline constexpr int32_t TWO_MIN_PAIRS = 2;
+inline constexpr int TWO_DECIMALS = 1;
 
-// Writes one cell. Kept out of line: inlined, GCC 12 at -O3 warns falsely
-// (-Wrestrict) about the string copy.
-void put_cell(MapTable& table, int col, int row, std::string_view text);
-
-// The injection-time and speed window lines that the two average methods log.
-void log_window_lines(State& state);
+// The shape every method gives its result: the map's columns and rows with
+// their headers. The average methods fill all three grids, the trim methods
+// only the change map.
+void start_average_result(const Axis& axis, MethodResult& r);
+void start_trim_result(const Axis& axis, int decimals, MethodResult& r);
 
 // The pressure that method 0 looks gas records up at: the petrol mean rounded
 // to hundredths, an exact half to the even neighbour. Done in double so that
@@ -37,72 +39,53 @@ inline double map_window_high(const Axis& axis, double reference) {
 // Method 0, cell (col, row) from the petrol sum and a lookup of the gas sum at a
 // reference pressure (called only when the cell has petrol records).
 template <class GasAt>
-void write_avg_vpr_cell(State& state, int col, int row, double benz_sum, int32_t benz_count, GasAt&& gas_at) {
-  WorkingFields& f = state.fields;
-  Evidence& ev = state.evidence;
-  ev.n_benz.set(col, row, benz_count);
+void avg_vpr_cell(const Axis& axis, int col, int row, double benz_sum, int32_t benz_count, GasAt&& gas_at,
+                  MethodResult& r) {
+  const size_t at = static_cast<size_t>(col) * r.n_benz.row_count() + row;
+  r.n_benz.set(col, row, benz_count);
   if (benz_count < 1) {
-    ev.reference_pressure[static_cast<size_t>(col) * ev.n_benz.row_count() + row] = std::nan("");
-    put_cell(f.g_benz, col, row, NO_VALUE);
-    put_cell(f.g_gaz, col, row, NO_VALUE);
-    put_cell(f.g_kor, col, row, NO_VALUE);
+    r.reference_pressure[at] = std::nan("");
     return;
   }
   const double benz_mean = benz_sum / benz_count;
-  put_cell(f.g_benz, col, row, format_fixed(state, benz_mean, 3));
+  r.benz.set(col, row, benz_mean);
   double gas_sum = 0;
   int32_t gas_count = 0;
   const double reference = reference_pressure(benz_mean);
-  ev.reference_pressure[static_cast<size_t>(col) * ev.n_benz.row_count() + row] = reference;
+  r.reference_pressure[at] = reference;
   gas_at(reference, gas_sum, gas_count);
-  ev.n_gaz.set(col, row, gas_count);
-  if (gas_count < 1) {
-    put_cell(f.g_gaz, col, row, NO_VALUE);
-    put_cell(f.g_kor, col, row, NO_VALUE);
-    return;
-  }
+  r.n_gaz.set(col, row, gas_count);
+  if (gas_count < 1) return;
   const double gas_mean = gas_sum / gas_count;
-  put_cell(f.g_gaz, col, row, format_fixed(state, gas_mean, 3));
+  r.gaz.set(col, row, gas_mean);
   // The divisor is the row's axis point, never a measured time; points are > 0.
-  const double point = state.axis.vpr_points[row - 1];
-  put_cell(f.g_kor, col, row, format_fixed(state, (gas_mean - point) / point * 100, 2));
+  const double point = axis.vpr_points[row - 1];
+  r.kor.set(col, row, (gas_mean - point) / point * 100);
 }
 
 // Method 1, cell (col, row) from the petrol and gas pressure sums.
-inline void write_avg_map_cell(State& state, int col, int row, double benz_sum, int32_t benz_count,
-                               double gas_sum, int32_t gas_count) {
-  WorkingFields& f = state.fields;
-  state.evidence.n_benz.set(col, row, benz_count);
-  state.evidence.n_gaz.set(col, row, gas_count);
+inline void avg_map_cell(int col, int row, double benz_sum, int32_t benz_count, double gas_sum,
+                         int32_t gas_count, MethodResult& r) {
+  r.n_benz.set(col, row, benz_count);
+  r.n_gaz.set(col, row, gas_count);
   double benz_mean = 0, gas_mean = 0;
   if (benz_count >= 1) {
     benz_mean = benz_sum / benz_count;
-    put_cell(f.g_benz, col, row, format_fixed(state, benz_mean, 3));
-  } else {
-    put_cell(f.g_benz, col, row, NO_VALUE);
+    r.benz.set(col, row, benz_mean);
   }
   if (gas_count >= 1) {
     gas_mean = gas_sum / gas_count;
-    put_cell(f.g_gaz, col, row, format_fixed(state, gas_mean, 3));
-  } else {
-    put_cell(f.g_gaz, col, row, NO_VALUE);
+    r.gaz.set(col, row, gas_mean);
   }
   // A mean of exactly 0 counts as no data; a change of exactly 0 shows as "-".
   const double change = (benz_mean != 0 && gas_mean != 0) ? (benz_mean - gas_mean) / gas_mean * 100 : 0;
-  if (change != 0)
-    put_cell(f.g_kor, col, row, format_fixed(state, change, 2));
-  else
-    put_cell(f.g_kor, col, row, NO_VALUE);
+  if (change != 0) r.kor.set(col, row, change);
 }
 
 // Methods 2 and 3: the mean total trim once at least min_count records are taken.
-inline void write_trim_cell(State& state, int col, int row, double sum, int32_t count, int32_t min_count,
-                            int decimals) {
-  state.evidence.n_kor.set(col, row, count);
-  if (count >= min_count)
-    put_cell(state.fields.g_kor, col, row, format_fixed(state, sum / count, decimals));
-  else
-    put_cell(state.fields.g_kor, col, row, NO_VALUE);
+inline void trim_cell(int col, int row, double sum, int32_t count, int32_t min_count, MethodResult& r) {
+  r.n_kor.set(col, row, count);
+  if (count >= min_count) r.kor.set(col, row, sum / count);
 }
 
 }  // namespace veltaro

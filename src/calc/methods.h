@@ -1,13 +1,19 @@
 #pragma once
-// The four calculation methods.
+// The four calculation methods: each reads the axis and the loaded records
+// (and, for two controllers, the synchronisation) and returns the map cells as
+// numbers with the records behind them. Cells are computed column by column,
+// row by row within a column, with `tick` called once before each cell.
+#include "calc/method_result.h"
+#include "calc/sync_search.h"
+#include "core/axis.h"
+#include "core/record_store.h"
+
 namespace veltaro {
 
-struct State;
-
-void calc_avg_vpr(State& state);  // method 0: average injection time
-void calc_avg_map(State& state);  // method 1: average MAP
-void calc_ecu(State& state);      // method 2: engine-controller fuel trims
-void run_two(State& state);       // method 3: two controllers (loads, syncs, computes)
-void calc_two(State& state);      // method 3: the change map from synced records
+MethodResult avg_vpr_result(const Axis& axis, const RecordStore& store, const CellTick& tick = {});  // method 0
+MethodResult avg_map_result(const Axis& axis, const RecordStore& store, const CellTick& tick = {});  // method 1
+MethodResult ecu_result(const Axis& axis, const RecordStore& store, const CellTick& tick = {});      // method 2
+// Method 3: engine-controller record e pairs with gas record B + K*e.
+MethodResult two_result(const Axis& axis, const RecordStore& store, SyncFit sync, const CellTick& tick = {});
 
 }  // namespace veltaro

@@ -1,7 +1,6 @@
 #include "calc/record_bins.h"
 
 #include "calc/method_cells.h"
-#include "core/log.h"
 
 namespace veltaro {
 
@@ -20,15 +19,18 @@ void bin_petrol_map(const RecordStore& s, const Windows<double>& rows, const Win
       });
 }
 
-void write_trim_table(State& state, const CellGrid& trims, int32_t min_count, int decimals) {
-  const Axis& a = state.axis;
+MethodResult trim_result(const Axis& a, const CellGrid& trims, int32_t min_count, int decimals,
+                         const CellTick& tick) {
+  MethodResult r;
+  start_trim_result(a, decimals, r);
   for (int j = 0; j < a.ob_count; ++j) {
     for (int i = 0; i < a.vpr_count; ++i) {
-      process_events(state);
+      if (tick) tick();
       const CellSum& c = trims.at(i, j);
-      write_trim_cell(state, j + 1, i + 1, c.sum, c.count, min_count, decimals);
+      trim_cell(j + 1, i + 1, c.sum, c.count, min_count, r);
     }
   }
+  return r;
 }
 
 }  // namespace veltaro

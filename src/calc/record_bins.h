@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "calc/binning.h"
-#include "core/state.h"
+#include "calc/method_result.h"
+#include "core/axis.h"
+#include "core/record_store.h"
 
 namespace veltaro {
 
@@ -30,8 +32,10 @@ void bin_trims(const RecordStore& s, const Windows<double>& rows, const Windows<
       });
 }
 
-// Writes the mean trim of every cell into g_kor in visiting order (columns
-// outer, rows inner), letting the window process its events once per cell.
-void write_trim_table(State& state, const CellGrid& trims, int32_t min_count, int decimals);
+// The change map of a trim method: the mean trim of every cell with at least
+// min_count records, in visiting order (columns outer, rows inner), `tick`
+// called once per cell.
+MethodResult trim_result(const Axis& axis, const CellGrid& trims, int32_t min_count, int decimals,
+                         const CellTick& tick);
 
 }  // namespace veltaro

@@ -3,12 +3,14 @@
 // engine speed: engine-controller record e pairs with gas record B + K*e.
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
+#include "calc/sync_search.h"
+#include "core/record_store.h"
 #include "core/text.h"
+#include "core/working_fields.h"
 
 namespace veltaro {
-
-struct State;
 
 // The gas-controller record paired with engine-controller record e under (k, b).
 inline int32_t aligned_index(int32_t e, float k, int32_t b, int32_t gas_count) {
@@ -21,10 +23,15 @@ inline int32_t aligned_index(int32_t e, float k, int32_t b, int32_t gas_count) {
   return sum;
 }
 
-// Searches K and B when ds_k_text and ds_b_text hold neutral values.
-void sync_search(State& state);
+// What a pair of coefficients makes of the two logs: both speed curves over
+// the engine-controller records and their mean difference.
+struct SyncTrace {
+  std::vector<ChartPoint> ecu_curve;
+  std::vector<ChartPoint> gas_curve;  // empty when there is no gas record to pair with
+  bool partnerless = false;           // engine-controller records but no gas record
+  float mean = 0;                     // mean speed difference, summed in single precision
+};
 
-// Applies ds_k_text / ds_b_text, draws both speed curves, judges the result.
-void sync_check(State& state);
+SyncTrace trace_sync(const RecordStore& store, SyncFit fit);
 
 }  // namespace veltaro

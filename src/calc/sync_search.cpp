@@ -18,8 +18,7 @@
 #include <vector>
 
 #include "calc/sync.h"
-#include "core/log.h"
-#include "core/state.h"
+#include "core/record_store.h"
 #include "core/text.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -176,27 +175,6 @@ SyncFit sync_fit(const uint16_t* ecu_ob, int32_t ecu_count, const uint16_t* gas_
     }
   }
   return best;
-}
-
-void sync_search_with(State& state, SyncFitFn fit_fn) {
-  WorkingFields& f = state.fields;
-  const auto b = static_cast<int32_t>(text_to_int(f.ds_b_text));
-  const auto k = static_cast<float>(text_to_float(f.ds_k_text));
-  if (b != 0 || !(k >= 0.99f && k <= 1.01f)) return;  // the user's coefficients stand
-  const RecordStore& store = state.store;
-  if (store.ecu_count < 50 || store.gas_count < 110) {
-    log_error(state, "Недостаточно данных!");
-    return;
-  }
-  log_add(state, "Подбор коэффициентов синхронизации данных. Подождите...");
-  const SyncFit fit = fit_fn(store.ecu_ob.data(), store.ecu_count, store.gas_ob.data(), store.gas_count);
-  f.ds_b_text = std::to_string(fit.b);
-  f.ds_k_text = format_fixed(state, fit.k, 2);
-}
-
-void sync_search(State& state) {
-  sync_search_with(state, [](const uint16_t* ecu_ob, int32_t ecu_count, const uint16_t* gas_ob,
-                             int32_t gas_count) { return sync_fit(ecu_ob, ecu_count, gas_ob, gas_count); });
 }
 
 }  // namespace veltaro

@@ -22,14 +22,8 @@ enum class SyncLanes { best, portable };
 SyncFit sync_fit(const uint16_t* ecu_ob, int32_t ecu_count, const uint16_t* gas_ob,
                  int32_t gas_count, SyncLanes lanes = SyncLanes::best, int threads = 0);
 
-struct State;
-
 // A search over the two speed arrays (the fast one or the plain reference).
 using SyncFitFn = SyncFit (*)(const uint16_t* ecu_ob, int32_t ecu_count, const uint16_t* gas_ob,
                               int32_t gas_count);
-
-// sync_search with the given search: runs it only for neutral coefficients
-// and enough records, logs, and writes the coefficients found.
-void sync_search_with(State& state, SyncFitFn fit);
 
 }  // namespace veltaro

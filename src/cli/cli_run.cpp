@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/axis.h"
+#include "shell/axis_setup.h"
 #include "calc/record_fates.h"
 #include "shell/run.h"
 #include "core/state.h"

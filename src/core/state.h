@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/axis.h"
 #include "core/clock.h"
 #include "core/evidence.h"
 #include "core/record_store.h"
@@ -14,11 +15,18 @@
 
 namespace veltaro {
 
+// What recognition made of a trip log.
+enum class LogKind : uint8_t {
+  unknown = 0,  // no header of a known kind among the first lines
+  gas = 1,      // gas-controller log: speed and both injection times
+  ecu = 2,      // engine-controller log: speed and a short-term fuel trim
+};
+
 // Layout of the file last examined by recognise_file (and adjusted by the
 // engine-controller examination and loader).
 struct FileLayout {
   std::string cur_file;
-  uint8_t file_kind = 0;  // 0 none, 1 gas-controller log, 2 engine-controller log
+  LogKind file_kind = LogKind::unknown;
   uint8_t col_ob = 0;
   uint8_t col_vpr_benz = 0;
   uint8_t col_vpr_gas = 0;
@@ -37,21 +45,6 @@ struct ExaminedLayout {
   uint8_t head_line = 0;
 };
 
-struct Axis {
-  std::array<float, 256> vpr_points{};
-  uint8_t vpr_count = 0;
-  std::array<int32_t, 256> ob_points{};
-  uint8_t ob_count = 0;
-  float vpr_delta_minus = 0;
-  float vpr_delta_plus = 0;
-  uint16_t ob_delta_minus = 0;
-  uint16_t ob_delta_plus = 0;
-  float map_delta_minus = 0;
-  float map_delta_plus = 0;
-};
-
-constexpr int MAX_FIELDS = 256;
-
 struct State {
   State();
   State(const State&) = delete;
@@ -67,11 +60,6 @@ struct State {
   uint8_t calc_error = 0;
   uint8_t all_as_gas = 0;
   bool run_active = false;  // a run is under way; a second start is refused
-
-  // Fields 1..256 of the line last split by split_line (index 0 unused).
-  // They view into the caller's line and stay valid as long as that text does.
-  std::array<std::string_view, MAX_FIELDS + 1> line_fields{};
-  int32_t field_count = 0;
 
   // Synchronisation coefficients as last read by sync_check / run_two.
   float sync_k = 0;

@@ -71,27 +71,24 @@ double text_to_float(std::string_view text) {
   return negative ? -acc : acc;
 }
 
-void split_line(State& state, std::string_view text, char separator) {
-  // Fields above field_count are always empty: only the last split's need clearing.
-  for (int32_t i = 1; i <= state.field_count; ++i) state.line_fields[i] = {};
-  if (text.empty()) {
-    state.field_count = 0;
-    return;
-  }
+LineFields split_line(std::string_view text, char separator) {
+  LineFields out;
+  if (text.empty()) return out;
   int32_t count = 1;
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != separator) continue;
-    state.line_fields[count] = text.substr(start, i - start);
+    out.field[count] = text.substr(start, i - start);
     if (count == MAX_FIELDS) {  // a 257th field would open: stop here
-      state.field_count = count;
-      return;
+      out.count = count;
+      return out;
     }
     ++count;
     start = i + 1;
   }
-  state.line_fields[count] = text.substr(start);
-  state.field_count = count;
+  out.field[count] = text.substr(start);
+  out.count = count;
+  return out;
 }
 
 int64_t round_half_even(double value) {

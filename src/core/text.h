@@ -1,6 +1,7 @@
 #pragma once
 // Number readers, line splitting and number formatting used by every part of
 // the program. The readers never fail: a text without digits reads as 0.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,8 +21,18 @@ int64_t text_to_int(std::string_view text);
 // a fraction; any '-' makes the result negative; other bytes are skipped.
 double text_to_float(std::string_view text);
 
-// Splits the text into state.line_fields[1..256] and state.field_count.
-void split_line(State& state, std::string_view text, char separator);
+constexpr int MAX_FIELDS = 256;
+
+// The fields of one line: field[1..count] view into the text that was split
+// and stay valid as long as it does (field[0] is unused).
+struct LineFields {
+  std::array<std::string_view, MAX_FIELDS + 1> field{};
+  int32_t count = 0;
+};
+
+// Splits the text at every separator, at most 256 fields: a 257th is never
+// opened, the rest of the line is dropped.
+LineFields split_line(std::string_view text, char separator);
 
 // Nearest integer, an exact half to the even neighbour. Values that do not
 // fit 64 bits (and NaN) give INT64_MIN, as the processor's conversion does.

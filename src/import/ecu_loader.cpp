@@ -13,22 +13,6 @@ namespace veltaro {
 
 namespace {
 
-// Field number of a chosen item: position + offset, 0 when nothing is chosen.
-uint8_t chosen_column(const PickList& list, int offset) {
-  if (list.index < 0) return 0;
-  return static_cast<uint8_t>(list.index + offset);
-}
-
-// The caption of the chosen item of a column list; empty when none is chosen.
-std::string_view chosen_caption(const PickList& list) {
-  if (list.index < 0 || list.index >= static_cast<int>(list.items.size())) return {};
-  return list.items[list.index];
-}
-
-// A caption that names the unit "%" says the column is in percent already,
-// whatever its values look like: a long-term trim of +0,78 % is no ratio.
-bool captioned_percent(std::string_view caption) { return caption.find('%') != std::string_view::npos; }
-
 // What the rows of the two trim columns held.
 struct TrimColumns {
   bool sft_in_percent = false;
@@ -67,10 +51,10 @@ void normalise_trims(State& state, const TrimColumns& trims) {
 
 }  // namespace
 
-void load_ecu_file(State& state) {
+void load_ecu_file(State& state, std::string_view file, const EcuColumns& columns) {
   RecordStore& store = state.store;
   store.reset_counts();
-  const std::string path = state.fields.file_cont;
+  const std::string path(file);
   // No examined log (its examination already reported why), or one gone
   // since: nothing is loaded and the method finds no records.
   if (!file_exists(path)) return;
@@ -80,10 +64,10 @@ void load_ecu_file(State& state) {
   FileLayout& layout = state.layout;
   layout.splitter = state.examined.splitter;
   layout.head_line = state.examined.head_line;
-  layout.col_ob = chosen_column(state.fields.cs_giri, 1);
-  layout.col_vpr_benz = chosen_column(state.fields.cs_benz, 1);
-  layout.col_sft = chosen_column(state.fields.cs_sft, 1);
-  layout.col_lft = chosen_column(state.fields.cs_lft, 0);
+  layout.col_ob = columns.ob;
+  layout.col_vpr_benz = columns.vpr;
+  layout.col_sft = columns.sft;
+  layout.col_lft = columns.lft;
   const uint8_t ob = layout.col_ob, vpr = layout.col_vpr_benz, sft = layout.col_sft, lft = layout.col_lft;
   if (lft == sft || ob == vpr || vpr == sft || sft == ob || ob == 0 || vpr == 0 || sft == 0) {
     log_error(state, "Данные настроены некорректно.");
@@ -98,8 +82,8 @@ void load_ecu_file(State& state) {
   }
   const int widest = std::max({ob, vpr, sft, lft});
   TrimColumns trims;
-  trims.sft_in_percent = captioned_percent(chosen_caption(state.fields.cs_sft));
-  trims.lft_in_percent = lft != 0 && captioned_percent(chosen_caption(state.fields.cs_lft));
+  trims.sft_in_percent = columns.sft_captioned_percent;
+  trims.lft_in_percent = lft != 0 && columns.lft_captioned_percent;
   RowFields fields;
   while (reader.next(line)) {
     if (!split_row(line, splitter, widest, fields)) continue;

@@ -1,9 +1,28 @@
 #pragma once
 // Loading of the examined engine-controller log by the chosen columns.
+#include <cstdint>
+#include <string_view>
+
 namespace veltaro {
 
 struct State;
 
-void load_ecu_file(State& state);
+// Field numbers (from 1) of the quantities in an engine-controller row, as the
+// column lists choose them; 0 for a column not chosen (the long-term trim may
+// be switched off).
+struct EcuColumns {
+  uint8_t ob = 0;
+  uint8_t vpr = 0;
+  uint8_t sft = 0;
+  uint8_t lft = 0;
+  bool sft_captioned_percent = false;  // the column's caption names "%": no ratio to convert
+  bool lft_captioned_percent = false;
+};
+
+// Empties the record store and loads the log at `path` by the separator and
+// header lines of state.examined and the given columns into the
+// engine-controller records; logs the loading and count lines, converts
+// trims logged as ratios. Writes state.layout; failures go through log_error.
+void load_ecu_file(State& state, std::string_view path, const EcuColumns& columns);
 
 }  // namespace veltaro

@@ -26,7 +26,7 @@ inline uint16_t field_speed(const RowFields& fields, uint8_t col) {
 LoadedRows load_file(State& state) {
   LoadedRows seen;
   const FileLayout& layout = state.layout;
-  if (layout.file_kind == 0 || !file_exists(layout.cur_file)) return seen;
+  if (layout.file_kind == LogKind::unknown || !file_exists(layout.cur_file)) return seen;
   FileBytes bytes;
   if (!read_log_file(layout.cur_file, bytes)) return seen;
 
@@ -43,7 +43,7 @@ LoadedRows load_file(State& state) {
                                layout.col_sft, layout.col_lft});
   RecordStore& store = state.store;
   RowFields fields;
-  if (layout.file_kind == 1) {
+  if (layout.file_kind == LogKind::gas) {
     // A gas-controller layout always has both injection times; this guards the reader.
     if (layout.col_vpr_benz == 0 || layout.col_vpr_gas == 0) return seen;
     while (reader.next(line)) {
@@ -79,18 +79,16 @@ LoadedRows load_file(State& state) {
   return seen;
 }
 
-void load_gas_files(State& state) {
+void load_gas_files(State& state, const std::vector<std::string>& paths) {
   RecordStore& store = state.store;
   store.reset_counts();
-  // Entries are copied out: the window may change the list while files load.
-  const std::vector<std::string> paths = state.fields.files_list.items;
   for (const std::string& path : paths) {
     state.all_as_gas = 0;
     switch (recognise_file(state, path)) {
-      case 0:
+      case LogKind::unknown:
         log_add(state, "Неизвестный формат файла: " + std::string(short_name(path)));
         break;
-      case 2:
+      case LogKind::ecu:
         log_add(state, "Неподходящий тип файла: " + std::string(short_name(path)));
         break;
       default:

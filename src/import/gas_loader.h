@@ -1,5 +1,8 @@
 #pragma once
 // Loading of gas-controller logs into petrol-driving and gas-driving records.
+#include <string>
+#include <vector>
+
 namespace veltaro {
 
 struct State;
@@ -9,10 +12,14 @@ struct LoadedRows {
   bool sft_number = false;  // an engine-controller row held a number in its short-term trim field
 };
 
-// Reads the data rows of state.layout.cur_file by the layout and appends records.
+// Reads the data rows of state.layout.cur_file by the layout and appends
+// records (all as gas-driving ones when state.all_as_gas is set).
 LoadedRows load_file(State& state);
 
-// Empties the record store and loads every file of files_list, then reports.
-void load_gas_files(State& state);
+// Empties the record store and loads every file of `paths` (recognised by the
+// charset of cs_charset), then logs the counts, checks them and brings the
+// pressures to one scale. Writes state.store, state.layout, state.all_as_gas;
+// failures go through log_error.
+void load_gas_files(State& state, const std::vector<std::string>& paths);
 
 }  // namespace veltaro

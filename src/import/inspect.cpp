@@ -107,11 +107,11 @@ void inspect_file(State& state, std::string_view file) {
     std::string_view raw;
     for (int number = 0; number < data_line && reader.next(raw); ++number) {
       // Separators are ASCII and survive the conversion: split first, convert the fields.
-      split_line(state, raw, separator);
-      if (state.field_count < 3) continue;
-      widest = std::max(widest, state.field_count);
-      for (int32_t k = 0; k < state.field_count; ++k) {
-        const std::string_view field = state.line_fields[k + 1];
+      const LineFields fields = split_line(raw, separator);
+      if (fields.count < 3) continue;
+      widest = std::max(widest, fields.count);
+      for (int32_t k = 0; k < fields.count; ++k) {
+        const std::string_view field = fields.field[k + 1];
         if (cp1251) {
           header_texts[k] += cp1251_to_utf8(field);
         } else {
@@ -120,8 +120,6 @@ void inspect_file(State& state, std::string_view file) {
         header_texts[k] += ' ';
       }
     }
-    // The fields view into this routine's copy of the file, which ends here.
-    split_line(state, {}, separator);
   }
   if (widest == 0) {
     log_error(state, "При чтении файла произошла ошибка.");
@@ -136,7 +134,7 @@ void inspect_file(State& state, std::string_view file) {
   f.file_cont = path;
 
   uint8_t lines_to_skip = static_cast<uint8_t>(data_line);
-  if (recognise_file(state, path) == 2) {
+  if (recognise_file(state, path) == LogKind::ecu) {
     const FileLayout& layout = state.layout;
     preselect(f.cs_giri, layout.col_ob - 1);
     preselect(f.cs_benz, layout.col_vpr_benz - 1);

@@ -12,11 +12,11 @@ namespace veltaro {
 
 void pick_pair_file(State& state, std::string_view path) {
   switch (recognise_file(state, path)) {
-    case 1:
+    case LogKind::gas:
       log_add(state, "Выбран файл данных газового контроллера: " + std::string(short_name(path)));
       state.fields.file_gas = std::string(path);
       break;
-    case 2:
+    case LogKind::ecu:
       log_add(state, "Выбран файл данных контроллера двигателя: " + std::string(short_name(path)));
       state.fields.file_cont = std::string(path);
       break;
@@ -26,14 +26,14 @@ void pick_pair_file(State& state, std::string_view path) {
   }
 }
 
-void load_pair_files(State& state) {
+void load_pair_files(State& state, std::string_view gas, std::string_view cont) {
   state.all_as_gas = 1;
-  if (recognise_file(state, state.fields.file_gas) != 1) {
+  if (recognise_file(state, gas) != LogKind::gas) {
     log_error(state, "Ошибка файла данных газового контроллера!");
     return;
   }
   load_file(state);
-  if (recognise_file(state, state.fields.file_cont) != 2) {
+  if (recognise_file(state, cont) != LogKind::ecu) {
     log_error(state, "Ошибка файла данных контроллера двигателя!");
     return;
   }

@@ -9,7 +9,10 @@ struct State;
 // Recognises a chosen file and puts it into the matching slot.
 void pick_pair_file(State& state, std::string_view path);
 
-// Loads the gas-controller log of file_gas and the engine-controller log of file_cont.
-void load_pair_files(State& state);
+// Loads the gas-controller log `gas` (every row as a gas-driving record) and
+// the engine-controller log `cont` into the record store, with their loading
+// and count lines; writes state.layout and state.all_as_gas. Failures go
+// through log_error.
+void load_pair_files(State& state, std::string_view gas, std::string_view cont);
 
 }  // namespace veltaro

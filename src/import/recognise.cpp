@@ -85,35 +85,35 @@ void classify(std::string_view field, int number, Columns& c) {
 
 }  // namespace
 
-uint8_t recognise_file(State& state, std::string_view file) {
+LogKind recognise_file(State& state, std::string_view file) {
   FileLayout& layout = state.layout;
   std::string path(file);  // the caller's text may be the old cur_file itself
   layout = FileLayout{};
   layout.cur_file = path;
 
   FileBytes bytes;
-  if (!file_exists(path) || !read_log_file(path, bytes, kHeaderLines)) return 0;
+  if (!file_exists(path) || !read_log_file(path, bytes, kHeaderLines)) return LogKind::unknown;
 
   // Conversion and upper case never make or remove a separator byte, so the
   // raw line is split and only the fields in use are converted.
   const bool cp1251 = state.fields.cs_charset.index == 0;
   LineReader reader(bytes.text());
   std::string_view line;
-  uint8_t kind = 0;
-  for (size_t number = 1; number <= kHeaderLines && kind == 0 && reader.next(line); ++number) {
+  LogKind kind = LogKind::unknown;
+  for (size_t number = 1; number <= kHeaderLines && kind == LogKind::unknown && reader.next(line); ++number) {
     for (const char separator : {'\t', ';', ','}) {
-      split_line(state, line, separator);
-      if (state.field_count < 3) continue;
+      const LineFields fields = split_line(line, separator);
+      if (fields.count < 3) continue;
       Columns cols;
-      for (int32_t f = 1; f <= state.field_count; ++f) {
-        const std::string_view raw = state.line_fields[f];
+      for (int32_t f = 1; f <= fields.count; ++f) {
+        const std::string_view raw = fields.field[f];
         classify(cp1251 ? utf8_simple_upper(cp1251_to_utf8(raw)) : utf8_simple_upper(raw), f, cols);
       }
       if (cols.ob == 0) continue;
       if (cols.vpr_benz != 0 && cols.vpr_gas != 0) {
-        kind = 1;
+        kind = LogKind::gas;
       } else if (cols.sft != 0) {
-        kind = 2;
+        kind = LogKind::ecu;
       } else {
         continue;
       }
@@ -129,8 +129,6 @@ uint8_t recognise_file(State& state, std::string_view file) {
       break;
     }
   }
-  // The fields view into this routine's copy of the file, which ends here.
-  split_line(state, {}, ',');
   return kind;
 }
 

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/state.h"
+
 namespace veltaro {
 
 struct State;
 
-// Fills state.layout for the file and returns its kind (0, 1 or 2).
-uint8_t recognise_file(State& state, std::string_view path);
+// Reads cs_charset; writes state.layout (cur_file, kind, columns, header
+// line, separator) and returns the kind.
+LogKind recognise_file(State& state, std::string_view path);
 
 }  // namespace veltaro

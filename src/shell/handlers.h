@@ -13,7 +13,7 @@
 //   fill dialog's button     Button1Click                       (shell/fill_points.h)
 //   output menu              write_text_export, print_map       (output/*.h)
 //   change-map colours       cell_colour, corner hit test       (output/cell_colour.h)
-#include "calc/axis.h"
+#include "shell/axis_setup.h"
 #include "import/file_command.h"
 #include "import/inspect.h"
 #include "output/cell_colour.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/axis.h"
+#include "shell/axis_setup.h"
 #include "core/log.h"
 #include "core/state.h"
 #include "shell/settings_file.h"

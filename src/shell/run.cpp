@@ -2,12 +2,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
-#include "calc/axis.h"
-#include "calc/methods.h"
 #include "core/log.h"
 #include "core/state.h"
 #include "import/gas_loader.h"
+#include "shell/axis_setup.h"
+#include "shell/method_steps.h"
 
 namespace veltaro {
 
@@ -53,8 +54,10 @@ void run_steps(State& state) {
       ran = method_two;
       run_two(state);
       break;
-    default:
-      load_gas_files(state);
+    default: {
+      // Copied: the window may change the list while the files load.
+      const std::vector<std::string> paths = state.fields.files_list.items;
+      load_gas_files(state, paths);
       if (state.calc_error) return;
       // The method list may have changed while the logs loaded.
       ran = state.fields.alg_select.index == method_avg_vpr ? method_avg_vpr : method_avg_map;
@@ -63,6 +66,7 @@ void run_steps(State& state) {
       else
         calc_avg_map(state);
       break;
+    }
   }
   if (state.calc_error) return;
   // Where the records fell is worked out only when asked for (tally_last_run).

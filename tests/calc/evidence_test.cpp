@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/axis.h"
-#include "calc/method_tables.h"
+#include "shell/axis_setup.h"
+#include "support/method_tables.h"
 #include "calc/record_fates.h"
 #include "core/state.h"
 #include "import/file_command.h"

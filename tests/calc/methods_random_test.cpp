@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/method_tables.h"
-#include "calc/reference/methods_reference.h"
+#include "support/method_tables.h"
+#include "support/method_tables.h"
 #include "calc/reference/record_fates_reference.h"
 #include "calc/record_fates.h"
 #include "core/state.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/axis.h"
-#include "calc/methods.h"
+#include "shell/axis_setup.h"
+#include "shell/method_steps.h"
 #include "core/state.h"
 #include "import/inspect.h"
 #include "import/pair_files.h"

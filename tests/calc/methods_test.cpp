@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc/axis.h"
-#include "calc/method_tables.h"
-#include "calc/methods.h"
+#include "shell/axis_setup.h"
+#include "support/method_tables.h"
+#include "shell/method_steps.h"
 #include "core/state.h"
 #include "support/recording_window.h"
 

@@ -6,6 +6,7 @@
 
 #include "calc/sync.h"
 #include "core/state.h"
+#include "shell/method_steps.h"
 #include "support/recording_window.h"
 
 namespace veltaro {

@@ -11,6 +11,7 @@
 #include "calc/sync.h"
 #include "calc/sync_search.h"
 #include "core/state.h"
+#include "shell/method_steps.h"
 #include "support/recording_window.h"
 
 namespace veltaro {
@@ -42,7 +43,7 @@ struct NamedRoutine {
   const char* name;
   SearchRoutine run;
 };
-const NamedRoutine kRoutines[] = {{"fast", sync_search}, {"reference", sync_search_reference}};
+const NamedRoutine kRoutines[] = {{"fast", sync_search}, {"reference", [](State& s) { sync_search_with(s, sync_fit_reference); }}};
 
 constexpr const char* kSearchLine = "Подбор коэффициентов синхронизации данных. Подождите...";
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/axis.h"
+#include "shell/axis_setup.h"
 #include "core/state.h"
 #include "cli/cli_runner.h"
 #include "support/temp_dir.h"

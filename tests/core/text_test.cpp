@@ -49,43 +49,43 @@ TEST(TextReaders, EndlessDigitRunsNeitherFailNorHang) {
 }
 
 TEST(SplitLine, FieldsAsTheyStand) {
-  State s;
-  split_line(s, "a;b;c", ';');
-  ASSERT_EQ(s.field_count, 3);
-  EXPECT_EQ(s.line_fields[1], "a");
-  EXPECT_EQ(s.line_fields[3], "c");
+  LineFields s;
+  s = split_line("a;b;c", ';');
+  ASSERT_EQ(s.count, 3);
+  EXPECT_EQ(s.field[1], "a");
+  EXPECT_EQ(s.field[3], "c");
 
-  split_line(s, "a;;c", ';');
-  ASSERT_EQ(s.field_count, 3);
-  EXPECT_EQ(s.line_fields[2], "");
+  s = split_line("a;;c", ';');
+  ASSERT_EQ(s.count, 3);
+  EXPECT_EQ(s.field[2], "");
 
-  split_line(s, "a;b;", ';');
-  EXPECT_EQ(s.field_count, 3);
-  EXPECT_EQ(s.line_fields[3], "");
+  s = split_line("a;b;", ';');
+  EXPECT_EQ(s.count, 3);
+  EXPECT_EQ(s.field[3], "");
 
-  split_line(s, ";", ';');
-  EXPECT_EQ(s.field_count, 2);
+  s = split_line(";", ';');
+  EXPECT_EQ(s.count, 2);
 
-  split_line(s, " \"x\" ,y", ';');
-  ASSERT_EQ(s.field_count, 1);
-  EXPECT_EQ(s.line_fields[1], " \"x\" ,y");
-  EXPECT_EQ(s.line_fields[2], "");  // fields above the count are empty
+  s = split_line(" \"x\" ,y", ';');
+  ASSERT_EQ(s.count, 1);
+  EXPECT_EQ(s.field[1], " \"x\" ,y");
+  EXPECT_EQ(s.field[2], "");  // fields above the count are empty
 
-  split_line(s, "", ';');
-  EXPECT_EQ(s.field_count, 0);
+  s = split_line("", ';');
+  EXPECT_EQ(s.count, 0);
 }
 
 TEST(SplitLine, KeepsAtMost256Fields) {
-  State s;
-  split_line(s, std::string(300, ';'), ';');
-  EXPECT_EQ(s.field_count, 256);
-  for (int i = 1; i <= 256; ++i) EXPECT_TRUE(s.line_fields[i].empty());
+  const std::string separators(300, ';');
+  LineFields s = split_line(separators, ';');
+  EXPECT_EQ(s.count, 256);
+  for (int i = 1; i <= 256; ++i) EXPECT_TRUE(s.field[i].empty());
 
   std::string line;
   for (int i = 1; i <= 300; ++i) line += std::to_string(i) + "\t";
-  split_line(s, line, '\t');
-  EXPECT_EQ(s.field_count, 256);
-  EXPECT_EQ(s.line_fields[256], "256");
+  s = split_line(line, '\t');
+  EXPECT_EQ(s.count, 256);
+  EXPECT_EQ(s.field[256], "256");
 }
 
 TEST(RoundHalfEven, SpeedsAndOutOfRangeValues) {

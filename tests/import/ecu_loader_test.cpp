@@ -9,6 +9,7 @@
 #include "import/inspect.h"
 #include "import_test_support.h"
 #include "support/temp_dir.h"
+#include "shell/method_steps.h"
 
 namespace veltaro {
 namespace {
@@ -51,7 +52,7 @@ TEST(LoadEcuFile, ChecksTheColumnChoice) {
     s->fields.cs_benz.index = c.benz;
     s->fields.cs_sft.index = c.sft;
     s->fields.cs_lft.index = c.lft;
-    load_ecu_file(*s);
+    load_ecu_file(*s, s->fields.file_cont, chosen_ecu_columns(s->fields));
     ASSERT_FALSE(s.log().empty());
     EXPECT_EQ(s.log()[0], c.outcome);
     const bool rejected = c.outcome == bad;
@@ -87,7 +88,7 @@ TEST(LoadEcuFile, TurnsRatioTrimsIntoPercent) {
     test::TempDir dir;
     test::ImportState s;
     examine(s, dir.write("ecu.csv", text));
-    load_ecu_file(*s);
+    load_ecu_file(*s, s->fields.file_cont, chosen_ecu_columns(s->fields));
     ASSERT_EQ(s->store.ecu_count, 3);
     for (int i = 0; i < 3; ++i) {
       EXPECT_NEAR(s->store.ecu_sft[i], c.sft_after[i], 1e-4) << i;
@@ -128,7 +129,7 @@ TEST(LoadEcuFile, ShortTermTrimColumnWithoutNumbers) {
     test::TempDir dir;
     test::ImportState s;
     examine(s, dir.write("ecu.csv", kHeader + c.rows));
-    load_ecu_file(*s);
+    load_ecu_file(*s, s->fields.file_cont, chosen_ecu_columns(s->fields));
     std::vector<std::string> log = {"Загрузка файла: ecu.csv ( SC 1 2 3 4 )"};
     log.insert(log.end(), c.log.begin(), c.log.end());
     EXPECT_EQ(s.log(), log);
@@ -146,7 +147,7 @@ TEST(LoadEcuFile, LongTermTrimColumnWithoutNumbersIsSwitchedOff) {
   test::TempDir dir;
   test::ImportState s;
   examine(s, dir.write("ecu.csv", kHeader + "800;2.5;1.02;\n1200;3.1;0.97;\n1800;4.4;1.10;\n"));
-  load_ecu_file(*s);
+  load_ecu_file(*s, s->fields.file_cont, chosen_ecu_columns(s->fields));
   EXPECT_EQ(s->calc_error, 0);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(s->store.ecu_lft[i], 0.0f) << i;
   EXPECT_EQ(s.log(), (std::vector<std::string>{"Загрузка файла: ecu.csv ( SC 1 2 3 4 )", "Записей данных: 3",
@@ -183,7 +184,7 @@ TEST(LoadEcuFile, PercentCaptionKeepsTheTrimsAsTheyAre) {
     s->fields.cs_benz.index = 1;
     s->fields.cs_sft.index = 2;
     s->fields.cs_lft.index = 4;
-    load_ecu_file(*s);
+    load_ecu_file(*s, s->fields.file_cont, chosen_ecu_columns(s->fields));
     ASSERT_EQ(s->calc_error, 0);
     ASSERT_GE(s->store.ecu_count, 3);
     std::vector<std::string> lines(s.log().begin() + 2, s.log().end());
@@ -199,7 +200,7 @@ TEST(LoadEcuFile, LongTermTrimOffGivesZerosAndNoLongTermLine) {
   test::ImportState s;
   examine(s, dir.write("ecu.csv", kHeader + "800;2.5;1.02;0.98\n1200;3.1;0.97;1.01\n1800;4.4;1.10;1.03\n"));
   s->fields.cs_lft.index = 0;
-  load_ecu_file(*s);
+  load_ecu_file(*s, s->fields.file_cont, chosen_ecu_columns(s->fields));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(s->store.ecu_lft[i], 0.0f);
   EXPECT_EQ(s.log().back(), "Данные коррекции нормализованы.");
 }
@@ -208,7 +209,7 @@ TEST(LoadEcuFile, TooFewRecordsAreNotConverted) {
   test::TempDir dir;
   test::ImportState s;
   examine(s, dir.write("ecu.csv", kHeader + "800;2.5;1.02;0.98\n\n1200;3.1\n1800;4.4;1.10;1.03\n"));
-  load_ecu_file(*s);
+  load_ecu_file(*s, s->fields.file_cont, chosen_ecu_columns(s->fields));
   EXPECT_EQ(s.log(), (std::vector<std::string>{"Загрузка файла: ecu.csv ( SC 1 2 3 4 )", "Записей данных: 2",
                                                "Ошибка: Недостаточно данных!"}));
   EXPECT_EQ(s->store.ecu_sft[1], 1.1f);
@@ -220,7 +221,7 @@ TEST(LoadEcuFile, StopsAtTheRecordLimit) {
   for (int i = 0; i < MAX_RECORDS + 5; ++i) text += "2000;3,5;-1,5;2\n";
   test::ImportState s;
   examine(s, dir.write("ecu.csv", text));
-  load_ecu_file(*s);
+  load_ecu_file(*s, s->fields.file_cont, chosen_ecu_columns(s->fields));
   EXPECT_EQ(s->store.ecu_count, MAX_RECORDS);
   EXPECT_EQ(s.log()[1], "Записей данных: 131072 (!максимум!)");
   EXPECT_EQ(s->store.ecu_sft[MAX_RECORDS - 1], -1.5f);
@@ -238,12 +239,12 @@ TEST(LoadEcuFile, ReadsByTheExaminedLayout) {
   test::ImportState s;
   examine(s, ecu);
   s->fields.files_list.items = {gas};
-  load_gas_files(*s);
+  load_gas_files(*s, s->fields.files_list.items);
   ASSERT_EQ(s->layout.splitter, '\t');
   s->calc_error = 0;
   s.window.log_lines.clear();
 
-  load_ecu_file(*s);
+  load_ecu_file(*s, s->fields.file_cont, chosen_ecu_columns(s->fields));
   EXPECT_EQ(s->layout.splitter, ';');
   EXPECT_EQ(s->layout.head_line, 3);
   ASSERT_EQ(s->store.ecu_count, 4);
@@ -264,7 +265,7 @@ TEST(LoadEcuFile, NothingWhenTheShownFileIsGone) {
     test::ImportState s;
     s->fields.file_cont = shown;
     s->store.benz_count = s->store.gas_count = s->store.ecu_count = 7;
-    load_ecu_file(*s);
+    load_ecu_file(*s, s->fields.file_cont, chosen_ecu_columns(s->fields));
     EXPECT_EQ(s->store.benz_count + s->store.gas_count + s->store.ecu_count, 0);
     EXPECT_TRUE(s.log().empty());
     EXPECT_EQ(s->calc_error, 0);

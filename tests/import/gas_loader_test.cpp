@@ -43,7 +43,7 @@ std::vector<Gas> gas_records(const RecordStore& st) {
 
 void load_list(test::ImportState& s, const std::vector<std::string>& paths) {
   s->fields.files_list.items = paths;
-  load_gas_files(*s);
+  load_gas_files(*s, s->fields.files_list.items);
 }
 
 TEST(LoadGasFiles, SortsRowsIntoPetrolAndGasRecords) {
@@ -180,7 +180,7 @@ TEST(LoadGasFiles, FullPetrolGroupKeepsReadingGasRows) {
 
 TEST(LoadFile, EveryRowIsGasWhileAllAsGasIsSet) {
   test::ImportState s;
-  ASSERT_EQ(recognise_file(*s, kImportFixtures + "gas_row_rules.csv"), 1);
+  ASSERT_EQ(recognise_file(*s, kImportFixtures + "gas_row_rules.csv"), LogKind::gas);
   s->all_as_gas = 1;
   load_file(*s);
   EXPECT_EQ(s->store.benz_count, 0);
@@ -198,7 +198,7 @@ TEST(LoadFile, EveryRowIsGasWhileAllAsGasIsSet) {
 TEST(LoadFile, EngineControllerRowsKeepTheirTrims) {
   test::ImportState s;
   s->store.ecu_count = MAX_RECORDS - 2;  // room for two more
-  ASSERT_EQ(recognise_file(*s, kImportFixtures + "ecu_scanner_ratios.csv"), 2);
+  ASSERT_EQ(recognise_file(*s, kImportFixtures + "ecu_scanner_ratios.csv"), LogKind::ecu);
   load_file(*s);
   ASSERT_EQ(s->store.ecu_count, MAX_RECORDS);
   const int first = MAX_RECORDS - 2;
@@ -217,7 +217,7 @@ TEST(LoadFile, NothingWithoutAKindOrAReadableFile) {
   s->layout.cur_file = path;  // kind 0
   s->layout.col_ob = 1;
   load_file(*s);
-  ASSERT_EQ(recognise_file(*s, path), 1);
+  ASSERT_EQ(recognise_file(*s, path), LogKind::gas);
   std::filesystem::remove(path);  // deleted after recognition
   load_file(*s);
   EXPECT_EQ(s->store.benz_count, 0);

@@ -206,7 +206,7 @@ TEST(InspectFile, ExaminedLayoutOutlivesOtherRecognitions) {
   const std::string gas = dir.write("gas.txt", "GIRI\tBENZ\tGAS\n1000\t2,5\t0\n");
   test::ImportState s;
   inspect_file(*s, ecu);
-  ASSERT_EQ(recognise_file(*s, gas), 1);
+  ASSERT_EQ(recognise_file(*s, gas), LogKind::gas);
   EXPECT_EQ(s->layout.splitter, '\t');
   EXPECT_EQ(s->layout.head_line, 1);
   EXPECT_EQ(s->examined.splitter, ';');

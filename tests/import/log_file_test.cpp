@@ -106,17 +106,16 @@ TEST(LineReader, AFinalCrEndsTheTextWithoutLookingPastIt) {
 // fields up to the widest column, and refuses exactly the rows split_line
 // finds too short.
 TEST(SplitRow, AgreesWithSplitLine) {
-  State state;
   const std::string many(300, ';');
   const std::string lines[] = {"", "a", "a;b", "a;b;", ";", "1;2;3;4;5", "1;;3", many, "x;y;z" + many};
   for (const std::string& line : lines) {
     for (int widest : {1, 2, 3, 5, 255}) {
       RowFields fields;
       const bool enough = split_row(line, ';', widest, fields);
-      split_line(state, line, ';');
-      ASSERT_EQ(enough, state.field_count >= widest) << line.size() << " bytes, widest " << widest;
+      const LineFields split = split_line(line, ';');
+      ASSERT_EQ(enough, split.count >= widest) << line.size() << " bytes, widest " << widest;
       if (!enough) continue;
-      for (int k = 1; k <= widest; ++k) EXPECT_EQ(fields[k], state.line_fields[k]) << "field " << k;
+      for (int k = 1; k <= widest; ++k) EXPECT_EQ(fields[k], split.field[k]) << "field " << k;
     }
   }
 }

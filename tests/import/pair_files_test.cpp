@@ -38,7 +38,7 @@ TEST(LoadPairFiles, LoadsEveryGasRowAndTheTrimsAsRead) {
   test::ImportState s;
   s->fields.file_gas = kGasLog;
   s->fields.file_cont = kEcuLog;
-  load_pair_files(*s);
+  load_pair_files(*s, s->fields.file_gas, s->fields.file_cont);
   EXPECT_EQ(s->all_as_gas, 1);
   EXPECT_EQ(s->calc_error, 0);
   // Rows with petrol time 0 are gas records too; only rows short of fields are left out.
@@ -62,7 +62,7 @@ TEST(LoadPairFiles, AppendsToTheCountsItFinds) {
   s->fields.file_gas = kGasLog;
   s->fields.file_cont = kEcuLog;
   s->store.gas_count = 2;
-  load_pair_files(*s);
+  load_pair_files(*s, s->fields.file_gas, s->fields.file_cont);
   EXPECT_EQ(s->store.gas_count, 10);
   EXPECT_EQ(s->store.gas_ob[2], 850);
 }
@@ -87,7 +87,7 @@ TEST(LoadPairFiles, StopsAtASlotWithoutItsKindOfLog) {
     test::ImportState s;
     s->fields.file_gas = c.gas;
     s->fields.file_cont = c.cont;
-    load_pair_files(*s);
+    load_pair_files(*s, s->fields.file_gas, s->fields.file_cont);
     EXPECT_EQ(s->calc_error, 1);
     EXPECT_EQ(s.window.error_boxes, std::vector<std::string>{c.error});
     EXPECT_EQ(s.log().back(), "Ошибка: " + c.error);
@@ -116,7 +116,7 @@ TEST(LoadPairFiles, ShortTermTrimColumnWithoutNumbersStops) {
     test::ImportState s;
     s->fields.file_gas = kGasLog;
     s->fields.file_cont = dir.write("ecu.csv", "RPM;Fuel PW;STFT;LTFT\n" + c.rows);
-    load_pair_files(*s);
+    load_pair_files(*s, s->fields.file_gas, s->fields.file_cont);
     EXPECT_EQ(s->calc_error, c.stops ? 1 : 0);
     std::vector<std::string> log = {"Загрузка файла: gas_row_rules.csv ( SC 1 2 3 4 )",
                                     "Загрузка файла: ecu.csv ( SC 1 2 3 4 )", "Записей газового контроллера: 8",

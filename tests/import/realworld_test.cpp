@@ -11,6 +11,7 @@
 #include "import/pair_files.h"
 #include "import/recognise.h"
 #include "import_test_support.h"
+#include "shell/method_steps.h"
 
 namespace veltaro {
 namespace {
@@ -63,7 +64,7 @@ TEST(RealWorldLogs, ExaminedForAManualColumnChoice) {
   for (const Examination& c : cases) {
     SCOPED_TRACE(c.name);
     test::ImportState s;
-    EXPECT_EQ(recognise_file(*s, c.path), 0);
+    EXPECT_EQ(recognise_file(*s, c.path), LogKind::unknown);
     inspect_file(*s, c.path);
     EXPECT_EQ(s->calc_error, 0);
     EXPECT_EQ(s->fields.file_cont, c.path);
@@ -108,7 +109,7 @@ TEST(RealWorldLogs, LoadedByAManualColumnChoice) {
     s->fields.cs_sft.index = c.sft;
     s->fields.cs_lft.index = c.lft;
     s.window.log_lines.clear();
-    load_ecu_file(*s);
+    load_ecu_file(*s, s->fields.file_cont, chosen_ecu_columns(s->fields));
     EXPECT_EQ(s->calc_error, 0);
     // Trims in percent already: nothing is converted.
     EXPECT_EQ(s.log(), (std::vector<std::string>{c.loading_line, "Записей данных: " + std::to_string(c.count)}));
@@ -132,7 +133,7 @@ TEST(RealWorldLogs, EmptyLogIsRejectedCleanly) {
 
   test::ImportState list;
   list->fields.files_list.items = {kEmptyLog};
-  load_gas_files(*list);
+  load_gas_files(*list, list->fields.files_list.items);
   EXPECT_EQ(list.log(), (std::vector<std::string>{"Неизвестный формат файла: jafner_log0423.csv",
                                                   "Записей движения на бензине: 0", "Записей движения на газе: 0",
                                                   "Ошибка: Недостаточно данных!"}));
@@ -145,7 +146,7 @@ TEST(RealWorldLogs, EmptyLogIsRejectedCleanly) {
 TEST(RealWorldLogs, ScannerLogsAreNoGasControllerLogs) {
   test::ImportState s;
   s->fields.files_list.items = {kBtSsm, kLog0001, kVcds1250, kVcdsCrLf, kCarScanner};
-  load_gas_files(*s);
+  load_gas_files(*s, s->fields.files_list.items);
   EXPECT_EQ(s.log(), (std::vector<std::string>{
                          "Неизвестный формат файла: jafner_BtSsm_20251007_180513.csv",
                          "Неизвестный формат файла: jafner_log0001.csv",
@@ -164,7 +165,7 @@ TEST(RealWorldLogs, CarScannerLongLayoutIsNotExamined) {
   for (int charset : {0, 1}) {
     test::ImportState s;
     s->fields.cs_charset.index = charset;
-    EXPECT_EQ(recognise_file(*s, kCarScanner), 0);
+    EXPECT_EQ(recognise_file(*s, kCarScanner), LogKind::unknown);
     inspect_file(*s, kCarScanner);
     EXPECT_EQ(s.log().back(), "Ошибка: Заголовок не определён.") << charset;
   }

@@ -85,10 +85,10 @@ TEST(RecogniseFile, VocabularyAndDecision) {
     const std::string path = dir.write("log.csv", c.content);
     test::ImportState s;
     s->fields.cs_charset.index = c.charset;
-    EXPECT_EQ(recognise_file(*s, path), c.kind);
+    EXPECT_EQ(static_cast<int>(recognise_file(*s, path)), c.kind);
     const FileLayout& l = s->layout;
     EXPECT_EQ(l.cur_file, path);
-    EXPECT_EQ(l.file_kind, c.kind);
+    EXPECT_EQ(static_cast<int>(l.file_kind), c.kind);
     EXPECT_EQ(cols_of(l), c.cols);
     EXPECT_EQ(l.splitter, c.splitter);
     EXPECT_EQ(l.head_line, c.head_line);
@@ -103,13 +103,13 @@ TEST(RecogniseFile, NoFileClearsTheLayoutButNamesThePath) {
   const std::string binary = dir.write("junk.bin", std::string("\0\x01\xFF;\0;\n\x80", 8));
   for (const std::string& path : {dir.file("missing.csv"), dir.path().string(), empty, binary}) {
     test::ImportState s;
-    ASSERT_EQ(recognise_file(*s, good), 1);
-    EXPECT_EQ(recognise_file(*s, path), 0);
+    ASSERT_EQ(recognise_file(*s, good), LogKind::gas);
+    EXPECT_EQ(recognise_file(*s, path), LogKind::unknown);
     FileLayout cleared;
     cleared.cur_file = path;
     EXPECT_EQ(s->layout.cur_file, cleared.cur_file);
     EXPECT_EQ(cols_of(s->layout), cols_of(cleared));
-    EXPECT_EQ(s->layout.file_kind, 0);
+    EXPECT_EQ(s->layout.file_kind, LogKind::unknown);
     EXPECT_EQ(s->layout.head_line, 0);
     EXPECT_EQ(s->layout.splitter, 0);
   }
@@ -120,7 +120,7 @@ TEST(RecogniseFile, AcceptsTheCurrentFileNameAsItsPath) {
   test::TempDir dir;
   test::ImportState s;
   s->layout.cur_file = dir.write("trip.csv", "giri;benz;gas\n");
-  EXPECT_EQ(recognise_file(*s, s->layout.cur_file), 1);
+  EXPECT_EQ(recognise_file(*s, s->layout.cur_file), LogKind::gas);
   EXPECT_EQ(s->layout.cur_file, dir.file("trip.csv"));
 }
 

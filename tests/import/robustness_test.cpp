@@ -13,6 +13,7 @@
 #include "import/recognise.h"
 #include "import_test_support.h"
 #include "support/temp_dir.h"
+#include "shell/method_steps.h"
 
 namespace veltaro {
 namespace {
@@ -21,16 +22,16 @@ namespace {
 void every_routine(test::ImportState& s, const std::string& path) {
   recognise_file(*s, path);
   s->fields.files_list.items = {path, path};
-  load_gas_files(*s);
+  load_gas_files(*s, s->fields.files_list.items);
   inspect_file(*s, path);
   s->fields.cs_giri.index = 0;
   s->fields.cs_benz.index = 1;
   s->fields.cs_sft.index = 2;
   s->fields.file_cont = path;
-  load_ecu_file(*s);
+  load_ecu_file(*s, s->fields.file_cont, chosen_ecu_columns(s->fields));
   pick_pair_file(*s, path);
   s->fields.file_gas = path;
-  load_pair_files(*s);
+  load_pair_files(*s, s->fields.file_gas, s->fields.file_cont);
 }
 
 std::string binary_junk(size_t size) {
@@ -76,7 +77,7 @@ TEST(ImportRobustness, WideRowsLoadByTheirFirstFields) {
   test::TempDir dir;
   test::ImportState s;
   s->fields.files_list.items = {dir.write("wide.csv", header + "\n" + row + "\n" + row + "\n" + row + "\n")};
-  load_gas_files(*s);
+  load_gas_files(*s, s->fields.files_list.items);
   EXPECT_EQ(s->store.benz_count, 3);
   EXPECT_EQ(s->store.benz_map[2], 0.5f);
 }
@@ -103,7 +104,7 @@ TEST(ImportRobustness, ManyLinesEndedByLoneCr) {
   test::TempDir dir;
   test::ImportState s;
   s->fields.files_list.items = {dir.write("cr.csv", text)};
-  load_gas_files(*s);
+  load_gas_files(*s, s->fields.files_list.items);
   EXPECT_EQ(s->store.benz_count, 100000);
   EXPECT_EQ(s->store.gas_count, 100000);
 }

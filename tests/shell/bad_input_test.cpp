@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/axis.h"
+#include "shell/axis_setup.h"
 #include "core/state.h"
 #include "import/file_command.h"
 #include "output/text_export.h"

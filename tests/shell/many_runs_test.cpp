@@ -28,7 +28,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
-#include "calc/axis.h"
+#include "shell/axis_setup.h"
 #include "calc/record_fates.h"
 #include "core/evidence.h"
 #include "core/state.h"

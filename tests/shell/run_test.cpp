@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/axis.h"
+#include "shell/axis_setup.h"
 #include "core/state.h"
 #include "support/recording_window.h"
 

@@ -4,8 +4,6 @@
 
 #include "calc/method_cells.h"
 #include "calc/sync.h"
-#include "core/log.h"
-#include "core/state.h"
 
 namespace veltaro {
 
@@ -27,12 +25,11 @@ bool in_ob_window(const Axis& a, int j, uint16_t n) {
 
 }  // namespace
 
-void fill_avg_vpr_tables_reference(State& state) {
-  const Axis& a = state.axis;
-  const RecordStore& s = state.store;
+MethodResult avg_vpr_result_reference(const Axis& a, const RecordStore& s) {
+  MethodResult r;
+  start_average_result(a, r);
   for (int j = 0; j < a.ob_count; ++j) {
     for (int i = 0; i < a.vpr_count; ++i) {
-      process_events(state);
       double benz_sum = 0;
       int32_t benz_count = 0;
       for (int32_t e = 0; e < s.benz_count; ++e) {
@@ -41,7 +38,7 @@ void fill_avg_vpr_tables_reference(State& state) {
           ++benz_count;
         }
       }
-      write_avg_vpr_cell(state, j + 1, i + 1, benz_sum, benz_count,
+      avg_vpr_cell(a, j + 1, i + 1, benz_sum, benz_count,
                          [&](double reference, double& sum, int32_t& count) {
                            const double lo = map_window_low(a, reference);
                            const double hi = map_window_high(a, reference);
@@ -53,17 +50,17 @@ void fill_avg_vpr_tables_reference(State& state) {
                                ++count;
                              }
                            }
-                         });
+                         }, r);
     }
   }
+  return r;
 }
 
-void fill_avg_map_tables_reference(State& state) {
-  const Axis& a = state.axis;
-  const RecordStore& s = state.store;
+MethodResult avg_map_result_reference(const Axis& a, const RecordStore& s) {
+  MethodResult r;
+  start_average_result(a, r);
   for (int j = 0; j < a.ob_count; ++j) {
     for (int i = 0; i < a.vpr_count; ++i) {
-      process_events(state);
       double benz_sum = 0, gas_sum = 0;
       int32_t benz_count = 0, gas_count = 0;
       for (int32_t e = 0; e < s.benz_count; ++e) {
@@ -78,17 +75,17 @@ void fill_avg_map_tables_reference(State& state) {
           ++gas_count;
         }
       }
-      write_avg_map_cell(state, j + 1, i + 1, benz_sum, benz_count, gas_sum, gas_count);
+      avg_map_cell(j + 1, i + 1, benz_sum, benz_count, gas_sum, gas_count, r);
     }
   }
+  return r;
 }
 
-void fill_ecu_table_reference(State& state) {
-  const Axis& a = state.axis;
-  const RecordStore& s = state.store;
+MethodResult ecu_result_reference(const Axis& a, const RecordStore& s) {
+  MethodResult r;
+  start_trim_result(a, ECU_DECIMALS, r);
   for (int j = 0; j < a.ob_count; ++j) {
     for (int i = 0; i < a.vpr_count; ++i) {
-      process_events(state);
       double sum = 0;
       int32_t count = 0;
       for (int32_t e = 0; e < s.ecu_count; ++e) {
@@ -98,31 +95,32 @@ void fill_ecu_table_reference(State& state) {
           ++count;
         }
       }
-      write_trim_cell(state, j + 1, i + 1, sum, count, 1, 2);
+      trim_cell(j + 1, i + 1, sum, count, ECU_MIN_RECORDS, r);
     }
   }
+  return r;
 }
 
-void fill_two_table_reference(State& state) {
-  const Axis& a = state.axis;
-  const RecordStore& s = state.store;
+MethodResult two_result_reference(const Axis& a, const RecordStore& s, SyncFit sync) {
+  MethodResult r;
+  start_trim_result(a, TWO_DECIMALS, r);
   for (int j = 0; j < a.ob_count; ++j) {
     for (int i = 0; i < a.vpr_count; ++i) {
-      process_events(state);
       double sum = 0;
       int32_t count = 0;
       // Without gas records no engine-controller record has a partner.
       for (int32_t e = 0; s.gas_count > 0 && e < s.ecu_count; ++e) {
-        const int32_t g = aligned_index(e, state.sync_k, state.sync_b, s.gas_count);
+        const int32_t g = aligned_index(e, sync.k, sync.b, s.gas_count);
         if (in_vpr_window(a, i, s.gas_vpr_benz[g]) && in_ob_window(a, j, s.ecu_ob[e])) {
           sum += s.ecu_lft[e];
           sum += s.ecu_sft[e];
           ++count;
         }
       }
-      write_trim_cell(state, j + 1, i + 1, sum, count, 2, 1);
+      trim_cell(j + 1, i + 1, sum, count, TWO_MIN_PAIRS, r);
     }
   }
+  return r;
 }
 
 }  // namespace veltaro

@@ -1,14 +1,17 @@
 #pragma once
-// The cell loops of the four methods as plain per-cell scans: every record is
-// tested against every cell. Slow, and obviously right; the fast fillers of
-// calc/method_tables.h must produce the very same cell texts.
+// The four methods as plain per-cell scans: every record is tested against
+// every cell. Slow, and obviously right; the fast methods of calc/methods.h
+// must give the very same numbers and counts, bit for bit.
+#include "calc/method_result.h"
+#include "calc/sync_search.h"
+#include "core/axis.h"
+#include "core/record_store.h"
+
 namespace veltaro {
 
-struct State;
-
-void fill_avg_vpr_tables_reference(State& state);
-void fill_avg_map_tables_reference(State& state);
-void fill_ecu_table_reference(State& state);
-void fill_two_table_reference(State& state);
+MethodResult avg_vpr_result_reference(const Axis& axis, const RecordStore& store);
+MethodResult avg_map_result_reference(const Axis& axis, const RecordStore& store);
+MethodResult ecu_result_reference(const Axis& axis, const RecordStore& store);
+MethodResult two_result_reference(const Axis& axis, const RecordStore& store, SyncFit sync);
 
 }  // namespace veltaro

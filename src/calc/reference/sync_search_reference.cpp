@@ -30,6 +30,4 @@ SyncFit sync_fit_reference(const uint16_t* ecu_ob, int32_t ecu_count, const uint
   return best;
 }
 
-void sync_search_reference(State& state) { sync_search_with(state, sync_fit_reference); }
-
 }  // namespace veltaro

@@ -8,13 +8,8 @@
 
 namespace veltaro {
 
-struct State;
-
 // Best (K, B): B from -50 to 50, K from base - 0.50 to base + 0.50 by 0.01.
 SyncFit sync_fit_reference(const uint16_t* ecu_ob, int32_t ecu_count, const uint16_t* gas_ob,
                            int32_t gas_count);
-
-// sync_search with the plain scan: same fields, log lines and messages.
-void sync_search_reference(State& state);
 
 }  // namespace veltaro

@@ -1,4 +1,4 @@
-#include "calc/axis.h"
+#include "shell/axis_setup.h"
 
 #include <algorithm>
 #include <cstdint>

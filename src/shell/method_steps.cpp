@@ -1,0 +1,150 @@
+#include "shell/method_steps.h"
+
+#include <string>
+#include <utility>
+
+#include "calc/methods.h"
+#include "calc/sync.h"
+#include "core/log.h"
+#include "core/pages.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "import/ecu_loader.h"
+#include "import/pair_files.h"
+#include "shell/result_tables.h"
+
+namespace veltaro {
+
+namespace {
+
+constexpr uint32_t RED = 255;
+constexpr uint32_t BLUE = 65536u * 255u;
+
+// The window's pending events, once per cell of a long computation.
+CellTick events_of(State& state) {
+  return [&state] { process_events(state); };
+}
+
+// The injection-time and speed window lines that the two average methods log.
+void log_window_lines(State& state) {
+  const Axis& a = state.axis;
+  log_add(state, "Дельта впрыска: +" + format_fixed(state, a.vpr_delta_plus, 3) + " -" +
+                     format_fixed(state, a.vpr_delta_minus, 3));
+  log_add(state, "Дельта оборотов: +" + std::to_string(a.ob_delta_plus) + " -" + std::to_string(a.ob_delta_minus));
+}
+
+}  // namespace
+
+EcuColumns chosen_ecu_columns(const WorkingFields& f) {
+  const auto column = [](const PickList& list, int offset) {
+    return list.index < 0 ? uint8_t{0} : static_cast<uint8_t>(list.index + offset);
+  };
+  const auto caption = [](const PickList& list) -> std::string_view {
+    if (list.index < 0 || list.index >= static_cast<int>(list.items.size())) return {};
+    return list.items[list.index];
+  };
+  EcuColumns c;
+  c.ob = column(f.cs_giri, 1);
+  c.vpr = column(f.cs_benz, 1);
+  c.sft = column(f.cs_sft, 1);
+  c.lft = column(f.cs_lft, 0);
+  // A caption that names the unit "%" says the column is in percent already,
+  // whatever its values look like: a long-term trim of +0,78 % is no ratio.
+  c.sft_captioned_percent = caption(f.cs_sft).find('%') != std::string_view::npos;
+  c.lft_captioned_percent = caption(f.cs_lft).find('%') != std::string_view::npos;
+  return c;
+}
+
+void calc_avg_vpr(State& state) {
+  const Axis& a = state.axis;
+  log_add(state, "Расчёт по оригинальному макросу...");
+  log_window_lines(state);
+  log_add(state, "Дельта MAP: +" + format_fixed(state, a.map_delta_plus, 3) + " -" +
+                     format_fixed(state, a.map_delta_minus, 3));
+  show_page(state, Page::t_kmap);
+  show_result(state, avg_vpr_result(state.axis, state.store, events_of(state)));
+}
+
+void calc_avg_map(State& state) {
+  log_add(state, "Расчёт по средним значениям МАР...");
+  log_window_lines(state);
+  show_page(state, Page::t_kmap);
+  show_result(state, avg_map_result(state.axis, state.store, events_of(state)));
+}
+
+void calc_ecu(State& state) {
+  log_add(state, "Расчёт по коррекциям контроллера двигателя...");
+  load_ecu_file(state, state.fields.file_cont, chosen_ecu_columns(state.fields));
+  if (state.calc_error) return;
+  log_add(state, "Построение таблицы...");
+  show_page(state, Page::t_kmap);
+  show_result(state, ecu_result(state.axis, state.store, events_of(state)));
+}
+
+void run_two(State& state) {
+  state.store.reset_counts();
+  state.sync_k = static_cast<float>(text_to_float(state.fields.ds_k_text));
+  log_add(state, "Расчёт по данным двух контроллеров...");
+  if (!(state.sync_k > 0)) log_error(state, "Задан некорректный коэффициент \"К\" !");
+  if (state.calc_error) return;
+  // Copied: the window may change the fields while the logs load.
+  const std::string gas = state.fields.file_gas, cont = state.fields.file_cont;
+  load_pair_files(state, gas, cont);
+  if (state.calc_error) return;
+  sync_search(state);
+  sync_check(state);
+  if (state.calc_error) return;
+  calc_two(state);
+}
+
+void calc_two(State& state) {
+  show_page(state, Page::t_kmap);
+  show_result(state, two_result(state.axis, state.store, {state.sync_k, state.sync_b}, events_of(state)));
+}
+
+void sync_search_with(State& state, SyncFitFn fit_fn) {
+  WorkingFields& f = state.fields;
+  const auto b = static_cast<int32_t>(text_to_int(f.ds_b_text));
+  const auto k = static_cast<float>(text_to_float(f.ds_k_text));
+  if (b != 0 || !(k >= 0.99f && k <= 1.01f)) return;  // the user's coefficients stand
+  const RecordStore& store = state.store;
+  if (store.ecu_count < 50 || store.gas_count < 110) {
+    log_error(state, "Недостаточно данных!");
+    return;
+  }
+  log_add(state, "Подбор коэффициентов синхронизации данных. Подождите...");
+  const SyncFit fit = fit_fn(store.ecu_ob.data(), store.ecu_count, store.gas_ob.data(), store.gas_count);
+  f.ds_b_text = std::to_string(fit.b);
+  f.ds_k_text = format_fixed(state, fit.k, 2);
+}
+
+void sync_search(State& state) {
+  sync_search_with(state, [](const uint16_t* ecu_ob, int32_t ecu_count, const uint16_t* gas_ob,
+                             int32_t gas_count) { return sync_fit(ecu_ob, ecu_count, gas_ob, gas_count); });
+}
+
+void sync_check(State& state) {
+  // The coefficients as the fields now hold them: the user's, or those the
+  // search wrote there (rounded to hundredths as they are shown).
+  state.sync_k = static_cast<float>(text_to_float(state.fields.ds_k_text));
+  state.sync_b = static_cast<int32_t>(static_cast<uint32_t>(text_to_int(state.fields.ds_b_text)));
+  SyncTrace trace = trace_sync(state.store, {state.sync_k, state.sync_b});
+
+  Chart& chart = state.fields.ds_chart;
+  chart.series.clear();
+  chart.series.push_back({RED, std::move(trace.ecu_curve)});
+  chart.series.push_back({BLUE, std::move(trace.gas_curve)});
+  // The search has already said so when it ran.
+  if (trace.partnerless) {
+    if (!state.calc_error) log_error(state, "Недостаточно данных!");
+    return;
+  }
+  log_add(state, "Коэффициенты: K = " + format_fixed(state, state.sync_k, 2) +
+                     "   B = " + std::to_string(state.sync_b) +
+                     ".   Средняя разность оборотов: " + format_fixed(state, trace.mean, 2));
+  const Axis& a = state.axis;
+  if (trace.mean > 200 && (trace.mean > a.ob_delta_minus || trace.mean > a.ob_delta_plus))
+    log_error(state, "Данные не синхронизированы!");
+}
+
+}  // namespace veltaro

@@ -1,0 +1,17 @@
+#pragma once
+// The edge between a method's numbers and what the window shows: cell texts in
+// the three map tables and the record counts behind them.
+#include "calc/method_result.h"
+
+namespace veltaro {
+
+struct State;
+
+// Writes the body cells of every grid the result filled into g_kor, g_benz
+// and g_gaz (fixed notation with state.decimal_separator, "-" for a cell
+// without a value) and moves the counts and reference pressures into
+// state.evidence. The tables and the evidence must have the result's shape
+// (setup_axes gives it them).
+void show_result(State& state, MethodResult&& result);
+
+}  // namespace veltaro
