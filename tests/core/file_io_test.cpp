@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -18,11 +20,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string utf8_of(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// The names as UTF-8 (TempDir's narrow names are the ANSI code page on Windows).
 std::set<std::string> names_in(const fs::path& folder) {
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(utf8_of(entry.path().filename()));
   return names;
 }
+
+std::string read_utf8(const std::string& path) {
+  std::ifstream in(fs_path(path), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A file of the folder by its UTF-8 name, as the program names files.
+std::string utf8_file(const test::TempDir& dir, std::string_view name) { return utf8_of(dir.path() / fs_path(name)); }
 
 TEST(SystemErrorText, TheSystemsWordsOrAPlainIoError) {
   EXPECT_EQ(system_error_text(ENOENT), std::strerror(ENOENT));
@@ -34,14 +50,15 @@ TEST(SystemErrorText, TheSystemsWordsOrAPlainIoError) {
 // changed. Nothing but the target is left in the folder.
 TEST(WriteFileAtomically, ReplacesTheFileInOneStep) {
   test::TempDir dir;
-  const std::string path = dir.write("карта.txt", std::string(1000, 'o'));
+  const std::string path = utf8_file(dir, "карта.txt");
+  ASSERT_TRUE(write_file_atomically(path, std::string(1000, 'o')).ok);
   std::error_code ec;
   fs::create_hard_link(fs_path(path), dir.path() / "second-name.txt", ec);
   if (ec) fs::remove(dir.path() / "second-name.txt", ec);
 
   const WriteResult r = write_file_atomically(path, "new\r\n");
   ASSERT_TRUE(r.ok) << r.error;
-  EXPECT_EQ(test::read_file(path), "new\r\n");
+  EXPECT_EQ(read_utf8(path), "new\r\n");
   if (fs::exists(dir.path() / "second-name.txt")) {
     EXPECT_EQ(test::read_file(dir.file("second-name.txt")), std::string(1000, 'o'));
     EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"карта.txt", "second-name.txt"}));
@@ -50,9 +67,10 @@ TEST(WriteFileAtomically, ReplacesTheFileInOneStep) {
   }
 
   // A new file, and an empty text.
-  ASSERT_TRUE(write_file_atomically(dir.file("новая.txt"), "").ok);
-  EXPECT_TRUE(fs::is_regular_file(dir.path() / "новая.txt"));
-  EXPECT_EQ(fs::file_size(dir.path() / "новая.txt"), 0u);
+  const std::string empty = utf8_file(dir, "новая.txt");
+  ASSERT_TRUE(write_file_atomically(empty, "").ok);
+  EXPECT_TRUE(fs::is_regular_file(fs_path(empty)));
+  EXPECT_EQ(fs::file_size(fs_path(empty)), 0u);
 }
 
 // A temporary file left by an earlier crash under the name the write would
@@ -90,7 +108,7 @@ TEST(WriteFileAtomically, FailuresKeepTheOldAndLeaveNothingBehind) {
     dir.write("folder/keep.txt", "kept");
     const std::set<std::string> before = names_in(dir.path());
 
-    const WriteResult r = write_file_atomically(dir.file(c.target), "new");
+    const WriteResult r = write_file_atomically(utf8_file(dir, c.target), "new");
     EXPECT_FALSE(r.ok) << c.name;
     EXPECT_EQ(r.error, std::strerror(c.error)) << c.name;
     EXPECT_EQ(names_in(dir.path()), before) << c.name;
