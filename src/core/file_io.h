@@ -32,4 +32,24 @@ FileKind file_kind_of(std::string_view utf8);
 // The same for an open descriptor.
 FileKind file_kind_of(int fd);
 
+// The system's description of an errno value, as the program shows it when a
+// file cannot be read or written; "Ошибка ввода-вывода" when there is none (0).
+std::string system_error_text(int err);
+
+// How a write ended: `error` holds the system's description when it failed.
+struct WriteResult {
+  bool ok = true;
+  std::string error;
+};
+
+// Writes `bytes` as the whole file at the path. A file (or no file) there is
+// replaced in one step: the bytes go to a temporary file in the same folder,
+// reach the disk, and the temporary file is renamed over the target, so a
+// failed or interrupted write leaves the old file whole and no temporary file
+// behind. The new file keeps the old one's permissions; a link is followed to
+// the file it names. A target the user may not write is refused with the
+// error an ordinary write would give. A device or a pipe (/dev/stdout) is
+// written in place.
+WriteResult write_file_atomically(std::string_view utf8, std::string_view bytes);
+
 }  // namespace veltaro

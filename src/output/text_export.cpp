@@ -1,11 +1,8 @@
 #include "output/text_export.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "core/file_io.h"
-#include "core/file_size_limit.h"
 #include "core/log.h"
 #include "core/state.h"
 
@@ -17,10 +14,6 @@ void append_two_digits(std::string& out, int value) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d", value);
   out += buf;
-}
-
-std::string system_error_text(int err) {
-  return err != 0 ? std::string(std::strerror(err)) : std::string("Ошибка ввода-вывода");
 }
 
 }  // namespace
@@ -64,27 +57,9 @@ std::string text_export_image(const State& state) {
 }
 
 bool write_text_export(State& state, const std::string& path, std::string& error) {
-  const std::string image = text_export_image(state);
-  // Beyond the file-size limit the system would stop the program mid-write.
-  if (!fits_file_size_limit(image.size())) {
-    error = system_error_text(EFBIG);
-    return false;
-  }
-  errno = 0;
-  std::FILE* f = open_file(path, "wb");
-  if (!f) {
-    error = system_error_text(errno);
-    return false;
-  }
-  errno = 0;
-  const bool written = std::fwrite(image.data(), 1, image.size(), f) == image.size();
-  int err = errno;
-  // The file is closed in any case; a failed close (data not flushed) is a failure too.
-  errno = 0;
-  const bool closed = std::fclose(f) == 0;
-  if (written && !closed) err = errno;
-  if (!written || !closed) {
-    error = system_error_text(err);
+  const WriteResult written = write_file_atomically(path, text_export_image(state));
+  if (!written.ok) {
+    error = written.error;
     return false;
   }
   log_add(state, "Данные сохранены в текстовый файл " + path);

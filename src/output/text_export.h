@@ -17,9 +17,10 @@ std::string date_time_text(const LocalTime& time);
 // table row. Cell texts are copied unchanged; every line ends in CR LF.
 std::string text_export_image(const State& state);
 
-// Writes the export file and, on success, logs "Данные сохранены в текстовый
-// файл <path>". On failure nothing is logged; `error` gets the system's
-// description and false is returned.
+// Writes the export file (replacing an old one in one step, see
+// write_file_atomically) and, on success, logs "Данные сохранены в текстовый
+// файл <path>". On failure nothing is logged and the old file stays as it was;
+// `error` gets the system's description and false is returned.
 bool write_text_export(State& state, const std::string& path, std::string& error);
 
 }  // namespace veltaro

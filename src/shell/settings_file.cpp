@@ -9,12 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
-
 #include "core/file_io.h"
-#include "core/file_size_limit.h"
 #include "core/log.h"
 #include "core/state.h"
 #include "core/text.h"
@@ -104,50 +99,6 @@ bool assemble(const State& state, std::string& out) {
     put_i32(out, g.height);
   }
   return true;
-}
-
-std::string system_error_text(int err) {
-  return err != 0 ? std::string(std::strerror(err)) : std::string("Ошибка ввода-вывода");
-}
-
-// Writes the bytes to a temporary file beside the target and renames it over
-// the target, so that a failed or interrupted save never leaves a truncated
-// settings file behind.
-bool replace_file(const std::string& path, const std::string& bytes, std::string& error) {
-  const std::string temp = path + ".tmp";
-  // Beyond the file-size limit the system would stop the program mid-write.
-  if (!fits_file_size_limit(bytes.size())) {
-    error = system_error_text(EFBIG);
-    return false;
-  }
-  errno = 0;
-  std::FILE* f = open_file(temp, "wb");
-  if (!f) {
-    error = system_error_text(errno);
-    return false;
-  }
-  errno = 0;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
-#if defined(__unix__) || defined(__APPLE__)
-  ok = ok && ::fsync(fileno(f)) == 0;
-#endif
-  int err = errno;
-  errno = 0;
-  if (std::fclose(f) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (ok) {
-    std::error_code ec;
-    std::filesystem::rename(fs_path(temp), fs_path(path), ec);
-    if (!ec) return true;
-    error = ec.message();
-  } else {
-    error = system_error_text(err);
-  }
-  std::error_code ignored;
-  std::filesystem::remove(fs_path(temp), ignored);
-  return false;
 }
 
 // ---- reading ----
@@ -379,7 +330,9 @@ bool save_settings(State& state, std::string& error, const std::string& path) {
     error.clear();
     return false;
   }
-  return replace_file(path, bytes, error);
+  const WriteResult written = write_file_atomically(path, bytes);
+  if (!written.ok) error = written.error;
+  return written.ok;
 }
 
 }  // namespace veltaro

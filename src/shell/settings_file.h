@@ -12,7 +12,8 @@ inline constexpr const char* SETTINGS_FILE = "veltaro.bcfg";
 // "Ошибка загрузки файла настроек!". A missing file changes nothing.
 void load_settings(State& state, const std::string& path = SETTINGS_FILE);
 
-// Writes the settings file (through a temporary file renamed over it).
+// Writes the settings file (through a temporary file renamed over it, see
+// write_file_atomically).
 // Returns false when it could not be written; `error` tells why.
 bool save_settings(State& state, std::string& error, const std::string& path = SETTINGS_FILE);
 

@@ -46,17 +46,9 @@ std::vector<std::string> with_run(std::vector<std::string> args) {
   return all;
 }
 
-std::string write(const test::TempDir& dir, const std::string& name, const std::string& text) {
-  const std::string path = dir.file(name);
-  FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
-  return path;
-}
-
 TEST(CliApply, WritesTheNewMapAfterTheLog) {
   test::TempDir dir;
-  const std::string map = write(dir, "карта.csv", kMap);
+  const std::string map = dir.write("карта.csv", kMap);
   const CliRun plain = cli(with_run({}), dir);
   const CliRun r = cli(with_run({"--apply-to", map}), dir);
   EXPECT_EQ(r.status, 0) << r.err;
@@ -71,7 +63,7 @@ TEST(CliApply, WritesTheNewMapAfterTheLog) {
 
 TEST(CliApply, FractionLimitAndMinimumIntoAFile) {
   test::TempDir dir;
-  const std::string map = write(dir, "карта.csv", kMap);
+  const std::string map = dir.write("карта.csv", kMap);
   const std::string out = dir.file("новая карта.csv");
   // The decimal separator of the run plays no part: each cell keeps its own mark.
   std::vector<std::string> args = {"--decimal-separator", ".", "--method", "0", "--apply-to", map,
@@ -101,7 +93,7 @@ TEST(CliApply, FractionLimitAndMinimumIntoAFile) {
 
 TEST(CliApply, AMapItCannotUseWritesNothingAndExitsWithOne) {
   test::TempDir dir;
-  const std::string bad = write(dir, "короткая.csv", "x;1000;2000\n2;1;1\n3;1\n");
+  const std::string bad = dir.write("короткая.csv", "x;1000;2000\n2;1;1\n3;1\n");
   const std::string out = dir.file("не писать.csv");
   CliRun r = cli(with_run({"--apply-to", bad, "--apply-out", out}), dir);
   EXPECT_EQ(r.status, 1);
@@ -114,7 +106,7 @@ TEST(CliApply, AMapItCannotUseWritesNothingAndExitsWithOne) {
   EXPECT_NE(r.err.find("нет такой.csv"), std::string::npos) << r.err;
 
   // A stopped run leaves no change map to apply.
-  const std::string map = write(dir, "карта.csv", kMap);
+  const std::string map = dir.write("карта.csv", kMap);
   r = cli({"--method", "0", "--apply-to", map, "--apply-out", out}, dir);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("--apply-to"), std::string::npos) << r.err;

@@ -14,8 +14,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "gui/apply_map_model.h"
 #include "gui/apply_map_window.h"
@@ -32,13 +30,6 @@ const std::string kMap =
     "2,0\t1,00\t1,00\t1,00\r\n"
     "2,5\t1,00\t1,00\t1,00\r\n"
     "4,0\t1,50\t1,50\t1,50\r\n";
-
-std::string read_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string quoted(const std::string& arg) {
   std::string q = "'";
@@ -106,7 +97,7 @@ TEST_F(ApplyMapTest, PasteApplyCopyGivesWhatTheCommandLineWrites) {
   // The same logs and options through veltaro-cli.
   const std::string map_path = dir.file("карта.txt");
   const std::string out_path = dir.file("новая.txt");
-  std::ofstream(map_path, std::ios::binary) << kMap;
+  dir.write("карта.txt", kMap);
   std::string cmd = quoted(VELTARO_CLI) + " --decimal-separator " + quoted(std::string(1, state->decimal_separator)) +
                     " --method 0 --apply-to " + quoted(map_path) + " --apply-out " + quoted(out_path) +
                     " --apply-fraction 0.5 --apply-limit 20";
@@ -114,7 +105,7 @@ TEST_F(ApplyMapTest, PasteApplyCopyGivesWhatTheCommandLineWrites) {
     cmd += " " + quoted(fixture(log));
   cmd += " >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  EXPECT_EQ(copied, read_bytes(out_path));
+  EXPECT_EQ(copied, read_file(out_path));
 }
 
 TEST_F(ApplyMapTest, TablesShowOldNewAndTheChangeWithReasons) {
@@ -165,7 +156,7 @@ TEST_F(ApplyMapTest, OpensAndSavesFilesByteForByte) {
   // Not UTF-8: a corner field in Windows-1251 ("мс") stays as it was in the file.
   const std::string cp1251 = std::string("\xEC\xF1") + kMap.substr(kMap.find('\t'));
   const std::string in_path = dir.file("старая.csv");
-  std::ofstream(in_path, std::ios::binary) << cp1251;
+  dir.write("старая.csv", cp1251);
   w->open_file = [&](QWidget*) { return QString::fromStdString(in_path); };
   w->findChild<QPushButton*>("apply_open")->click();
   ASSERT_TRUE(w->result().ok()) << w->result().failure.message;
@@ -173,7 +164,7 @@ TEST_F(ApplyMapTest, OpensAndSavesFilesByteForByte) {
   const std::string out_path = dir.file("новая.csv");
   w->save_file = [&](QWidget*) { return QString::fromStdString(out_path); };
   w->save_button()->click();
-  const std::string saved = read_bytes(out_path);
+  const std::string saved = read_file(out_path);
   EXPECT_EQ(saved.substr(0, 2), "\xEC\xF1");
   EXPECT_EQ(saved.substr(2), "\t1000\t2000\t3000\r\n"
                              "2,0\t1,00\t1,00\t1,50\r\n"
@@ -182,10 +173,10 @@ TEST_F(ApplyMapTest, OpensAndSavesFilesByteForByte) {
 
   // An existing file is overwritten only when the user says so.
   overwrite = false;
-  std::ofstream(out_path, std::ios::binary) << "x";
+  dir.write("новая.csv", "x");
   w->save_button()->click();
   EXPECT_EQ(overwrite_questions, 1);
-  EXPECT_EQ(read_bytes(out_path), "x");
+  EXPECT_EQ(read_file(out_path), "x");
 
   w->open_file = [&](QWidget*) { return QString::fromStdString(dir.file("нет такой.csv")); };
   w->findChild<QPushButton*>("apply_open")->click();

@@ -13,20 +13,13 @@
 
 #include "core/state.h"
 #include "output/print_map.h"
+#include "support/fixed_time.h"
 #include "support/recording_window.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-veltaro::LocalTime fixed_time() {
-  veltaro::LocalTime t;
-  t.year = 2020;
-  t.month = 2;
-  t.day = 4;
-  t.hour = 18;
-  t.minute = 7;
-  return t;
-}
+using veltaro::test::fixed_time;
 
 // A change map with speeds across, injection times down and `rows` data rows
 // of positive, negative and empty cells.

@@ -12,6 +12,7 @@
 #include "import/pair_files.h"
 #include "import/recognise.h"
 #include "import_test_support.h"
+#include "support/binary_junk.h"
 #include "support/temp_dir.h"
 #include "shell/method_steps.h"
 
@@ -34,15 +35,7 @@ void every_routine(test::ImportState& s, const std::string& path) {
   load_pair_files(*s, s->fields.file_gas, s->fields.file_cont);
 }
 
-std::string binary_junk(size_t size) {
-  std::string out(size, '\0');
-  uint32_t x = 12345;
-  for (char& c : out) {
-    x = x * 1103515245u + 12345u;
-    c = static_cast<char>(x >> 24);
-  }
-  return out;
-}
+using test::binary_junk;
 
 TEST(ImportRobustness, JunkAndOddFilesFinish) {
   std::string wide_header = "GIRI;BENZ;GAS;MAP";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/state.h"
+#include "support/fixed_time.h"
 #include "support/recording_window.h"
 
 namespace veltaro {
@@ -64,15 +65,7 @@ class RecordingCanvas : public PrintCanvas {
   int32_t width_, height_, i_height_;
 };
 
-LocalTime fixed_time() {
-  LocalTime t;
-  t.year = 2020;
-  t.month = 2;
-  t.day = 4;
-  t.hour = 18;
-  t.minute = 7;
-  return t;
-}
+using test::fixed_time;
 
 // 3 columns by 2 rows: speeds 500 and 1000, one injection-time row.
 void small_map(State& s) {
@@ -121,7 +114,7 @@ TEST(PrintMap, BlackAndWhiteDrawsTextsAndRulesOnly) {
       "begin",
       "font Times New Roman 10 bold",
       "height I",
-      "text 100,0 Veltaro v. 0.4.2 a3 Карта изменений от 04.02.2020 18:07",
+      "text 100,0 Veltaro v. 0.4.2 a3 Карта изменений от 07.03.2024 09:05",
       "font Times New Roman 10 regular",
       "line 5,111-4750,111",
       "box 15,131-1573,232 Впр.\\Об.",

@@ -5,22 +5,14 @@
 #include <string>
 
 #include "core/state.h"
+#include "support/fixed_time.h"
 #include "support/recording_window.h"
 #include "support/temp_dir.h"
 
 namespace veltaro {
 namespace {
 
-LocalTime fixed_time() {
-  LocalTime t;
-  t.year = 2024;
-  t.month = 3;
-  t.day = 7;
-  t.hour = 9;
-  t.minute = 5;
-  t.second = 41;
-  return t;
-}
+using test::fixed_time;
 
 const std::string kTitle = "Данные карты изменений от 07.03.2024 09:05\r\n";
 

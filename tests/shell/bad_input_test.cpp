@@ -26,6 +26,8 @@
 #include "shell/main_form.h"
 #include "shell/run.h"
 #include "shell/settings_file.h"
+#include "support/binary_junk.h"
+#include "support/child_process.h"
 #include "support/recording_window.h"
 #include "support/temp_dir.h"
 
@@ -114,19 +116,9 @@ void expect_no_log(const std::string& path, const std::string& name, const Lines
   }
 }
 
-std::string binary_junk(size_t size) {
-  std::string out(size, '\0');
-  uint32_t x = 2024;
-  for (char& c : out) {
-    x = x * 1103515245u + 12345u;
-    c = static_cast<char>(x >> 24);
-  }
-  return out;
-}
-
 TEST(BadInput, BinaryJunk) {
   test::TempDir dir;
-  expect_no_log(dir.write("junk.bin", binary_junk(100000)), "junk.bin", {"Ошибка: Заголовок не определён."});
+  expect_no_log(dir.write("junk.bin", test::binary_junk(100000, 2024)), "junk.bin", {"Ошибка: Заголовок не определён."});
 }
 
 TEST(BadInput, EmptyFile) {
@@ -159,52 +151,8 @@ TEST(BadInput, Utf16File) {
   expect_no_log(dir.write("utf16.csv", utf16), "utf16.csv", {"Ошибка: Заголовок не определён."});
 }
 
-constexpr const char* kCannotDropRoot = "cannot become an unprivileged user";
-
-// Runs `check` in a child process, as an unprivileged user when the tests run
-// as root (root reads and writes whatever the permissions say), and with a
-// file-size limit when one is given. The check returns "" or what went wrong.
-void in_child(const std::function<std::string()>& check, bool unprivileged, rlim_t file_size_limit = 0) {
-  int pipe_fds[2];
-  ASSERT_EQ(::pipe(pipe_fds), 0);
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::close(pipe_fds[0]);
-    std::string failure;
-    if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-      failure = kCannotDropRoot;
-    if (file_size_limit > 0) {
-      const rlimit limit{file_size_limit, file_size_limit};
-      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) failure = "cannot set the file-size limit";
-    }
-    if (failure.empty()) failure = check();
-    if (!failure.empty() && ::write(pipe_fds[1], failure.data(), failure.size()) < 0) failure.clear();
-    ::_exit(0);
-  }
-  ::close(pipe_fds[1]);
-  std::string failure;
-  char buf[4096];
-  ssize_t got;
-  while ((got = ::read(pipe_fds[0], buf, sizeof buf)) > 0) failure.append(buf, static_cast<size_t>(got));
-  ::close(pipe_fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-  if (failure == kCannotDropRoot) GTEST_SKIP() << "root here cannot become an unprivileged user";
-  EXPECT_EQ(failure, "");
-}
-
-// A folder the unprivileged child can enter, with a file it may not read.
-struct LockedFile {
-  test::TempDir dir;
-  std::string path;
-  explicit LockedFile(const std::string& name, const std::string& bytes, std::filesystem::perms perms) {
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
-    path = dir.write(name, bytes);
-    std::filesystem::permissions(path, perms);
-  }
-};
+using test::in_child;
+using test::LockedFile;
 
 std::string lines_text(const Lines& lines) {
   std::string out;
