@@ -35,6 +35,7 @@ class ValueGrid {
   }
   bool has(int col, int row) const { return has_[index(col, row)] != 0; }
   double at(int col, int row) const { return value_[index(col, row)]; }
+  const double& value(int col, int row) const { return value_[index(col, row)]; }
 
  private:
   size_t index(int col, int row) const { return static_cast<size_t>(col) * rows_ + row; }

@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "support/method_tables.h"
-#include "support/method_tables.h"
-#include "calc/reference/record_fates_reference.h"
 #include "calc/record_fates.h"
+#include "calc/reference/record_fates_reference.h"
 #include "core/state.h"
+#include "support/method_tables.h"
 #include "support/recording_window.h"
 
 namespace veltaro {
@@ -186,20 +186,64 @@ void reset_tables(State& s) {
 }
 
 using Filler = void (*)(State&);
+using Computer = MethodResult (*)(const State&);
 struct Fillers {
   const char* name;
   Filler fast;
   Filler reference;
+  Computer fast_result;
+  Computer reference_result;
 };
 const Fillers kMethods[] = {
-    {"average injection time", fill_avg_vpr_tables, fill_avg_vpr_tables_reference},
-    {"average MAP", fill_avg_map_tables, fill_avg_map_tables_reference},
-    {"ECU trims", fill_ecu_table, fill_ecu_table_reference},
-    {"two controllers", fill_two_table, fill_two_table_reference},
+    {"average injection time", fill_avg_vpr_tables, fill_avg_vpr_tables_reference,
+     [](const State& s) { return avg_vpr_result(s.axis, s.store); },
+     [](const State& s) { return avg_vpr_result_reference(s.axis, s.store); }},
+    {"average MAP", fill_avg_map_tables, fill_avg_map_tables_reference,
+     [](const State& s) { return avg_map_result(s.axis, s.store); },
+     [](const State& s) { return avg_map_result_reference(s.axis, s.store); }},
+    {"ECU trims", fill_ecu_table, fill_ecu_table_reference,
+     [](const State& s) { return ecu_result(s.axis, s.store); },
+     [](const State& s) { return ecu_result_reference(s.axis, s.store); }},
+    {"two controllers", fill_two_table, fill_two_table_reference,
+     [](const State& s) { return two_result(s.axis, s.store, {s.sync_k, s.sync_b}); },
+     [](const State& s) { return two_result_reference(s.axis, s.store, {s.sync_k, s.sync_b}); }},
 };
+
+// The numbers themselves, before any formatting, are the same bit for bit
+// (NaN included): a difference that rounding to the shown places would hide
+// still counts.
+int compare_numbers(const State& s, const Fillers& m, uint32_t seed) {
+  const MethodResult fast = m.fast_result(s), reference = m.reference_result(s);
+  const ValueGrid* grids[][2] = {{&fast.kor, &reference.kor}, {&fast.benz, &reference.benz}, {&fast.gaz, &reference.gaz}};
+  const char* names[] = {"kor", "benz", "gaz"};
+  int differing = 0;
+  for (int t = 0; t < 3; ++t) {
+    const ValueGrid &f = *grids[t][0], &x = *grids[t][1];
+    if (f.col_count() != x.col_count() || f.row_count() != x.row_count() || f.decimals() != x.decimals()) {
+      ADD_FAILURE() << m.name << " seed " << seed << " " << names[t] << ": shapes differ";
+      return 1;
+    }
+    for (int c = 1; c < f.col_count(); ++c)
+      for (int r = 1; r < f.row_count(); ++r) {
+        const bool same = f.has(c, r) == x.has(c, r) &&
+                          (!f.has(c, r) || std::memcmp(&f.value(c, r), &x.value(c, r), sizeof(double)) == 0);
+        if (!same && ++differing <= 3)
+          ADD_FAILURE() << m.name << " seed " << seed << " " << names[t] << " [" << c << ", " << r << "]: fast "
+                        << (f.has(c, r) ? f.at(c, r) : -0.0) << ", reference " << (x.has(c, r) ? x.at(c, r) : -0.0);
+      }
+  }
+  if (fast.reference_pressure.size() != reference.reference_pressure.size() ||
+      std::memcmp(fast.reference_pressure.data(), reference.reference_pressure.data(),
+                  fast.reference_pressure.size() * sizeof(double)) != 0) {
+    ADD_FAILURE() << m.name << " seed " << seed << ": reference pressures differ";
+    ++differing;
+  }
+  return differing;
+}
 
 // Runs both fillers on the same state; returns how many cells differ.
 int compare(State& s, test::RecordingWindow& w, const Fillers& m, uint32_t seed) {
+  if (compare_numbers(s, m, seed) > 0) return 1;
   reset_tables(s);
   w.events_processed = 0;
   m.reference(s);
