@@ -46,6 +46,7 @@
 #include "import/pair_files.h"
 #include "shell/main_form.h"
 #include "shell/method_steps.h"
+#include "shell/run_input.h"
 
 extern char** environ;
 

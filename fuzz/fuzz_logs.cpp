@@ -18,6 +18,7 @@
 #include "import/inspect.h"
 #include "import/recognise.h"
 #include "shell/method_steps.h"
+#include "shell/run_input.h"
 
 namespace {
 

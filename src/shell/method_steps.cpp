@@ -12,6 +12,7 @@
 #include "import/ecu_loader.h"
 #include "import/pair_files.h"
 #include "shell/result_tables.h"
+#include "shell/run_input.h"
 
 namespace veltaro {
 
@@ -26,8 +27,7 @@ CellTick events_of(State& state) {
 }
 
 // The injection-time and speed window lines that the two average methods log.
-void log_window_lines(State& state) {
-  const Axis& a = state.axis;
+void log_window_lines(State& state, const Axis& a) {
   log_add(state, "Дельта впрыска: +" + format_fixed(state, a.vpr_delta_plus, 3) + " -" +
                      format_fixed(state, a.vpr_delta_minus, 3));
   log_add(state, "Дельта оборотов: +" + std::to_string(a.ob_delta_plus) + " -" + std::to_string(a.ob_delta_minus));
@@ -35,71 +35,50 @@ void log_window_lines(State& state) {
 
 }  // namespace
 
-EcuColumns chosen_ecu_columns(const WorkingFields& f) {
-  const auto column = [](const PickList& list, int offset) {
-    return list.index < 0 ? uint8_t{0} : static_cast<uint8_t>(list.index + offset);
-  };
-  const auto caption = [](const PickList& list) -> std::string_view {
-    if (list.index < 0 || list.index >= static_cast<int>(list.items.size())) return {};
-    return list.items[list.index];
-  };
-  EcuColumns c;
-  c.ob = column(f.cs_giri, 1);
-  c.vpr = column(f.cs_benz, 1);
-  c.sft = column(f.cs_sft, 1);
-  c.lft = column(f.cs_lft, 0);
-  // A caption that names the unit "%" says the column is in percent already,
-  // whatever its values look like: a long-term trim of +0,78 % is no ratio.
-  c.sft_captioned_percent = caption(f.cs_sft).find('%') != std::string_view::npos;
-  c.lft_captioned_percent = caption(f.cs_lft).find('%') != std::string_view::npos;
-  return c;
-}
 
-void calc_avg_vpr(State& state) {
-  const Axis& a = state.axis;
+void calc_avg_vpr(State& state, const RunInput& in) {
+  const Axis& a = in.axis;
   log_add(state, "Расчёт по оригинальному макросу...");
-  log_window_lines(state);
+  log_window_lines(state, in.axis);
   log_add(state, "Дельта MAP: +" + format_fixed(state, a.map_delta_plus, 3) + " -" +
                      format_fixed(state, a.map_delta_minus, 3));
   show_page(state, Page::t_kmap);
-  show_result(state, avg_vpr_result(state.axis, state.store, events_of(state)));
+  show_result(state, avg_vpr_result(in.axis, state.store, events_of(state)));
 }
 
-void calc_avg_map(State& state) {
+void calc_avg_map(State& state, const RunInput& in) {
   log_add(state, "Расчёт по средним значениям МАР...");
-  log_window_lines(state);
+  log_window_lines(state, in.axis);
   show_page(state, Page::t_kmap);
-  show_result(state, avg_map_result(state.axis, state.store, events_of(state)));
+  show_result(state, avg_map_result(in.axis, state.store, events_of(state)));
 }
 
-void calc_ecu(State& state) {
+void calc_ecu(State& state, const RunInput& in) {
   log_add(state, "Расчёт по коррекциям контроллера двигателя...");
-  load_ecu_file(state, state.fields.file_cont, chosen_ecu_columns(state.fields));
+  load_ecu_file(state, in.file_cont, in.columns);
   if (state.calc_error) return;
   log_add(state, "Построение таблицы...");
   show_page(state, Page::t_kmap);
-  show_result(state, ecu_result(state.axis, state.store, events_of(state)));
+  show_result(state, ecu_result(in.axis, state.store, events_of(state)));
 }
 
-void run_two(State& state) {
+void run_two(State& state, const RunInput& in) {
   state.store.reset_counts();
   state.sync_k = static_cast<float>(text_to_float(state.fields.ds_k_text));
   log_add(state, "Расчёт по данным двух контроллеров...");
   if (!(state.sync_k > 0)) log_error(state, "Задан некорректный коэффициент \"К\" !");
   if (state.calc_error) return;
-  // Copied: the window may change the fields while the logs load.
-  const std::string gas = state.fields.file_gas, cont = state.fields.file_cont;
-  load_pair_files(state, gas, cont);
+  load_pair_files(state, in.file_gas, in.file_cont);
   if (state.calc_error) return;
   sync_search(state);
   sync_check(state);
   if (state.calc_error) return;
-  calc_two(state);
+  calc_two(state, in);
 }
 
-void calc_two(State& state) {
+void calc_two(State& state, const RunInput& in) {
   show_page(state, Page::t_kmap);
-  show_result(state, two_result(state.axis, state.store, {state.sync_k, state.sync_b}, events_of(state)));
+  show_result(state, two_result(in.axis, state.store, {state.sync_k, state.sync_b}, events_of(state)));
 }
 
 void sync_search_with(State& state, SyncFitFn fit_fn) {

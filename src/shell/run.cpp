@@ -2,13 +2,13 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "core/log.h"
 #include "core/state.h"
 #include "import/gas_loader.h"
 #include "shell/axis_setup.h"
 #include "shell/method_steps.h"
+#include "shell/run_input.h"
 
 namespace veltaro {
 
@@ -44,29 +44,29 @@ void run_steps(State& state) {
   setup_axes(state, true);
   if (state.calc_error) return;
 
+  // The fields as they stand now: the window may change them while the run
+  // processes its events.
+  const RunInput in = read_run_input(state);
   Method ran = method_avg_vpr;
-  switch (state.fields.alg_select.index) {
+  switch (in.method) {
     case method_ecu:
       ran = method_ecu;
-      calc_ecu(state);
+      calc_ecu(state, in);
       break;
     case method_two:
       ran = method_two;
-      run_two(state);
+      run_two(state, in);
       break;
-    default: {
-      // Copied: the window may change the list while the files load.
-      const std::vector<std::string> paths = state.fields.files_list.items;
-      load_gas_files(state, paths);
+    default:
+      load_gas_files(state, in.files);
       if (state.calc_error) return;
-      // The method list may have changed while the logs loaded.
+      // The method is read once more: the list may have changed while the logs loaded.
       ran = state.fields.alg_select.index == method_avg_vpr ? method_avg_vpr : method_avg_map;
       if (ran == method_avg_vpr)
-        calc_avg_vpr(state);
+        calc_avg_vpr(state, in);
       else
-        calc_avg_map(state);
+        calc_avg_map(state, in);
       break;
-    }
   }
   if (state.calc_error) return;
   // Where the records fell is worked out only when asked for (tally_last_run).

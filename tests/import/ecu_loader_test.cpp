@@ -10,6 +10,7 @@
 #include "import_test_support.h"
 #include "support/temp_dir.h"
 #include "shell/method_steps.h"
+#include "shell/run_input.h"
 
 namespace veltaro {
 namespace {

@@ -12,6 +12,7 @@
 #include "import/recognise.h"
 #include "import_test_support.h"
 #include "shell/method_steps.h"
+#include "shell/run_input.h"
 
 namespace veltaro {
 namespace {

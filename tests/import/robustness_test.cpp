@@ -15,6 +15,7 @@
 #include "support/binary_junk.h"
 #include "support/temp_dir.h"
 #include "shell/method_steps.h"
+#include "shell/run_input.h"
 
 namespace veltaro {
 namespace {
