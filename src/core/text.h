@@ -44,6 +44,7 @@ uint16_t speed_from_float(double value);
 // Fixed notation: rounded to `decimals` places, always that many digits after
 // the separator, '-' for negative values, no grouping, no exponent.
 std::string format_fixed(double value, int decimals, char separator);
+// The same with the locale's separator: reads state.decimal_separator.
 std::string format_fixed(const State& state, double value, int decimals);
 
 // The text of a path after its last '\' or '/'.

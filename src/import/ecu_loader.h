@@ -21,8 +21,9 @@ struct EcuColumns {
 
 // Empties the record store and loads the log at `path` by the separator and
 // header lines of state.examined and the given columns into the
-// engine-controller records; logs the loading and count lines, converts
-// trims logged as ratios. Writes state.layout; failures go through log_error.
+// engine-controller records, converting trims logged as ratios. Reads
+// state.examined; writes state.store, state.layout (separator, header lines),
+// the log; failures go through log_error (calc_error).
 void load_ecu_file(State& state, std::string_view path, const EcuColumns& columns);
 
 }  // namespace veltaro

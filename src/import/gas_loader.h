@@ -13,13 +13,14 @@ struct LoadedRows {
 };
 
 // Reads the data rows of state.layout.cur_file by the layout and appends
-// records (all as gas-driving ones when state.all_as_gas is set).
+// records (all as gas-driving ones when state.all_as_gas is set). Reads
+// state.layout and state.all_as_gas; writes state.store and the log.
 LoadedRows load_file(State& state);
 
 // Empties the record store and loads every file of `paths` (recognised by the
 // charset of cs_charset), then logs the counts, checks them and brings the
-// pressures to one scale. Writes state.store, state.layout, state.all_as_gas;
-// failures go through log_error.
+// pressures to one scale. Reads cs_charset; writes state.store, state.layout,
+// state.all_as_gas, the log; failures go through log_error (calc_error).
 void load_gas_files(State& state, const std::vector<std::string>& paths);
 
 }  // namespace veltaro

@@ -6,13 +6,14 @@ namespace veltaro {
 
 struct State;
 
-// Recognises a chosen file and puts it into the matching slot.
+// Recognises a chosen file and puts it into the matching slot. Reads
+// cs_charset; writes state.layout, file_gas or file_cont, the log.
 void pick_pair_file(State& state, std::string_view path);
 
 // Loads the gas-controller log `gas` (every row as a gas-driving record) and
 // the engine-controller log `cont` into the record store, with their loading
-// and count lines; writes state.layout and state.all_as_gas. Failures go
-// through log_error.
+// and count lines. Reads cs_charset; writes state.store, state.layout,
+// state.all_as_gas, the log; failures go through log_error (calc_error).
 void load_pair_files(State& state, std::string_view gas, std::string_view cont);
 
 }  // namespace veltaro

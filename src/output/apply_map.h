@@ -57,10 +57,10 @@ struct ApplyOptions {
   int32_t min_records = 0;       // cells on fewer records drop out; 0: no minimum
 };
 
-// Reads g_kor, the axis and the record counts of the last completed run
-// (n_gaz for the average methods, n_kor for the trim methods). Fails with
-// no_run before a completed run and with axis_not_increasing when two
-// injection-time points are equal.
+// Reads g_kor, state.axis and state.evidence: the method and the record counts
+// of the last completed run (n_gaz for the average methods, n_kor for the trim
+// methods); writes nothing of the State. Fails with no_run before a completed
+// run and with axis_not_increasing when two injection-time points are equal.
 struct ChangeGridResult {
   ChangeGrid grid;
   ApplyFailure failure;

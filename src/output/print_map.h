@@ -24,17 +24,20 @@ struct PrintGeometry {
 PrintGeometry print_geometry(int32_t text_height, int32_t page_width, int32_t col_count);
 
 // False (after the error box and the log line "Нет данных для печати!") when
-// g_kor has fewer than 3 columns and fewer than 3 rows.
+// g_kor has fewer than 3 columns and fewer than 3 rows. Reads g_kor; on
+// failure writes the window and the log.
 bool check_print_data(State& state);
 
 // Prints g_kor on a printer the user has already picked: log lines, the
 // document, the pages. A printer failure ends the document all the same and
 // is shown in an error box; "Готово." is logged only when nothing failed.
-// Returns whether the printout went through.
+// Returns whether the printout went through. Reads g_kor and state.clock;
+// writes the log and the window (pending events, the error box).
 bool print_map_document(State& state, PrintCanvas& canvas, bool colour);
 
 // The whole command: the data check, then the print dialog, which returns the
-// canvas of the chosen printer or nullptr when the user cancels.
+// canvas of the chosen printer or nullptr when the user cancels. Reads and
+// writes as check_print_data and print_map_document.
 void print_map(State& state, bool colour, const std::function<PrintCanvas*()>& choose_printer);
 
 }  // namespace veltaro

@@ -6,12 +6,14 @@ struct State;
 
 // Reads l_vprysk, ob_min, ob_max, ob_step and the six tolerance fields into
 // state.axis (logging the points, and with `strict` checking them; a failed
-// check goes through log_error), then sizes and labels g_kor, g_benz and g_gaz
-// and resets state.evidence to their shape.
+// check goes through log_error (calc_error)), then sizes and labels g_kor,
+// g_benz and g_gaz (labels by state.decimal_separator) and resets
+// state.evidence to their shape. Writes state.axis, the log, the three map
+// tables and state.evidence.
 void setup_axes(State& state, bool strict);
 
-// Preset handler of s_vprysk: reads s_vprysk, writes l_vprysk (or asks the
-// window for the fill dialog).
+// Preset handler of s_vprysk: reads s_vprysk and state.decimal_separator;
+// writes l_vprysk (or marks it editable and asks the window for the fill dialog).
 void s_vpryskChange(State& state);
 
 }  // namespace veltaro

@@ -14,7 +14,8 @@ struct State;
 // is about it. Otherwise the message tells which slot failed: the gas or the
 // engine-controller log of a run, or the only listed log of the average
 // methods. Empty when the stop is not on one file (axis errors, too few
-// matched records of two logs, ...) or the slot names no file.
+// matched records of two logs, ...) or the slot names no file. Reads
+// file_gas, file_cont, state.run_active, alg_select and files_list.
 std::string error_file(const State& state, std::string_view message, std::string_view examined);
 
 }  // namespace veltaro

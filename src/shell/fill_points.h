@@ -31,7 +31,8 @@ inline constexpr int FILL_MAX_LINES = 65536;
 // decimal; then fills l_vprysk with minimum, minimum+step, ... up to the
 // maximum, the running value kept in single precision. The series stops
 // early only when adding the step no longer changes the value (it would never
-// end) or after FILL_MAX_LINES lines.
+// end) or after FILL_MAX_LINES lines. Reads state.decimal_separator; writes
+// l_vprysk, or on refusal only the window.
 FillResult Button1Click(State& state, FillDialogFields& dialog);
 
 }  // namespace veltaro

@@ -9,16 +9,22 @@ namespace veltaro {
 struct State;
 
 // Start-up of the main window: initial fields, log line, settings file,
-// method state and the preset handler.
+// method state and the preset handler. Reads state.decimal_separator; writes
+// every field of state.fields (the log starts anew), state.all_as_gas,
+// state.calc_error, the window, and what load_settings writes.
 void FormShow(State& state, const std::string& settings_path = SETTINGS_FILE);
 
-// Closing: silent axis set-up, then the settings file is written.
+// Closing: silent axis set-up, then the settings file is written. Writes what
+// setup_axes writes; reads what save_settings reads; a failed save goes to the
+// window's error box.
 void FormHide(State& state, const std::string& settings_path = SETTINGS_FILE);
 
-// Shows, hides, enables and disables controls for the chosen method.
+// Shows, hides, enables and disables controls for the chosen method. Reads
+// alg_select; writes controls.
 void alg_selectChange(State& state);
 
 // Forgets the chosen files and resets the synchronisation coefficients.
+// Writes files_list, file_gas, file_cont, ds_k_text, ds_b_text and ds_chart.
 void clear_buttonClick(State& state);
 
 }  // namespace veltaro

@@ -10,8 +10,9 @@ struct State;
 // Writes the body cells of every grid the result filled into g_kor, g_benz
 // and g_gaz (fixed notation with state.decimal_separator, "-" for a cell
 // without a value) and moves the counts and reference pressures into
-// state.evidence. The tables and the evidence must have the result's shape
-// (setup_axes gives it them).
+// state.evidence (n_benz, n_gaz, n_kor, reference_pressure). The tables and
+// the evidence must have the result's shape (setup_axes gives it them).
+// Reads state.decimal_separator; writes g_kor, g_benz, g_gaz, state.evidence.
 void show_result(State& state, MethodResult&& result);
 
 }  // namespace veltaro
