@@ -13,7 +13,7 @@
 #include <string>
 
 #include "shell/axis_setup.h"
-#include "calc/record_fates.h"
+#include "shell/last_run.h"
 #include "support/method_tables.h"
 #include "core/state.h"
 

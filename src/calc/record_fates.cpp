@@ -8,7 +8,6 @@
 #include "calc/binning.h"
 #include "calc/method_cells.h"
 #include "calc/sync.h"
-#include "core/state.h"
 
 namespace veltaro {
 
@@ -52,10 +51,8 @@ GroupFates tally_grid(const Windows<double>& rows, const Windows<int64_t>& cols,
 // Average injection time, gas-driving records: a record reaches a cell of a
 // column holding its speed when its pressure lies in the window around the
 // reference pressure of one of that column's cells with petrol records.
-GroupFates tally_gas_by_pressure(const State& state, const Windows<int64_t>& cols) {
-  const Axis& a = state.axis;
-  const RecordStore& s = state.store;
-  const Evidence& ev = state.evidence;
+GroupFates tally_gas_by_pressure(const Axis& a, const RecordStore& s, const Evidence& ev,
+                                 const Windows<int64_t>& cols) {
   const int rows = a.vpr_count + 1;
 
   // Per column, its reference pressures ascending; their windows then have
@@ -103,12 +100,9 @@ GroupFates tally_gas_by_pressure(const State& state, const Windows<int64_t>& col
 
 }  // namespace
 
-void tally_record_fates(State& state, Method method) {
-  const Axis& a = state.axis;
-  const RecordStore& s = state.store;
-  std::array<GroupFates, group_kinds>& fates = state.evidence.fates;
-  fates = {};
-  state.evidence.method = method;
+std::array<GroupFates, group_kinds> tally_fates(const Axis& a, const RecordStore& s, SyncFit sync,
+                                                const Evidence& ev, Method method) {
+  std::array<GroupFates, group_kinds> fates{};
   Windows<double> rows;
   Windows<int64_t> cols;
   axis_windows(a, rows, cols);
@@ -119,7 +113,7 @@ void tally_record_fates(State& state, Method method) {
       fates[group_benz] = tally_grid(rows, cols, s.benz_count, [&](int32_t e) { return double{s.benz_vpr[e]}; },
                                      [&](int32_t e) { return int64_t{s.benz_ob[e]}; });
       if (method == method_avg_vpr)
-        fates[group_gaz] = tally_gas_by_pressure(state, cols);
+        fates[group_gaz] = tally_gas_by_pressure(a, s, ev, cols);
       else
         fates[group_gaz] = tally_grid(rows, cols, s.gas_count, [&](int32_t e) { return double{s.gas_vpr_benz[e]}; },
                                       [&](int32_t e) { return int64_t{s.gas_ob[e]}; });
@@ -134,25 +128,17 @@ void tally_record_fates(State& state, Method method) {
       fates[group_ecu] = tally_grid(
           rows, cols, s.ecu_count,
           [&](int32_t e) {
-            return double{s.gas_vpr_benz[aligned_index(e, state.sync_k, state.sync_b, s.gas_count)]};
+            return double{s.gas_vpr_benz[aligned_index(e, sync.k, sync.b, s.gas_count)]};
           },
           [&](int32_t e) { return int64_t{s.ecu_ob[e]}; });
       break;
   }
+  return fates;
 }
 
-void tally_last_run(State& state) {
-  const Evidence& ev = state.evidence;
-  if (ev.method < 0) return;
-  for (const GroupFates& g : ev.fates)
-    if (g.tallied) return;
-  tally_record_fates(state, static_cast<Method>(ev.method));
-}
-
-void record_points(const State& state, RecordGroup group, std::vector<RecordPoint>& out) {
+void record_points(const RecordStore& s, SyncFit sync, const Evidence& ev, RecordGroup group,
+                   std::vector<RecordPoint>& out) {
   out.clear();
-  const RecordStore& s = state.store;
-  const Evidence& ev = state.evidence;
   if (ev.method < 0 || !ev.fates[group].tallied) return;
   switch (group) {
     case group_benz:
@@ -167,7 +153,7 @@ void record_points(const State& state, RecordGroup group, std::vector<RecordPoin
       out.reserve(static_cast<size_t>(s.ecu_count));
       for (int32_t e = 0; e < s.ecu_count; ++e) {
         const float vpr = ev.method == method_two
-                              ? s.gas_vpr_benz[aligned_index(e, state.sync_k, state.sync_b, s.gas_count)]
+                              ? s.gas_vpr_benz[aligned_index(e, sync.k, sync.b, s.gas_count)]
                               : s.ecu_vpr[e];
         out.push_back({vpr, s.ecu_ob[e]});
       }

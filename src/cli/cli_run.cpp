@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "shell/axis_setup.h"
-#include "calc/record_fates.h"
+#include "shell/last_run.h"
 #include "shell/run.h"
 #include "core/state.h"
 #include "import/file_command.h"

@@ -76,6 +76,13 @@ std::string_view miss_name(Miss miss);
 // Whether a reason can apply to a group's records at all.
 bool miss_applies(const GroupFates& g, Miss miss);
 
+// A record as the grid sees it: the injection time that places it in a row
+// (for the two-controller method the paired gas record's petrol time) and its speed.
+struct RecordPoint {
+  float vpr;
+  uint16_t ob;
+};
+
 struct FateLine {
   std::string name;  // group_reason, e.g. "ecu_vpr_between_windows"
   int32_t count;

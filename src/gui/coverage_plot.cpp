@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/record_fates.h"
+#include "shell/last_run.h"
 #include "core/state.h"
 #include "core/text.h"
 

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "calc/record_fates.h"
+#include "shell/last_run.h"
 #include "core/state.h"
 #include "gui/coverage_plot.h"
 

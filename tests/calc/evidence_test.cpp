@@ -7,7 +7,7 @@
 
 #include "shell/axis_setup.h"
 #include "support/method_tables.h"
-#include "calc/record_fates.h"
+#include "shell/last_run.h"
 #include "core/state.h"
 #include "import/file_command.h"
 #include "output/cell_evidence.h"

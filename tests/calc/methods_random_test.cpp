@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/record_fates.h"
+#include "shell/last_run.h"
 #include "calc/reference/record_fates_reference.h"
 #include "core/state.h"
 #include "support/method_tables.h"

@@ -29,7 +29,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "shell/axis_setup.h"
-#include "calc/record_fates.h"
+#include "shell/last_run.h"
 #include "core/evidence.h"
 #include "core/state.h"
 #include "import/file_command.h"
