@@ -3,12 +3,14 @@
 #if defined(_WIN32)
 #include <io.h>
 #else
+#include <sys/mman.h>
 #include <unistd.h>
 #endif
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -62,7 +64,41 @@ char* FileBytes::room(size_t n) {
   return data_.get() + size_;
 }
 
+void FileBytes::unmap() {
+#if defined(__linux__)
+  if (mapped_ != nullptr) ::munmap(const_cast<char*>(mapped_), mapped_length_);
+#endif
+  mapped_ = nullptr;
+  mapped_length_ = 0;
+}
+
+bool FileBytes::map_whole([[maybe_unused]] int fd, [[maybe_unused]] size_t size) {
+#if defined(__linux__)
+  // The pages come in with the mapping (MAP_POPULATE) rather than one fault
+  // at a time. A page that could not be read would stop the program when
+  // touched instead of failing a read: unless every page is in memory after
+  // the mapping, the file is read instead, where an error is an answer.
+  void* const at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  if (at == MAP_FAILED) return false;
+  const long page = ::sysconf(_SC_PAGESIZE);
+  std::vector<unsigned char> resident(page > 0 ? (size + static_cast<size_t>(page) - 1) / static_cast<size_t>(page) : 0);
+  bool whole = page > 0 && ::mincore(at, size, resident.data()) == 0;
+  for (size_t i = 0; whole && i < resident.size(); ++i) whole = (resident[i] & 1) != 0;
+  if (!whole) {
+    ::munmap(at, size);
+    return false;
+  }
+  mapped_ = static_cast<const char*>(at);
+  mapped_length_ = size;
+  size_ = size;
+  return true;
+#else
+  return false;  // Windows: the read below into a buffer of the file's size
+#endif
+}
+
 bool read_log_file(std::string_view path, FileBytes& bytes, size_t max_lines) {
+  bytes.unmap();
   bytes.size_ = 0;
   if (!usable_path(path)) return false;
   const int fd = open_for_reading(path);
@@ -71,6 +107,13 @@ bool read_log_file(std::string_view path, FileBytes& bytes, size_t max_lines) {
   if (!kind.regular) {
     ::close(fd);
     return false;
+  }
+  // A whole file of known size is mapped. A size of 0 may be a file the
+  // system makes up as it is read: that one is read to its end.
+  if (max_lines == 0 && kind.size > 0 && kind.size <= SIZE_MAX / 2 &&
+      bytes.map_whole(fd, static_cast<size_t>(kind.size))) {
+    ::close(fd);
+    return true;
   }
   // Reads of 64 KiB, or of the file's size and one byte when it is smaller:
   // a small file costs a small buffer.

@@ -14,20 +14,34 @@ namespace veltaro {
 // True for an existing file that is not a folder.
 bool file_exists(std::string_view path);
 
-// The bytes of one file, read in one go. The buffer is not cleared before the
-// read fills it: loading speed is bounded by passes over memory.
+// The bytes of one file. A whole file is mapped into memory where the system
+// allows it (no copy, and no fresh memory to touch), otherwise read in one go
+// into a buffer of its size; a file's first lines are read in chunks. The
+// buffer is not cleared before a read fills it: loading speed is bounded by
+// passes over memory.
 class FileBytes {
  public:
-  std::string_view text() const { return {data_.get(), size_}; }
+  FileBytes() = default;
+  ~FileBytes() { unmap(); }
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+
+  std::string_view text() const { return {mapped_ != nullptr ? mapped_ : data_.get(), size_}; }
 
  private:
   friend bool read_log_file(std::string_view path, FileBytes& bytes, size_t max_lines);
   // Room for at least n more bytes after the current ones.
   char* room(size_t n);
+  // Maps the whole file of `size` bytes; false (nothing mapped) where that
+  // cannot be done with every page in memory, so that reading cannot fail later.
+  bool map_whole(int fd, size_t size);
+  void unmap();
 
   std::unique_ptr<char[]> data_;
   size_t size_ = 0;
   size_t capacity_ = 0;
+  const char* mapped_ = nullptr;  // the mapped file, when text() is there
+  size_t mapped_length_ = 0;
 };
 
 // Reads the file into bytes. False (bytes empty) when it is missing, a folder,
