@@ -1,6 +1,9 @@
 #pragma once
 // Trip records of one calculation run: three groups of parallel arrays,
-// reserved once at full capacity. Loaders append, methods only read.
+// reserved once at full capacity and filled as records come, so that memory
+// no record reaches is never touched. Loaders append, methods only read.
+// The arrays of a group hold at least its count of values once the records
+// counted were appended; a count set by hand is made good by the next append.
 #include <cstdint>
 #include <vector>
 
