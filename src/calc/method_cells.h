@@ -49,7 +49,7 @@ void write_avg_vpr_cell(State& state, int col, int row, double benz_sum, int32_t
     return;
   }
   const double benz_mean = benz_sum / benz_count;
-  put_cell(f.g_benz, col, row, format_fixed(state, benz_mean, 3));
+  f.g_benz.set_cell_fixed(col, row, benz_mean, 3, state.decimal_separator);
   double gas_sum = 0;
   int32_t gas_count = 0;
   const double reference = reference_pressure(benz_mean);
@@ -62,10 +62,10 @@ void write_avg_vpr_cell(State& state, int col, int row, double benz_sum, int32_t
     return;
   }
   const double gas_mean = gas_sum / gas_count;
-  put_cell(f.g_gaz, col, row, format_fixed(state, gas_mean, 3));
+  f.g_gaz.set_cell_fixed(col, row, gas_mean, 3, state.decimal_separator);
   // The divisor is the row's axis point, never a measured time; points are > 0.
   const double point = state.axis.vpr_points[row - 1];
-  put_cell(f.g_kor, col, row, format_fixed(state, (gas_mean - point) / point * 100, 2));
+  f.g_kor.set_cell_fixed(col, row, (gas_mean - point) / point * 100, 2, state.decimal_separator);
 }
 
 // Method 1, cell (col, row) from the petrol and gas pressure sums.
@@ -77,20 +77,20 @@ inline void write_avg_map_cell(State& state, int col, int row, double benz_sum, 
   double benz_mean = 0, gas_mean = 0;
   if (benz_count >= 1) {
     benz_mean = benz_sum / benz_count;
-    put_cell(f.g_benz, col, row, format_fixed(state, benz_mean, 3));
+    f.g_benz.set_cell_fixed(col, row, benz_mean, 3, state.decimal_separator);
   } else {
     put_cell(f.g_benz, col, row, NO_VALUE);
   }
   if (gas_count >= 1) {
     gas_mean = gas_sum / gas_count;
-    put_cell(f.g_gaz, col, row, format_fixed(state, gas_mean, 3));
+    f.g_gaz.set_cell_fixed(col, row, gas_mean, 3, state.decimal_separator);
   } else {
     put_cell(f.g_gaz, col, row, NO_VALUE);
   }
   // A mean of exactly 0 counts as no data; a change of exactly 0 shows as "-".
   const double change = (benz_mean != 0 && gas_mean != 0) ? (benz_mean - gas_mean) / gas_mean * 100 : 0;
   if (change != 0)
-    put_cell(f.g_kor, col, row, format_fixed(state, change, 2));
+    f.g_kor.set_cell_fixed(col, row, change, 2, state.decimal_separator);
   else
     put_cell(f.g_kor, col, row, NO_VALUE);
 }
@@ -100,7 +100,7 @@ inline void write_trim_cell(State& state, int col, int row, double sum, int32_t 
                             int decimals) {
   state.evidence.n_kor.set(col, row, count);
   if (count >= min_count)
-    put_cell(state.fields.g_kor, col, row, format_fixed(state, sum / count, decimals));
+    state.fields.g_kor.set_cell_fixed(col, row, sum / count, decimals, state.decimal_separator);
   else
     put_cell(state.fields.g_kor, col, row, NO_VALUE);
 }
