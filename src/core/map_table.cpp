@@ -10,23 +10,34 @@ namespace veltaro {
 
 namespace {
 
-// Pool bytes reserved per cell when a table is sized: most cell texts (a
+// Pool bytes set aside per cell when a table is sized: most cell texts (a
 // number with two or three decimals, "-", a header) fit, so filling a table
-// seldom moves the pool. Untouched room costs no memory of the process.
+// seldom moves the pool. Room never written costs the process no memory.
 constexpr size_t kBytesPerCell = 8;
 
 }  // namespace
+
+void MapTable::allocate(int cols, int rows, size_t n) {
+  const size_t cells = static_cast<size_t>(cols) * rows;
+  block_ = LargeBlock(cells * sizeof(Slot) + n);
+  slots_ = reinterpret_cast<Slot*>(block_.data());  // zeroed: every cell empty
+  pool_ = block_.data() + cells * sizeof(Slot);
+  grown_pool_.reset();
+  cols_ = cols;
+  rows_ = rows;
+  used_ = dead_ = 0;
+  capacity_ = n;
+}
 
 MapTable::MapTable(const MapTable& other) { *this = other; }
 
 MapTable& MapTable::operator=(const MapTable& other) {
   if (this == &other) return *this;
-  cols_ = other.cols_;
-  rows_ = other.rows_;
-  slots_ = other.slots_;
-  pool_.reset(other.used_ > 0 ? new char[other.used_] : nullptr);
-  if (other.used_ > 0) std::memcpy(pool_.get(), other.pool_.get(), other.used_);
-  used_ = capacity_ = other.used_;
+  allocate(other.cols_, other.rows_, other.used_);
+  const size_t cells = static_cast<size_t>(cols_) * rows_;
+  if (cells > 0) std::memcpy(slots_, other.slots_, cells * sizeof(Slot));
+  if (other.used_ > 0) std::memcpy(pool_, other.pool_, other.used_);
+  used_ = other.used_;
   dead_ = other.dead_;
   return *this;
 }
@@ -35,24 +46,28 @@ char* MapTable::room(size_t n) {
   if (capacity_ - used_ < n) {
     const size_t capacity = std::max(used_ + n, capacity_ * 2);
     std::unique_ptr<char[]> grown(new char[capacity]);
-    if (used_ > 0) std::memcpy(grown.get(), pool_.get(), used_);
-    pool_ = std::move(grown);
+    if (used_ > 0) std::memcpy(grown.get(), pool_, used_);
+    grown_pool_ = std::move(grown);
+    pool_ = grown_pool_.get();
     capacity_ = capacity;
   }
-  return pool_.get() + used_;
+  return pool_ + used_;
 }
 
 void MapTable::compact() {
-  const size_t live = used_ - dead_;
-  std::unique_ptr<char[]> next(new char[std::max(live, slots_.size() * kBytesPerCell) + 1]);
+  const size_t cells = static_cast<size_t>(cols_) * rows_;
+  const size_t capacity = std::max(used_ - dead_, cells * kBytesPerCell) + 1;
+  std::unique_ptr<char[]> next(new char[capacity]);
   size_t at = 0;
-  for (Slot& s : slots_) {
-    if (s.size > 0) std::memcpy(next.get() + at, pool_.get() + s.offset, s.size);
+  for (size_t k = 0; k < cells; ++k) {
+    Slot& s = slots_[k];
+    if (s.size > 0) std::memcpy(next.get() + at, pool_ + s.offset, s.size);
     s.offset = static_cast<uint32_t>(at);
     at += s.size;
   }
-  capacity_ = std::max(live, slots_.size() * kBytesPerCell) + 1;
-  pool_ = std::move(next);
+  grown_pool_ = std::move(next);
+  pool_ = grown_pool_.get();
+  capacity_ = capacity;
   used_ = at;
   dead_ = 0;
 }
@@ -68,16 +83,23 @@ void MapTable::set_size(int cols, int rows) {
   rows = std::max(rows, 0);
   if (cols == cols_ && rows == rows_) return;
   MapTable next;
-  next.cols_ = cols;
-  next.rows_ = rows;
-  next.slots_.resize(static_cast<size_t>(cols) * rows);
-  next.room(next.slots_.size() * kBytesPerCell);
+  next.allocate(cols, rows, static_cast<size_t>(cols) * rows * kBytesPerCell);
   for (int c = 0; c < std::min(cols, cols_); ++c)
     for (int r = 0; r < std::min(rows, rows_); ++r) {
       const std::string_view text = cell(c, r);
       if (!text.empty()) next.set_cell(c, r, text);
     }
-  *this = std::move(next);
+  // The new table's parts are taken over: the slots and the pool may lie in
+  // its block, which moves with it unchanged.
+  block_ = std::move(next.block_);
+  grown_pool_ = std::move(next.grown_pool_);
+  slots_ = next.slots_;
+  pool_ = next.pool_;
+  cols_ = cols;
+  rows_ = rows;
+  used_ = next.used_;
+  capacity_ = next.capacity_;
+  dead_ = next.dead_;
 }
 
 void MapTable::set_cell(int col, int row, std::string_view text) {
@@ -85,17 +107,17 @@ void MapTable::set_cell(int col, int row, std::string_view text) {
   const Slot old = slot;
   if (text.size() <= old.size) {
     // In place; memmove because the text may be this cell's own.
-    if (!text.empty()) std::memmove(pool_.get() + old.offset, text.data(), text.size());
+    if (!text.empty()) std::memmove(pool_ + old.offset, text.data(), text.size());
     slot.size = static_cast<uint32_t>(text.size());
     dead_ += old.size - text.size();
     return;
   }
   // The text may lie in the pool, which room() can move: keep its place.
-  const char* const base = pool_.get();
+  const char* const base = pool_;
   const bool inside = base != nullptr && text.data() >= base && text.data() < base + used_;
   const size_t from = inside ? static_cast<size_t>(text.data() - base) : 0;
   char* const to = room(text.size());
-  std::memcpy(to, inside ? pool_.get() + from : text.data(), text.size());
+  std::memcpy(to, inside ? pool_ + from : text.data(), text.size());
   slot = {static_cast<uint32_t>(used_), static_cast<uint32_t>(text.size())};
   used_ += text.size();
   retire(old);
@@ -108,7 +130,7 @@ void MapTable::set_cell_fixed(int col, int row, double value, int decimals, char
   const size_t n = format_fixed_to(to, value, decimals, separator);
   if (n <= old.size) {
     // Fits where the old text was: moved there, the pool's end stays free.
-    if (n > 0) std::memmove(pool_.get() + old.offset, to, n);
+    if (n > 0) std::memmove(pool_ + old.offset, to, n);
     slot.size = static_cast<uint32_t>(n);
     dead_ += old.size - n;
     return;

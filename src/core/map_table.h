@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <vector>
+
+#include "core/large_block.h"
 
 namespace veltaro {
 
@@ -15,8 +16,6 @@ class MapTable {
   MapTable(int cols, int rows) { set_size(cols, rows); }
   MapTable(const MapTable& other);
   MapTable& operator=(const MapTable& other);
-  MapTable(MapTable&&) noexcept = default;
-  MapTable& operator=(MapTable&&) noexcept = default;
 
   int col_count() const { return cols_; }
   int row_count() const { return rows_; }
@@ -29,7 +28,7 @@ class MapTable {
   // The cell's text; valid until the table is next changed.
   std::string_view cell(int col, int row) const {
     const Slot& s = slots_[index(col, row)];
-    return {pool_.get() + s.offset, s.size};
+    return {pool_ + s.offset, s.size};
   }
   void set_cell(int col, int row, std::string_view text);
   // Sets the cell to format_fixed(value, decimals, separator), formatted in place.
@@ -50,12 +49,18 @@ class MapTable {
   // Counts the slot's old text as dead, and compacts once most of the pool is.
   void retire(const Slot& old);
 
+  // Takes the slots of cols x rows empty cells and a pool with room for n bytes.
+  void allocate(int cols, int rows, size_t n);
+
   int cols_ = 0;
   int rows_ = 0;
-  std::vector<Slot> slots_;  // column by column
-  // The cell texts, one after another: no string object per cell. A text
+  // The slots (column by column) and the pool's first room, in one block of
+  // memory touched only as cells are set. No string object per cell: a text
   // replaced by a longer one is left behind (dead) until the next compaction.
-  std::unique_ptr<char[]> pool_;
+  LargeBlock block_;
+  Slot* slots_ = nullptr;
+  char* pool_ = nullptr;
+  std::unique_ptr<char[]> grown_pool_;  // the pool once it outgrew its room in the block
   size_t used_ = 0;
   size_t capacity_ = 0;
   size_t dead_ = 0;
