@@ -2,10 +2,34 @@
 
 namespace veltaro {
 
-RecordStore::RecordStore()
-    : benz_ob(MAX_RECORDS), benz_vpr(MAX_RECORDS), benz_map(MAX_RECORDS),
-      gas_ob(MAX_RECORDS), gas_vpr_benz(MAX_RECORDS), gas_vpr_gas(MAX_RECORDS), gas_map(MAX_RECORDS),
-      ecu_ob(MAX_RECORDS), ecu_vpr(MAX_RECORDS), ecu_sft(MAX_RECORDS), ecu_lft(MAX_RECORDS) {}
+namespace {
+
+// Bytes of one record of every group: the sizes of all eleven columns.
+constexpr size_t kRecordBytes = 3 * sizeof(uint16_t) + 8 * sizeof(float);
+
+template <class T>
+void place(T*& values, char*& at) {
+  values = reinterpret_cast<T*>(at);
+  at += sizeof(T) * MAX_RECORDS;
+}
+
+}  // namespace
+
+RecordStore::RecordStore() : block_(kRecordBytes * MAX_RECORDS) {
+  // Group after group, so that a run using only some groups touches only their part.
+  char* at = block_.data();
+  place(benz_ob.values_, at);
+  place(benz_vpr.values_, at);
+  place(benz_map.values_, at);
+  place(gas_ob.values_, at);
+  place(gas_vpr_benz.values_, at);
+  place(gas_vpr_gas.values_, at);
+  place(gas_map.values_, at);
+  place(ecu_ob.values_, at);
+  place(ecu_vpr.values_, at);
+  place(ecu_sft.values_, at);
+  place(ecu_lft.values_, at);
+}
 
 bool RecordStore::append_benz(uint16_t ob, float vpr, float map) {
   if (benz_count >= MAX_RECORDS) return false;

@@ -1,33 +1,52 @@
 #pragma once
-// Trip records of one calculation run: three groups of parallel arrays,
-// reserved once at full capacity. Loaders append, methods only read.
+// Trip records of one calculation run: three groups of parallel arrays of full
+// capacity in one block of memory that is touched only where records are
+// written (core/large_block.h). Loaders append, methods only read.
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "core/large_block.h"
 
 namespace veltaro {
 
 constexpr int32_t MAX_RECORDS = 131072;
 
+// One array of a record group: MAX_RECORDS values, 0 until written.
+template <class T>
+class RecordColumn {
+ public:
+  T& operator[](size_t i) { return values_[i]; }
+  const T& operator[](size_t i) const { return values_[i]; }
+  T* data() { return values_; }
+  const T* data() const { return values_; }
+  T* begin() { return values_; }
+  const T* begin() const { return values_; }
+
+ private:
+  friend struct RecordStore;
+  T* values_ = nullptr;
+};
+
 struct RecordStore {
   // Petrol-driving records (gas injection time 0 in a gas-controller log).
   int32_t benz_count = 0;
-  std::vector<uint16_t> benz_ob;
-  std::vector<float> benz_vpr;
-  std::vector<float> benz_map;
+  RecordColumn<uint16_t> benz_ob;
+  RecordColumn<float> benz_vpr;
+  RecordColumn<float> benz_map;
 
   // Gas-driving records.
   int32_t gas_count = 0;
-  std::vector<uint16_t> gas_ob;
-  std::vector<float> gas_vpr_benz;
-  std::vector<float> gas_vpr_gas;
-  std::vector<float> gas_map;
+  RecordColumn<uint16_t> gas_ob;
+  RecordColumn<float> gas_vpr_benz;
+  RecordColumn<float> gas_vpr_gas;
+  RecordColumn<float> gas_map;
 
   // Engine-controller records.
   int32_t ecu_count = 0;
-  std::vector<uint16_t> ecu_ob;
-  std::vector<float> ecu_vpr;
-  std::vector<float> ecu_sft;
-  std::vector<float> ecu_lft;
+  RecordColumn<uint16_t> ecu_ob;
+  RecordColumn<float> ecu_vpr;
+  RecordColumn<float> ecu_sft;
+  RecordColumn<float> ecu_lft;
 
   RecordStore();
   RecordStore(const RecordStore&) = delete;
@@ -39,6 +58,9 @@ struct RecordStore {
   bool append_benz(uint16_t ob, float vpr, float map);
   bool append_gas(uint16_t ob, float vpr_benz, float vpr_gas, float map);
   bool append_ecu(uint16_t ob, float vpr, float sft, float lft);
+
+ private:
+  LargeBlock block_;  // every column, group after group
 };
 
 }  // namespace veltaro

@@ -103,15 +103,23 @@ uint16_t speed_from_float(double value) {
   return static_cast<uint16_t>(static_cast<uint64_t>(round_half_even(value)) & 0xFFFFu);
 }
 
-std::string format_fixed(double value, int decimals, char separator) {
+size_t format_fixed_to(char* out, double value, int decimals, char separator) {
   if (value == 0) value = 0;  // an exact zero is never shown as negative
-  char buf[400];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-  if (res.ec != std::errc{}) return std::string{};
-  std::string out(buf, res.ptr);
-  for (char& c : out)
-    if (c == '.') c = separator;
-  return out;
+  const auto res = std::to_chars(out, out + FIXED_TEXT_ROOM, value, std::chars_format::fixed, decimals);
+  if (res.ec != std::errc{}) return 0;
+  for (char* c = out; c != res.ptr; ++c)
+    if (*c == '.') *c = separator;
+  return static_cast<size_t>(res.ptr - out);
+}
+
+std::string format_fixed(double value, int decimals, char separator) {
+  char buf[FIXED_TEXT_ROOM];
+  return std::string(buf, format_fixed_to(buf, value, decimals, separator));
+}
+
+void append_fixed(std::string& out, double value, int decimals, char separator) {
+  char buf[FIXED_TEXT_ROOM];
+  out.append(buf, format_fixed_to(buf, value, decimals, separator));
 }
 
 std::string format_fixed(const State& state, double value, int decimals) {

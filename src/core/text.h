@@ -2,6 +2,7 @@
 // Number readers, line splitting and number formatting used by every part of
 // the program. The readers never fail: a text without digits reads as 0.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,6 +47,15 @@ uint16_t speed_from_float(double value);
 std::string format_fixed(double value, int decimals, char separator);
 // The same with the locale's separator: reads state.decimal_separator.
 std::string format_fixed(const State& state, double value, int decimals);
+
+// Room that format_fixed's text may take; a value whose text would need more
+// gives no text at all.
+inline constexpr size_t FIXED_TEXT_ROOM = 400;
+// Writes format_fixed's text at out, which has FIXED_TEXT_ROOM bytes of room,
+// and returns its length: the same bytes without a string of its own.
+size_t format_fixed_to(char* out, double value, int decimals, char separator);
+// Appends format_fixed's text to out.
+void append_fixed(std::string& out, double value, int decimals, char separator);
 
 // The text of a path after its last '\' or '/'.
 std::string_view short_name(std::string_view path);

@@ -31,7 +31,8 @@ int MapTableModel::columnCount(const QModelIndex& parent) const { return parent.
 
 QString MapTableModel::cell_text(int col, int row) const {
   if (col < 0 || row < 0 || col >= table_.col_count() || row >= table_.row_count()) return {};
-  return QString::fromStdString(table_.cell(col, row));
+  const std::string_view text = table_.cell(col, row);
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QVariant MapTableModel::data(const QModelIndex& index, int role) const {
@@ -46,7 +47,7 @@ QVariant MapTableModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole: {
       // Empty cells keep the table's own look; the colour follows the text.
       if (!coloured_ || col >= table_.col_count() || row >= table_.row_count()) return {};
-      const std::string& text = table_.cell(col, row);
+      const std::string_view text = table_.cell(col, row);
       if (text.empty()) return {};
       const QColor colour = packed_colour(veltaro::cell_colour(text));
       return faded(col, row) ? washed_out(colour) : colour;
@@ -84,7 +85,7 @@ bool MapTableModel::faded(int col, int row) const {
   if (!state_ || !fade_ || !fade_->on) return false;
   // Only numbers stand on records: "-" and empty cells are never faded.
   if (col >= table_.col_count() || row >= table_.row_count()) return false;
-  const std::string& text = table_.cell(col, row);
+  const std::string_view text = table_.cell(col, row);
   if (text.empty() || text == "-") return false;
   const int32_t n = veltaro::cell_record_count(*state_, static_cast<veltaro::MapKind>(kind_), col, row);
   return n >= 0 && n < fade_->threshold;

@@ -101,7 +101,7 @@ void load_gas_files(State& state, const std::vector<std::string>& paths) {
   if (store.gas_count < 3 || store.benz_count < 3) log_error(state, "Недостаточно данных!");
   if (state.calc_error) return;
 
-  const auto count_positive = [](const std::vector<float>& values, int32_t count) {
+  const auto count_positive = [](const RecordColumn<float>& values, int32_t count) {
     return std::count_if(values.begin(), values.begin() + count, [](float v) { return v > 0; });
   };
   if (count_positive(store.benz_map, store.benz_count) < 2) log_error(state, "Нет данных MAP для бензина!");
@@ -109,7 +109,7 @@ void load_gas_files(State& state, const std::vector<std::string>& paths) {
 
   // Pressures above 3 were logged in thousandths (mbar rather than bar): one scale for all.
   int32_t changed = 0;
-  const auto normalise = [&changed](std::vector<float>& values, int32_t count) {
+  const auto normalise = [&changed](RecordColumn<float>& values, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
       if (values[i] > 3.0f) {
         values[i] = static_cast<float>(static_cast<double>(values[i]) / 1000.0);

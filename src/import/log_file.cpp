@@ -52,14 +52,12 @@ bool file_exists(std::string_view path) {
 }
 
 char* FileBytes::room(size_t n) {
-  if (capacity_ - size_ < n) {
-    const size_t capacity = std::max(size_ + n, capacity_ * 2);
-    std::unique_ptr<char[]> grown(new char[capacity]);
-    if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
+  if (data_.size() - size_ < n) {
+    LargeBlock grown(std::max(size_ + n, data_.size() * 2));
+    if (size_ > 0) std::memcpy(grown.data(), data_.data(), size_);
     data_ = std::move(grown);
-    capacity_ = capacity;
   }
-  return data_.get() + size_;
+  return data_.data() + size_;
 }
 
 bool read_log_file(std::string_view path, FileBytes& bytes, size_t max_lines) {
@@ -82,7 +80,7 @@ bool read_log_file(std::string_view path, FileBytes& bytes, size_t max_lines) {
   bool after_cr = false;
   for (;;) {
     const size_t used = bytes.size_;
-    const size_t spare = bytes.capacity_ - used;
+    const size_t spare = bytes.data_.size() - used;
     const size_t want = spare > 0 ? spare : chunk;
     char* const to = bytes.room(want);
 #if defined(_WIN32)

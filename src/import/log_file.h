@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+
+#include "core/large_block.h"
 #include <string>
 #include <string_view>
 
@@ -14,20 +16,22 @@ namespace veltaro {
 // True for an existing file that is not a folder.
 bool file_exists(std::string_view path);
 
-// The bytes of one file, read in one go. The buffer is not cleared before the
-// read fills it: loading speed is bounded by passes over memory.
+// The bytes of one file. A whole file is read in one go into a buffer of its
+// size, a file's first lines in chunks. The buffer is a LargeBlock (huge pages
+// where the system has them): filling it costs a few page faults, not one per
+// 4 KiB. Not mapped: a log cut short by another program while it is read would
+// stop the program at the first missing page, where a read only ends early.
 class FileBytes {
  public:
-  std::string_view text() const { return {data_.get(), size_}; }
+  std::string_view text() const { return {data_.data(), size_}; }
 
  private:
   friend bool read_log_file(std::string_view path, FileBytes& bytes, size_t max_lines);
   // Room for at least n more bytes after the current ones.
   char* room(size_t n);
 
-  std::unique_ptr<char[]> data_;
+  LargeBlock data_;
   size_t size_ = 0;
-  size_t capacity_ = 0;
 };
 
 // Reads the file into bytes. False (bytes empty) when it is missing, a folder,

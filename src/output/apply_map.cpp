@@ -207,7 +207,7 @@ ChangeGridResult change_grid(const State& state) {
   const CountTable& counts = averages ? ev.n_gaz : ev.n_kor;
   for (int i = 0; i < rows; ++i)
     for (int j = 0; j < cols; ++j) {
-      const std::string& text = kor.cell(j + 1, i + 1);
+      const std::string_view text = kor.cell(j + 1, i + 1);
       g.change.push_back(has_digit(text) ? text_to_float(text) : std::numeric_limits<double>::quiet_NaN());
       g.records.push_back(counts.at(j + 1, i + 1));
     }

@@ -17,7 +17,7 @@ void show_grid(const ValueGrid& grid, char separator, MapTable& table) {
   for (int col = 1; col < grid.col_count(); ++col) {
     for (int row = 1; row < grid.row_count(); ++row) {
       if (grid.has(col, row))
-        table.set_cell(col, row, format_fixed(grid.at(col, row), grid.decimals(), separator));
+        table.set_cell_fixed(col, row, grid.at(col, row), grid.decimals(), separator);
       else
         table.set_cell(col, row, NO_VALUE);
     }

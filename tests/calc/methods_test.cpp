@@ -187,7 +187,7 @@ TEST(AverageMap, PressureTolerancesPlayNoPart) {
     b.s.store.append_gas(1000, 2.0f, 3.0f, 0.3f);
     calc_avg_map(b.s);
     for (int c = 1; c <= 2; ++c)
-      for (int r = 1; r <= 2; ++r) kor[k].push_back(b.s.fields.g_kor.cell(c, r));
+      for (int r = 1; r <= 2; ++r) kor[k].emplace_back(b.s.fields.g_kor.cell(c, r));
   }
   EXPECT_EQ(kor[0], kor[1]);
   EXPECT_EQ(kor[0][0], "63,64");  // 0,90 against (0,8 + 0,3) / 2

@@ -111,6 +111,26 @@ TEST(FormatFixed, DecimalsSeparatorAndSign) {
   EXPECT_EQ(format_fixed(-0.001, 2, ','), "-0,00");
 }
 
+// The in-place writers give format_fixed's bytes, the text that does not fit
+// (no text) and an exact zero's sign included.
+TEST(FormatFixed, InPlaceWritersGiveTheSameBytes) {
+  const double values[] = {0.0, -0.0, 1e-300, -0.0004, 0.0005, 2.675, 12.3456, -99.995, 1e15, -1e22, 1e300, -1e308};
+  for (const double v : values) {
+    for (const int decimals : {0, 1, 2, 3, 6}) {
+      for (const char separator : {',', '.'}) {
+        const std::string expected = format_fixed(v, decimals, separator);
+        char buf[FIXED_TEXT_ROOM];
+        const size_t n = format_fixed_to(buf, v, decimals, separator);
+        EXPECT_EQ(std::string_view(buf, n), expected) << v << " " << decimals;
+        std::string appended = "x;";
+        append_fixed(appended, v, decimals, separator);
+        EXPECT_EQ(appended, "x;" + expected);
+      }
+    }
+  }
+  EXPECT_EQ(format_fixed(1e300, 200, ','), "");  // more than the room: no text
+}
+
 TEST(ShortName, AfterTheLastSlashOfEitherKind) {
   EXPECT_EQ(short_name("C:\\logs\\trip.csv"), "trip.csv");
   EXPECT_EQ(short_name("/home/u/logs/trip.csv"), "trip.csv");

@@ -152,6 +152,39 @@ TEST(ReadLogFile, ReadsWholeFileOrItsFirstLines) {
   EXPECT_EQ(bytes.text(), text.substr(0, bytes.text().size()));
 }
 
+// One FileBytes read again and again: a mapped whole file, the first lines of
+// it, a file of another size, an empty one; each time exactly its bytes.
+TEST(ReadLogFile, ReusedForFilesOfEveryKind) {
+  test::TempDir dir;
+  std::string big;
+  for (int i = 0; i < 5000; ++i) big += "1000;2,5;0;0,4\n";
+  const std::string small_text = "GIRI;BENZ;GAS;MAP\r\n850;2,5;0;0,4";  // no line end at the end
+  const std::string big_path = dir.write("big.csv", big);
+  const std::string small_path = dir.write("small.csv", small_text);
+  const std::string empty_path = dir.write("empty.csv", "");
+  FileBytes bytes;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(read_log_file(big_path, bytes));
+    EXPECT_EQ(bytes.text(), big);
+    ASSERT_TRUE(read_log_file(big_path, bytes, 3));
+    EXPECT_EQ(bytes.text(), big.substr(0, bytes.text().size()));
+    ASSERT_TRUE(read_log_file(small_path, bytes));
+    EXPECT_EQ(bytes.text(), small_text);
+    ASSERT_TRUE(read_log_file(empty_path, bytes));
+    EXPECT_TRUE(bytes.text().empty());
+  }
+}
+
+#if defined(__linux__)
+// A file the system makes up as it is read has no size to map: it is read to its end.
+TEST(ReadLogFile, FileWithoutASizeIsReadToItsEnd) {
+  FileBytes bytes;
+  ASSERT_TRUE(read_log_file("/proc/self/status", bytes));
+  EXPECT_NE(bytes.text().find("Name:"), std::string_view::npos);
+  EXPECT_EQ(bytes.text().back(), '\n');
+}
+#endif
+
 TEST(LogLines, LoadingAndCountLines) {
   EXPECT_EQ(loading_line("C:\\logs\\trip.csv", ';', {1, 3, 4, 5, 0, 0}), "Загрузка файла: trip.csv ( SC 1 3 4 5 )");
   EXPECT_EQ(loading_line("/home/u/a.txt", '\t', {2, 1, 3, 0}), "Загрузка файла: a.txt ( TAB 2 1 3 )");

@@ -132,7 +132,7 @@ struct Outcome {
 void add_table(std::vector<std::string>& out, const MapTable& t) {
   out.push_back(std::to_string(t.col_count()) + "x" + std::to_string(t.row_count()));
   for (int c = 0; c < t.col_count(); ++c)
-    for (int r = 0; r < t.row_count(); ++r) out.push_back(t.cell(c, r));
+    for (int r = 0; r < t.row_count(); ++r) out.emplace_back(t.cell(c, r));
 }
 
 Outcome outcome(const State& s) {
