@@ -20,7 +20,7 @@ int CellGrid::classes_from_cuts(const std::vector<uint8_t>& cuts, int n, std::ve
 
 void CellGrid::reset_cells(int row_classes, int col_classes) {
   col_classes_ = col_classes;
-  cells_.assign(static_cast<size_t>(row_classes) * col_classes, CellSum{});
+  cells_.reset(static_cast<size_t>(row_classes) * col_classes);
 }
 
 }  // namespace veltaro

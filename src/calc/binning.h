@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/axis.h"
+#include "core/zeroed_array.h"
 
 namespace veltaro {
 
@@ -191,7 +192,7 @@ class CellGrid {
   std::vector<uint8_t> row_cut_, col_cut_;
   std::vector<uint16_t> row_class_, col_class_;
   int col_classes_ = 0;
-  std::vector<CellSum> cells_;
+  ZeroedArray<CellSum> cells_;
 };
 
 template <class Locate, class Add>

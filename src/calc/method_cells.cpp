@@ -14,7 +14,7 @@ void start_average_result(const Axis& axis, MethodResult& r) {
   r.gaz.reset(cols, rows, MEAN_DECIMALS);
   r.n_benz.reset(cols, rows);
   r.n_gaz.reset(cols, rows);
-  r.reference_pressure.assign(static_cast<size_t>(cols) * rows, 0.0);
+  r.reference_pressure.reset(static_cast<size_t>(cols) * rows);
 }
 
 void start_trim_result(const Axis& axis, int decimals, MethodResult& r) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/evidence.h"
+#include "core/zeroed_array.h"
 
 namespace veltaro {
 
@@ -20,8 +21,8 @@ class ValueGrid {
     cols_ = cols;
     rows_ = rows;
     decimals_ = decimals;
-    value_.assign(static_cast<size_t>(cols) * rows, 0.0);
-    has_.assign(static_cast<size_t>(cols) * rows, 0);
+    value_.reset(static_cast<size_t>(cols) * rows);
+    has_.reset(static_cast<size_t>(cols) * rows);
   }
   // A grid the method did not fill has no columns.
   bool filled() const { return cols_ > 0; }
@@ -42,8 +43,8 @@ class ValueGrid {
   int cols_ = 0;
   int rows_ = 0;
   int decimals_ = 0;
-  std::vector<double> value_;
-  std::vector<uint8_t> has_;
+  ZeroedArray<double> value_;
+  ZeroedArray<uint8_t> has_;
 };
 
 struct MethodResult {
@@ -54,7 +55,7 @@ struct MethodResult {
   CountTable n_benz, n_gaz, n_kor;
   // Average injection time: the pressure each cell looked gas records up at
   // (NaN where it had no petrol records), [column, row] of the map.
-  std::vector<double> reference_pressure;
+  ZeroedArray<double> reference_pressure;
 };
 
 // Called once per cell, before the cell is computed, so that a window can stay

@@ -4,7 +4,7 @@ namespace veltaro {
 
 void reset_evidence(Evidence& ev, int cols, int rows) {
   for (CountTable* n : {&ev.n_benz, &ev.n_gaz, &ev.n_kor}) n->reset(cols, rows);
-  ev.reference_pressure.assign(static_cast<size_t>(cols) * rows, 0.0);
+  ev.reference_pressure.reset(static_cast<size_t>(cols) * rows);
   ev.fates = {};
   ev.method = -1;
 }

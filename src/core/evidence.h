@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/zeroed_array.h"
+
 namespace veltaro {
 
 // Record counts of the body cells of a map table, addressed [column, row] like
@@ -20,7 +22,7 @@ class CountTable {
   void reset(int cols, int rows) {
     cols_ = cols;
     rows_ = rows;
-    n_.assign(static_cast<size_t>(cols) * rows, 0);
+    n_.reset(static_cast<size_t>(cols) * rows);
   }
   int32_t at(int col, int row) const { return n_[static_cast<size_t>(col) * rows_ + row]; }
   void set(int col, int row, int32_t n) { n_[static_cast<size_t>(col) * rows_ + row] = n; }
@@ -28,7 +30,7 @@ class CountTable {
  private:
   int cols_ = 0;
   int rows_ = 0;
-  std::vector<int32_t> n_;
+  ZeroedArray<int32_t> n_;
 };
 
 // Why a record reached no cell. A record can miss for both of its keys.
@@ -61,7 +63,7 @@ struct Evidence {
   CountTable n_benz, n_gaz, n_kor;
   // Average injection time: the reference pressure each cell looked gas records
   // up at (NaN where the cell had no petrol records), [column, row] of the map.
-  std::vector<double> reference_pressure;
+  ZeroedArray<double> reference_pressure;
   std::array<GroupFates, group_kinds> fates{};
   int method = -1;  // the method of the last completed run; -1 before any
 };

@@ -14,7 +14,7 @@ namespace veltaro {
 namespace {
 
 // Below this a block comes from the heap: a huge page would be mostly waste.
-constexpr size_t kSystemBlock = size_t{512} << 10;
+constexpr size_t kSystemBlock = size_t{256} << 10;
 constexpr size_t kHugePage = size_t{2} << 20;
 
 }  // namespace

@@ -58,8 +58,8 @@ void load_ecu_file(State& state, std::string_view file, const EcuColumns& column
   // No examined log (its examination already reported why), or one gone
   // since: nothing is loaded and the method finds no records.
   if (!file_exists(path)) return;
-  FileBytes bytes;
-  if (!read_log_file(path, bytes)) return;
+  LineStream reader;
+  if (!reader.open(path)) return;
 
   FileLayout& layout = state.layout;
   layout.splitter = state.examined.splitter;
@@ -76,7 +76,6 @@ void load_ecu_file(State& state, std::string_view file, const EcuColumns& column
   const char splitter = layout.splitter;
   log_add(state, loading_line(path, splitter, {ob, vpr, sft, lft}));
 
-  LineReader reader(bytes.text());
   std::string_view line;
   for (int skipped = 0; skipped < state.examined.head_line && reader.next(line); ++skipped) {
   }

@@ -27,14 +27,13 @@ LoadedRows load_file(State& state) {
   LoadedRows seen;
   const FileLayout& layout = state.layout;
   if (layout.file_kind == LogKind::unknown || !file_exists(layout.cur_file)) return seen;
-  FileBytes bytes;
-  if (!read_log_file(layout.cur_file, bytes)) return seen;
+  LineStream reader;
+  if (!reader.open(layout.cur_file)) return seen;
 
   log_add(state, loading_line(layout.cur_file, layout.splitter,
                               {layout.col_ob, layout.col_vpr_benz, layout.col_vpr_gas, layout.col_map,
                                layout.col_sft, layout.col_lft}));
 
-  LineReader reader(bytes.text());
   std::string_view line;
   for (int skipped = 0; skipped < layout.head_line && reader.next(line); ++skipped) {
   }

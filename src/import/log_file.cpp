@@ -143,6 +143,89 @@ bool LineReader::next(std::string_view& line) {
   return true;
 }
 
+bool LineStream::open(std::string_view path) {
+  close();
+  begin_ = end_ = 0;
+  done_ = skip_lf_ = false;
+  if (!usable_path(path)) return false;
+  const int fd = open_for_reading(path);
+  if (fd < 0) return false;
+  if (!file_kind_of(fd).regular) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  if (capacity_ < piece_) {
+    buffer_.reset(new char[piece_]);
+    capacity_ = piece_;
+  }
+  return true;
+}
+
+void LineStream::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool LineStream::refill() {
+  if (done_ || fd_ < 0) return false;
+  // The unread bytes (a line begun) move to the front; a line longer than the
+  // buffer makes it grow.
+  if (begin_ > 0) {
+    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (end_ == capacity_) {
+    std::unique_ptr<char[]> grown(new char[capacity_ * 2]);
+    std::memcpy(grown.get(), buffer_.get(), end_);
+    buffer_ = std::move(grown);
+    capacity_ *= 2;
+  }
+  for (;;) {
+#if defined(_WIN32)
+    const int got = ::_read(fd_, buffer_.get() + end_, static_cast<unsigned>(std::min<size_t>(capacity_ - end_, 1u << 30)));
+#else
+    const ssize_t got = ::read(fd_, buffer_.get() + end_, capacity_ - end_);
+#endif
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      // An error drops the line begun: only lines read whole are given.
+      if (got < 0) end_ = begin_;
+      done_ = true;
+      close();
+      return false;
+    }
+    end_ += static_cast<size_t>(got);
+    return true;
+  }
+}
+
+bool LineStream::next(std::string_view& line) {
+  for (;;) {
+    if (skip_lf_ && begin_ < end_) {
+      if (buffer_[begin_] == '\n') ++begin_;
+      skip_lf_ = false;
+    }
+    const char* const first = buffer_.get() + begin_;
+    const char* const last = buffer_.get() + end_;
+    const char* const stop = find_line_end(first, last);
+    if (stop != last) {
+      line = std::string_view(first, static_cast<size_t>(stop - first));
+      begin_ = static_cast<size_t>(stop - buffer_.get()) + 1;
+      if (*stop == '\r') skip_lf_ = true;  // an LF right after it belongs to this line end
+      return true;
+    }
+    if (!refill()) {
+      if (begin_ == end_) return false;
+      // The last line has no line end.
+      line = std::string_view(buffer_.get() + begin_, end_ - begin_);
+      begin_ = end_;
+      return true;
+    }
+  }
+}
+
 bool split_row(std::string_view line, char separator, int widest, RowFields& fields) {
   if (widest <= 0) return true;    // no column asked for: every line will do
   if (line.empty()) return false;  // an empty text has no field at all

@@ -52,6 +52,36 @@ class LineReader {
   const char* end_;
 };
 
+// The lines of a whole file, read in pieces through one buffer that is reused:
+// the file is never held at once, so a large log costs no fresh memory and
+// its bytes pass through the cache once. Lines end as LineReader ends them; a
+// read error ends the lines after the last complete one read before it. A
+// line given by next() stays valid until the next call.
+class LineStream {
+ public:
+  explicit LineStream(size_t piece = size_t{1} << 18) : piece_(piece > 0 ? piece : 1) {}
+  ~LineStream() { close(); }
+  LineStream(const LineStream&) = delete;
+  LineStream& operator=(const LineStream&) = delete;
+
+  // False when the file is missing, a folder, not a regular file or cannot be opened.
+  bool open(std::string_view path);
+  bool next(std::string_view& line);
+
+ private:
+  void close();
+  // Reads more bytes after the unread ones; false at the end or on an error.
+  bool refill();
+
+  size_t piece_;
+  std::unique_ptr<char[]> buffer_;
+  size_t capacity_ = 0;
+  size_t begin_ = 0, end_ = 0;  // unread bytes [begin_, end_)
+  int fd_ = -1;
+  bool done_ = false;     // end of file or a read error: no more bytes
+  bool skip_lf_ = false;  // the last line ended in a CR at the end of the bytes read
+};
+
 // Fields of a data row as split_line would give them, cut only up to field
 // `widest` (1..255). False when the row has fewer fields than that; fields
 // 1..widest are then partly unset.

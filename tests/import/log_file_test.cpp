@@ -105,6 +105,33 @@ TEST(LineReader, AFinalCrEndsTheTextWithoutLookingPastIt) {
 // The cut-short split of data rows gives what split_line gives for the
 // fields up to the widest column, and refuses exactly the rows split_line
 // finds too short.
+// The lines of a file read in pieces are those of the whole text, whatever
+// the piece size: line ends, CR LF split between two pieces, lines longer
+// than a piece, a last line without a line end.
+TEST(LineStream, GivesTheLinesOfTheWholeText) {
+  test::TempDir dir;
+  std::string mixed;
+  const char* ends[] = {"\r\n", "\n", "\r"};
+  for (int i = 0; i < 400; ++i) mixed += std::string(static_cast<size_t>(i % 37), 'x') + std::to_string(i) + ends[i % 3];
+  const std::string texts[] = {"a\r\nb\nc\rd", "a\n", "a", "", "\n", "\r\n\r\n", "\n\r", "a\r\r\nb", "x;y\r",
+                               std::string("a\0b\nc", 5), mixed, mixed + "tail"};
+  int n = 0;
+  for (const std::string& text : texts) {
+    const std::string path = dir.write("stream" + std::to_string(n++) + ".csv", text);
+    for (size_t piece : {size_t{1}, size_t{2}, size_t{3}, size_t{7}, size_t{64}, size_t{1} << 18}) {
+      LineStream stream(piece);
+      ASSERT_TRUE(stream.open(path));
+      std::vector<std::string> lines;
+      std::string_view line;
+      while (stream.next(line)) lines.emplace_back(line);
+      EXPECT_EQ(lines, all_lines(text)) << "piece " << piece << ", text " << testing::PrintToString(text.substr(0, 40));
+    }
+  }
+  LineStream stream;
+  EXPECT_FALSE(stream.open(dir.path().string()));
+  EXPECT_FALSE(stream.open(dir.file("missing.csv")));
+}
+
 TEST(SplitRow, AgreesWithSplitLine) {
   const std::string many(300, ';');
   const std::string lines[] = {"", "a", "a;b", "a;b;", ";", "1;2;3;4;5", "1;;3", many, "x;y;z" + many};
