@@ -13,9 +13,11 @@ namespace veltaro {
 
 namespace {
 
-// Below this a block comes from the heap: a huge page would be mostly waste.
-constexpr size_t kSystemBlock = size_t{256} << 10;
 constexpr size_t kHugePage = size_t{2} << 20;
+// Below this a block comes from the heap (zeroed pages of the system's usual
+// size for a large one): a huge page is zeroed whole when first touched, and
+// for a small block most of it would be zeroed for nothing.
+constexpr size_t kSystemBlock = size_t{1} << 20;
 
 }  // namespace
 
