@@ -19,6 +19,7 @@ std::string utf8_of(UChar32 cp) {
   int32_t len = 0;
   UBool error = false;
   U8_APPEND(buf, len, 4, cp, error);
+  (void)error;  // only code points that fit are asked for
   return std::string(reinterpret_cast<const char*>(buf), static_cast<size_t>(len));
 }
 
