@@ -233,8 +233,9 @@ int compare_numbers(const State& s, const Fillers& m, uint32_t seed) {
       }
   }
   if (fast.reference_pressure.size() != reference.reference_pressure.size() ||
-      std::memcmp(fast.reference_pressure.data(), reference.reference_pressure.data(),
-                  fast.reference_pressure.size() * sizeof(double)) != 0) {
+      (!fast.reference_pressure.empty() &&
+       std::memcmp(fast.reference_pressure.data(), reference.reference_pressure.data(),
+                   fast.reference_pressure.size() * sizeof(double)) != 0)) {
     ADD_FAILURE() << m.name << " seed " << seed << ": reference pressures differ";
     ++differing;
   }
