@@ -9,33 +9,12 @@
 #include "core/axis.h"
 #include "core/clock.h"
 #include "core/evidence.h"
+#include "core/log_layout.h"
 #include "core/record_store.h"
 #include "core/window_port.h"
 #include "core/working_fields.h"
 
 namespace veltaro {
-
-// What recognition made of a trip log.
-enum class LogKind : uint8_t {
-  unknown = 0,  // no header of a known kind among the first lines
-  gas = 1,      // gas-controller log: speed and both injection times
-  ecu = 2,      // engine-controller log: speed and a short-term fuel trim
-};
-
-// Layout of the file last examined by recognise_file (and adjusted by the
-// engine-controller examination and loader).
-struct FileLayout {
-  std::string cur_file;
-  LogKind file_kind = LogKind::unknown;
-  uint8_t col_ob = 0;
-  uint8_t col_vpr_benz = 0;
-  uint8_t col_vpr_gas = 0;
-  uint8_t col_map = 0;
-  uint8_t col_sft = 0;
-  uint8_t col_lft = 0;
-  uint8_t head_line = 0;
-  char splitter = 0;
-};
 
 // Separator and lines to skip that the last successful examination of the
 // engine-controller log settled. Kept apart from FileLayout, which every

@@ -11,16 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace veltaro {
+#include "core/log_layout.h"
 
-enum class LogFormat : uint8_t {
-  wide = 0,   // already a delimited wide table: read as it is
-  obd_long,   // "SECONDS";"PID";"VALUE";"UNITS": one reading per row, pivoted
-  me7_logger, // ME7 logger CSV: preamble, names / units / aliases lines
-  vcds,       // VCDS measuring blocks, the classic or the newer shape
-  utf16,      // UTF-16 text with a byte-order mark, decoded
-  stag_osc,   // AC STAG oscilloscope recording (binary)
-};
+namespace veltaro {
 
 // A log made into delimited UTF-8 text. For every format but utf16 the text is
 // one header line of captions and one TAB-separated row per sample, '.' as

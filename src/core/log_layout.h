@@ -1,0 +1,57 @@
+#pragma once
+// Which column of a trip log holds what: the one type that recognition fills,
+// the examination and the column lists choose, the loaders read and the run
+// driver and veltaro-cli hand over.
+#include <cstdint>
+#include <string>
+
+namespace veltaro {
+
+// What recognition made of a trip log.
+enum class LogKind : uint8_t {
+  unknown = 0,  // no header of a known kind among the first lines
+  gas = 1,      // gas-controller log: speed and both injection times
+  ecu = 2,      // engine-controller log: speed and a short-term fuel trim
+};
+
+// The shape a log came in; every shape but `wide` is turned into a wide table
+// (one header line, one row per sample) before it is read.
+enum class LogFormat : uint8_t {
+  wide = 0,    // already a delimited wide table: read as it is
+  obd_long,    // "SECONDS";"PID";"VALUE";"UNITS": one reading per row, pivoted
+  me7_logger,  // ME7 logger CSV: preamble, names / units / aliases lines
+  vcds,        // VCDS measuring blocks, the classic or the newer shape
+  utf16,       // UTF-16 text with a byte-order mark, decoded
+  stag_osc,    // AC STAG oscilloscope recording (binary)
+};
+
+// 1-based field numbers of the quantities of a log row; 0 = none. 8-bit: a
+// role taken by field 256 reads as not taken.
+struct LogColumns {
+  uint8_t ob = 0;        // engine speed
+  uint8_t vpr_benz = 0;  // petrol injection time (an engine controller's injection time)
+  uint8_t vpr_gas = 0;   // gas injection time
+  uint8_t map = 0;       // manifold pressure
+  uint8_t sft = 0;       // short-term fuel trim
+  uint8_t lft = 0;       // long-term fuel trim
+  uint8_t status = 0;    // fuel-system status: open or closed loop
+  // The caption of the trim column names "%": the trims are percent whatever
+  // their values look like (a long-term trim of +0,78 % is no ratio).
+  bool sft_percent = false;
+  bool lft_percent = false;
+
+  bool operator==(const LogColumns&) const = default;
+};
+
+// Layout of the file last examined by recognise_file (and adjusted by the
+// engine-controller examination and loader).
+struct FileLayout {
+  std::string cur_file;
+  LogKind file_kind = LogKind::unknown;
+  LogColumns cols;
+  uint8_t head_line = 0;
+  char splitter = 0;
+  LogFormat format = LogFormat::wide;  // the lines are those of the wide table made of the file
+};
+
+}  // namespace veltaro

@@ -1,0 +1,33 @@
+#pragma once
+// The names that give a header field its role. The column vocabulary comes
+// first and decides what it decides; a second table of names seen in the logs
+// of scanners and gas-controller programs fills only the roles still empty
+// and never takes a field the vocabulary gave a role.
+#include <string_view>
+
+#include "core/log_layout.h"
+#include "core/text.h"
+
+namespace veltaro {
+
+// Which vocabulary a header line is classified with.
+enum class Vocabulary : bool {
+  column,     // the column vocabulary alone (with its mends for fuel trims)
+  with_second // then the second table for the roles still empty
+};
+
+// The roles of the fields of one header line. `fields` are raw (as read);
+// with `cp1251` they are converted before they are looked at.
+LogColumns classify_header(const LineFields& fields, bool cp1251, Vocabulary vocabulary);
+
+// The second table alone, for roles still empty in `cols`: fills them from
+// fields that hold no role yet. `kind` says which roles are looked for: those
+// of a gas-controller log (speed, both times, pressure) or of a scanner log
+// (speed, injection time, trims, fuel-system status); unknown looks for all.
+void fill_from_second_table(const LineFields& fields, bool cp1251, LogKind kind, LogColumns& cols);
+
+// The kind the roles of a line decide: both injection times and the speed make
+// a gas-controller log, the speed and a short-term trim an engine-controller log.
+LogKind kind_of(const LogColumns& cols);
+
+}  // namespace veltaro
