@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const LogKind kind = recognise_file(s, path);
   fuzz::check(kind == s.layout.file_kind && static_cast<int>(kind) <= 2, "kind and layout disagree");
   if (kind != LogKind::unknown) {
-    fuzz::check(s.layout.col_ob != 0 && s.layout.head_line >= 1 && s.layout.head_line <= 16,
+    fuzz::check(s.layout.cols.ob != 0 && s.layout.head_line >= 1 && s.layout.head_line <= 16,
                 "recognised layout without speed column or header line");
     s.all_as_gas = 1;
     load_file(s);

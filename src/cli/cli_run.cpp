@@ -62,18 +62,18 @@ std::vector<std::string> split_points(std::string_view text) {
 }
 
 // Selects the column choice; false when a number names no item of its list.
-bool select_columns(WorkingFields& f, const Columns& c) {
+bool select_columns(WorkingFields& f, const LogColumns& c, bool numbers_in_range) {
   const auto in_range = [](const PickList& list, int index) {
     return index >= 0 && index < static_cast<int>(list.items.size());
   };
-  if (c.speed < 1 || c.injection < 1 || c.short_trim < 1) return false;
-  if (!in_range(f.cs_giri, c.speed - 1) || !in_range(f.cs_benz, c.injection - 1) ||
-      !in_range(f.cs_sft, c.short_trim - 1) || !in_range(f.cs_lft, c.long_trim))
+  if (!numbers_in_range || c.ob < 1 || c.vpr_benz < 1 || c.sft < 1) return false;
+  if (!in_range(f.cs_giri, c.ob - 1) || !in_range(f.cs_benz, c.vpr_benz - 1) || !in_range(f.cs_sft, c.sft - 1) ||
+      !in_range(f.cs_lft, c.lft))
     return false;
-  f.cs_giri.index = c.speed - 1;
-  f.cs_benz.index = c.injection - 1;
-  f.cs_sft.index = c.short_trim - 1;
-  f.cs_lft.index = c.long_trim;
+  f.cs_giri.index = c.ob - 1;
+  f.cs_benz.index = c.vpr_benz - 1;
+  f.cs_sft.index = c.sft - 1;
+  f.cs_lft.index = c.lft;
   return true;
 }
 
@@ -121,6 +121,7 @@ void print_evidence(std::FILE* out, State& state) {
     print_counts(out, "n_gaz", ev.n_gaz, f.g_gaz);
   }
   for (const FateLine& l : fate_summary(ev)) std::fprintf(out, "%s\t%d\n", l.name.c_str(), l.count);
+  if (ev.zero_trim_cells >= 0) std::fprintf(out, "zero_trims\t%d\n", ev.zero_trim_cells);
 }
 
 }  // namespace
@@ -164,7 +165,7 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
     return captions.empty() ? 1 : 0;
   }
 
-  if (options.columns && !select_columns(f, *options.columns)) {
+  if (options.columns && !select_columns(f, *options.columns, options.columns_in_range)) {
     std::fprintf(err, "veltaro-cli: --columns: нет таких столбцов в списках выбора\n");
     return 2;
   }
@@ -180,6 +181,11 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
       status = 1;
     }
   }
+  // What the error box would add under its message (which column is missing).
+  for (const std::string& line : state.error_detail) std::fprintf(err, "%s\n", line.c_str());
+  if (state.evidence.zero_trim_cells > 0)
+    std::fprintf(err, "Ячеек только с нулевой коррекцией (возможно, разомкнутый контур): %d\n",
+                 state.evidence.zero_trim_cells);
   // A failure anywhere (an examination, the settings file, the run) makes the
   // whole call a failure for the script that made it.
   if (state.calc_error || window.error_printed) status = 1;

@@ -21,7 +21,7 @@ bool parse_small(std::string_view text, int lo, int hi, int& value) {
   return parse_int(text, value) && value >= lo && value <= hi;
 }
 
-bool parse_columns(std::string_view text, Columns& c) {
+bool parse_columns(std::string_view text, LogColumns& c, bool& in_range) {
   int values[4] = {0, 0, 0, 0};
   int n = 0;
   size_t start = 0;
@@ -34,7 +34,14 @@ bool parse_columns(std::string_view text, Columns& c) {
     start = comma + 1;
   }
   if (n < 3) return false;
-  c = {values[0], values[1], values[2], values[3]};
+  in_range = true;
+  for (const int v : values) in_range = in_range && v >= 0 && v <= 255;
+  const auto column = [](int v) { return static_cast<uint8_t>(v >= 0 && v <= 255 ? v : 0); };
+  c = LogColumns{};
+  c.ob = column(values[0]);
+  c.vpr_benz = column(values[1]);
+  c.sft = column(values[2]);
+  c.lft = column(values[3]);
   return true;
 }
 
@@ -189,8 +196,8 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       else if (value == "comma") out.splitter = 3;
       else return bad_value();
     } else if (name == "--columns") {
-      Columns c;
-      if (!parse_columns(value, c)) return bad_value();
+      LogColumns c;
+      if (!parse_columns(value, c, out.columns_in_range)) return bad_value();
       out.columns = c;
     } else if (name == "--export") {
       out.export_path = std::string(value);

@@ -6,15 +6,9 @@
 #include <vector>
 
 #include "cli/apply_cli.h"
+#include "core/log_layout.h"
 
 namespace veltaro::cli {
-
-struct Columns {
-  int speed = 0;
-  int injection = 0;
-  int short_trim = 0;
-  int long_trim = 0;  // 0: switched off
-};
 
 struct Options {
   bool help = false;
@@ -28,7 +22,11 @@ struct Options {
   std::vector<std::pair<std::string, std::string>> sets;  // in the order given
   std::optional<int> charset;   // item of cs_charset
   std::optional<int> splitter;  // item of cs_splitter
-  std::optional<Columns> columns;
+  // --columns S,I,T[,L] as field numbers (ob, vpr_benz, sft, lft; lft 0:
+  // switched off); columns_in_range is false when a number is below 0 or
+  // above 255, which no column list holds.
+  std::optional<LogColumns> columns;
+  bool columns_in_range = true;
   std::optional<std::string> export_path;
   bool tables = false;
   bool counts = false;  // count tables and where the records fell, after the tables

@@ -6,6 +6,9 @@ void reset_evidence(Evidence& ev, int cols, int rows) {
   for (CountTable* n : {&ev.n_benz, &ev.n_gaz, &ev.n_kor}) n->reset(cols, rows);
   ev.reference_pressure.reset(static_cast<size_t>(cols) * rows);
   ev.fates = {};
+  ev.drops = {};
+  ev.zero_trims.reset(static_cast<size_t>(cols) * rows);
+  ev.zero_trim_cells = -1;
   ev.method = -1;
 }
 
@@ -28,6 +31,13 @@ std::string_view miss_name(Miss miss) {
     case miss_ob_between: return "ob_between_windows";
     case miss_map_unmatched: return "map_unmatched";
     case miss_no_vpr: return "no_vpr";
+    default: return "";
+  }
+}
+
+std::string_view drop_name(Drop drop) {
+  switch (drop) {
+    case drop_open_loop: return "open_loop";
     default: return "";
   }
 }
@@ -58,6 +68,9 @@ std::vector<FateLine> fate_summary(const Evidence& ev) {
     for (int m = 0; m < miss_kinds; ++m)
       if (miss_applies(g, static_cast<Miss>(m)))
         lines.push_back({group + "_" + std::string(miss_name(static_cast<Miss>(m))), g.missed[m]});
+    for (int d = 0; d < drop_kinds; ++d)
+      if (ev.drops[k].checked[d])
+        lines.push_back({group + "_" + std::string(drop_name(static_cast<Drop>(d))), ev.drops[k].count[d]});
   }
   return lines;
 }

@@ -57,6 +57,19 @@ struct GroupFates {
 
 enum RecordGroup : uint8_t { group_benz, group_gaz, group_ecu, group_kinds };
 
+// Why a loader left a row out before any method saw it.
+enum Drop : uint8_t {
+  drop_open_loop,  // the engine controller was not correcting (fuel system in open loop)
+  drop_kinds,
+};
+
+// The rows of one record group that loading left out, for the rules that
+// applied to its logs (a rule that could not apply prints no line).
+struct LoadDrops {
+  std::array<int32_t, drop_kinds> count{};
+  std::array<bool, drop_kinds> checked{};
+};
+
 struct Evidence {
   // Average methods: petrol records behind g_benz, gas records behind g_gaz.
   // Trim methods: records (two controllers: pairs) behind g_kor.
@@ -65,6 +78,13 @@ struct Evidence {
   // up at (NaN where the cell had no petrol records), [column, row] of the map.
   ZeroedArray<double> reference_pressure;
   std::array<GroupFates, group_kinds> fates{};
+  std::array<LoadDrops, group_kinds> drops{};
+  // Trim methods, logs without a fuel-system status: the cells of g_kor whose
+  // every record has zero trims (the engine controller logged no correction,
+  // probably open loop), [column, row] of the map, and how many; -1 when not
+  // looked at.
+  ZeroedArray<uint8_t> zero_trims;
+  int32_t zero_trim_cells = -1;
   int method = -1;  // the method of the last completed run; -1 before any
 };
 
@@ -74,6 +94,7 @@ void reset_evidence(Evidence& ev, int cols, int rows);
 // Names of the groups and reasons as veltaro-cli prints them.
 std::string_view group_name(RecordGroup group);
 std::string_view miss_name(Miss miss);
+std::string_view drop_name(Drop drop);
 
 // Whether a reason can apply to a group's records at all.
 bool miss_applies(const GroupFates& g, Miss miss);

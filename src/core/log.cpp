@@ -20,7 +20,10 @@ void log_add(State& state, std::string_view text) {
   process_events(state);
 }
 
-void log_error(State& state, std::string_view message) {
+void log_error(State& state, std::string_view message) { log_error(state, message, {}); }
+
+void log_error(State& state, std::string_view message, std::vector<std::string> detail) {
+  state.error_detail = std::move(detail);
   state.window->error_box(message);
   std::string line = "Ошибка: ";
   line += message;

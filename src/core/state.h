@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/axis.h"
 #include "core/clock.h"
@@ -22,6 +23,9 @@ namespace veltaro {
 struct ExaminedLayout {
   char splitter = 0;
   uint8_t head_line = 0;
+  LogFormat format = LogFormat::wide;  // lines of the wide table made of the file
+  uint8_t col_status = 0;              // fuel-system status column found by recognition; 0 = none
+  bool status_flag = false;            // that column is a closed-loop flag (LogColumns::status_flag)
 };
 
 struct State {
@@ -37,6 +41,10 @@ struct State {
   Evidence evidence;  // counts and record fates of the last run
 
   uint8_t calc_error = 0;
+  // Lines the error box shows under the message of the last log_error (why
+  // the column choice does not serve, ...); veltaro-cli prints them on
+  // standard error. Emptied when a run starts.
+  std::vector<std::string> error_detail;
   uint8_t all_as_gas = 0;
   bool run_active = false;  // a run is under way; a second start is refused
 

@@ -7,86 +7,93 @@
 #include "core/log.h"
 #include "core/state.h"
 #include "core/text.h"
+#include "import/fuel_status.h"
 #include "import/log_file.h"
+#include "import/log_source.h"
+#include "import/trim_units.h"
 
 namespace veltaro {
 
-namespace {
-
-// What the rows of the two trim columns held.
-struct TrimColumns {
-  bool sft_in_percent = false;
-  bool lft_in_percent = false;
-  bool sft_number = false;  // some row holds a number in the short-term column
-  bool lft_number = false;  // ... in the long-term column
-};
-
-// Trims logged as ratios around 1 are turned into percent.
-void normalise_trims(State& state, const TrimColumns& trims) {
-  RecordStore& store = state.store;
-  const int32_t n = store.ecu_count;
-  const auto sft_begin = store.ecu_sft.begin();
-  const auto lft_begin = store.ecu_lft.begin();
-  // Zeros in every record are no coefficients (turned to -100 % they would
-  // cut the fuel), just no trim.
-  const bool sft_zero = n > 0 && std::all_of(sft_begin, sft_begin + n, [](float v) { return v == 0; });
-  const bool sft_ratio =
-      !trims.sft_in_percent && !sft_zero &&
-      std::all_of(sft_begin, sft_begin + n, [](float v) { return v == 0 || (v >= 0.5f && v <= 1.5f); });
-  if (sft_ratio) {
-    for (int32_t i = 0; i < n; ++i)
-      store.ecu_sft[i] = static_cast<float>((static_cast<double>(store.ecu_sft[i]) - 1.0) * 100.0);
-    log_add(state, "Данные коррекции нормализованы.");
+std::vector<std::string> column_choice_faults(const LogColumns& c) {
+  std::vector<std::string> lines;
+  std::string missing;
+  const auto add = [&missing](uint8_t column, std::string_view role) {
+    if (column != 0) return;
+    if (!missing.empty()) missing += ", ";
+    missing += role;
+  };
+  add(c.ob, "обороты");
+  add(c.vpr_benz, "время впрыска");
+  add(c.sft, "кратковременная коррекция");
+  if (!missing.empty()) {
+    lines.push_back("Не выбран столбец: " + missing);
+    if (c.ob != 0 && c.sft != 0 && c.vpr_benz == 0)
+      lines.push_back("В журналах OBD-II времени впрыска обычно нет: метод «данным двух контроллеров» берёт "
+                      "его из журнала газового контроллера.");
+  } else if (c.lft == c.sft || c.ob == c.vpr_benz || c.vpr_benz == c.sft || c.sft == c.ob) {
+    lines.push_back("Один столбец выбран для двух величин.");
   }
-  // A long-term column empty in every row is as good as switched off.
-  const bool lft_ratio =
-      !trims.lft_in_percent && trims.lft_number &&
-      std::all_of(lft_begin, lft_begin + n, [](float v) { return v >= 0.75f && v <= 1.25f; });
-  if (lft_ratio) {
-    for (int32_t i = 0; i < n; ++i)
-      store.ecu_lft[i] = static_cast<float>((static_cast<double>(store.ecu_lft[i]) - 1.0) * 100.0);
-    log_add(state, "Данные долгосрочной коррекции нормализованы.");
-  }
+  return lines;
 }
 
-}  // namespace
-
-void load_ecu_file(State& state, std::string_view file, const EcuColumns& columns) {
+void load_ecu_file(State& state, std::string_view file, const LogColumns& columns) {
   RecordStore& store = state.store;
   store.reset_counts();
   const std::string path(file);
   // No examined log (its examination already reported why), or one gone
   // since: nothing is loaded and the method finds no records.
   if (!file_exists(path)) return;
-  LineStream reader;
-  if (!reader.open(path)) return;
+  const ExaminedLayout& examined = state.examined;
+  LogLines reader;
+  if (!reader.open(path, examined.format)) return;
 
   FileLayout& layout = state.layout;
-  layout.splitter = state.examined.splitter;
-  layout.head_line = state.examined.head_line;
-  layout.col_ob = columns.ob;
-  layout.col_vpr_benz = columns.vpr;
-  layout.col_sft = columns.sft;
-  layout.col_lft = columns.lft;
-  const uint8_t ob = layout.col_ob, vpr = layout.col_vpr_benz, sft = layout.col_sft, lft = layout.col_lft;
+  layout.splitter = examined.splitter;
+  layout.head_line = examined.head_line;
+  layout.cols.ob = columns.ob;
+  layout.cols.vpr_benz = columns.vpr_benz;
+  layout.cols.sft = columns.sft;
+  layout.cols.lft = columns.lft;
+  const uint8_t ob = columns.ob, vpr = columns.vpr_benz, sft = columns.sft, lft = columns.lft;
   if (lft == sft || ob == vpr || vpr == sft || sft == ob || ob == 0 || vpr == 0 || sft == 0) {
-    log_error(state, "Данные настроены некорректно.");
+    log_error(state, "Данные настроены некорректно.", column_choice_faults(columns));
     return;
   }
   const char splitter = layout.splitter;
   log_add(state, loading_line(path, splitter, {ob, vpr, sft, lft}));
+  if (examined.format != LogFormat::wide)
+    for (const std::string& l : format_lines(reader.table())) log_add(state, l);
 
   std::string_view line;
-  for (int skipped = 0; skipped < state.examined.head_line && reader.next(line); ++skipped) {
+  for (int skipped = 0; skipped < examined.head_line && reader.next(line); ++skipped) {
   }
+  // The fuel-system status is read where the log has one; it decides which
+  // rows are left out, never which rows are split.
+  const uint8_t status = examined.col_status;
   const int widest = std::max({ob, vpr, sft, lft});
   TrimColumns trims;
-  trims.sft_in_percent = columns.sft_captioned_percent;
-  trims.lft_in_percent = lft != 0 && columns.lft_captioned_percent;
-  RowFields fields;
+  trims.sft_in_percent = columns.sft_percent;
+  trims.lft_in_percent = lft != 0 && columns.lft_percent;
+  LoadDrops& drops = state.evidence.drops[group_ecu];
+  drops.checked[drop_open_loop] = status != 0;
+  RowFields fields, status_fields;
   while (reader.next(line)) {
     if (!split_row(line, splitter, widest, fields)) continue;
     if (store.ecu_count >= MAX_RECORDS) break;
+    if (status != 0) {
+      // A status beyond the widest chosen column is split for apart, so that
+      // a short row is loaded or skipped as it would be without it.
+      std::string_view state_field;
+      if (status <= widest) {
+        state_field = fields[status];
+      } else if (split_row(line, splitter, status, status_fields)) {
+        state_field = status_fields[status];
+      }
+      if (loop_of(state_field, examined.status_flag) == Loop::open) {
+        ++drops.count[drop_open_loop];
+        continue;
+      }
+    }
     trims.sft_number = trims.sft_number || holds_number(fields[sft]);
     trims.lft_number = trims.lft_number || (lft != 0 && holds_number(fields[lft]));
     store.append_ecu(speed_from_float(text_to_float(fields[ob])),
@@ -96,12 +103,15 @@ void load_ecu_file(State& state, std::string_view file, const EcuColumns& column
   }
 
   log_add(state, count_line("Записей данных: ", store.ecu_count));
+  if (drops.count[drop_open_loop] > 0)
+    log_add(state, "Пропущено записей без коррекции (разомкнутый контур): " +
+                       std::to_string(drops.count[drop_open_loop]));
   if (store.ecu_count < 3) {
     log_error(state, "Недостаточно данных!");
   } else if (!trims.sft_number) {
     // A short-term column empty in every row would read as a trim of 0 in
     // every cell: no map at all rather than a map of zeros.
-    log_error(state, "Данные настроены некорректно.");
+    log_error(state, "Данные настроены некорректно.", {"В столбце кратковременной коррекции нет чисел."});
   }
   if (!state.calc_error) normalise_trims(state, trims);
 }

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "core/text.h"
 #include "import/log_file.h"
+#include "import/log_source.h"
 #include "import/recognise.h"
 
 namespace veltaro {
@@ -27,52 +28,53 @@ LoadedRows load_file(State& state) {
   LoadedRows seen;
   const FileLayout& layout = state.layout;
   if (layout.file_kind == LogKind::unknown || !file_exists(layout.cur_file)) return seen;
-  LineStream reader;
-  if (!reader.open(layout.cur_file)) return seen;
+  LogLines reader;
+  if (!reader.open(layout.cur_file, layout.format)) return seen;
+  const LogColumns& c = layout.cols;
 
-  log_add(state, loading_line(layout.cur_file, layout.splitter,
-                              {layout.col_ob, layout.col_vpr_benz, layout.col_vpr_gas, layout.col_map,
-                               layout.col_sft, layout.col_lft}));
+  log_add(state, loading_line(layout.cur_file, layout.splitter, {c.ob, c.vpr_benz, c.vpr_gas, c.map, c.sft, c.lft}));
+  if (layout.format != LogFormat::wide)
+    for (const std::string& l : format_lines(reader.table())) log_add(state, l);
 
   std::string_view line;
   for (int skipped = 0; skipped < layout.head_line && reader.next(line); ++skipped) {
   }
 
-  const int widest = std::max({layout.col_ob, layout.col_vpr_benz, layout.col_vpr_gas, layout.col_map,
-                               layout.col_sft, layout.col_lft});
+  const int widest = std::max({c.ob, c.vpr_benz, c.vpr_gas, c.map, c.sft, c.lft});
   RecordStore& store = state.store;
   RowFields fields;
   if (layout.file_kind == LogKind::gas) {
     // A gas-controller layout always has both injection times; this guards the reader.
-    if (layout.col_vpr_benz == 0 || layout.col_vpr_gas == 0) return seen;
+    if (c.vpr_benz == 0 || c.vpr_gas == 0) return seen;
     while (reader.next(line)) {
       if (!split_row(line, layout.splitter, widest, fields)) continue;
       if (state.all_as_gas) {
         if (store.gas_count >= MAX_RECORDS) continue;
-        store.append_gas(field_speed(fields, layout.col_ob), field_float(fields, layout.col_vpr_benz),
-                         field_float(fields, layout.col_vpr_gas), field_float(fields, layout.col_map));
+        store.append_gas(field_speed(fields, c.ob), field_float(fields, c.vpr_benz),
+                         field_float(fields, c.vpr_gas), field_float(fields, c.map));
         continue;
       }
-      const float vpr_benz = field_float(fields, layout.col_vpr_benz);
+      const float vpr_benz = field_float(fields, c.vpr_benz);
       if (vpr_benz == 0) continue;
-      const float vpr_gas = field_float(fields, layout.col_vpr_gas);
+      const float vpr_gas = field_float(fields, c.vpr_gas);
       // A full group drops the row, but rows of the other group may still come.
       if (vpr_gas == 0) {
         if (store.benz_count >= MAX_RECORDS) continue;
-        store.append_benz(field_speed(fields, layout.col_ob), vpr_benz, field_float(fields, layout.col_map));
+        store.append_benz(field_speed(fields, c.ob), vpr_benz, field_float(fields, c.map));
       } else {
         if (store.gas_count >= MAX_RECORDS) continue;
-        store.append_gas(field_speed(fields, layout.col_ob), vpr_benz, vpr_gas,
-                         field_float(fields, layout.col_map));
+        store.append_gas(field_speed(fields, c.ob), vpr_benz, vpr_gas,
+                         field_float(fields, c.map));
       }
     }
   } else {
     while (reader.next(line)) {
       if (!split_row(line, layout.splitter, widest, fields)) continue;
       if (store.ecu_count >= MAX_RECORDS) break;
-      seen.sft_number = seen.sft_number || (layout.col_sft != 0 && holds_number(fields[layout.col_sft]));
-      store.append_ecu(field_speed(fields, layout.col_ob), field_float(fields, layout.col_vpr_benz),
-                       field_float(fields, layout.col_sft), field_float(fields, layout.col_lft));
+      seen.sft_number = seen.sft_number || (c.sft != 0 && holds_number(fields[c.sft]));
+      seen.lft_number = seen.lft_number || (c.lft != 0 && holds_number(fields[c.lft]));
+      store.append_ecu(field_speed(fields, c.ob), field_float(fields, c.vpr_benz),
+                       field_float(fields, c.sft), field_float(fields, c.lft));
     }
   }
   return seen;
@@ -81,11 +83,15 @@ LoadedRows load_file(State& state) {
 void load_gas_files(State& state, const std::vector<std::string>& paths) {
   RecordStore& store = state.store;
   store.reset_counts();
+  const bool cp1251 = state.fields.cs_charset.index == 0;
   for (const std::string& path : paths) {
     state.all_as_gas = 0;
-    switch (recognise_file(state, path)) {
+    const Recognition r = recognise_log(path, cp1251);
+    state.layout = r.layout;
+    switch (state.layout.file_kind) {
       case LogKind::unknown:
         log_add(state, "Неизвестный формат файла: " + std::string(short_name(path)));
+        for (const std::string& line : refusal_lines(r, LogKind::gas)) log_add(state, line);
         break;
       case LogKind::ecu:
         log_add(state, "Неподходящий тип файла: " + std::string(short_name(path)));

@@ -10,6 +10,7 @@ struct State;
 // What the rows that load_file read held, beyond the records.
 struct LoadedRows {
   bool sft_number = false;  // an engine-controller row held a number in its short-term trim field
+  bool lft_number = false;  // ... in its long-term trim field
 };
 
 // Reads the data rows of state.layout.cur_file by the layout and appends

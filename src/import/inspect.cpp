@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "import/charset.h"
 #include "import/log_file.h"
+#include "import/log_source.h"
 #include "import/recognise.h"
 
 namespace veltaro {
@@ -48,6 +49,12 @@ void preselect(PickList& list, int index) {
   list.index = index >= 0 && index < static_cast<int>(list.items.size()) ? index : -1;
 }
 
+std::vector<std::string> hint_lines(CharsetHint hint) {
+  std::string line = charset_hint_line(hint);
+  if (line.empty()) return {};
+  return {std::move(line)};
+}
+
 void reexamine_shown_file(State& state) {
   const std::string path = state.fields.file_cont;
   if (file_exists(path)) inspect_file(state, path);
@@ -67,18 +74,29 @@ void inspect_file(State& state, std::string_view file) {
   process_events(state);
   log_add(state, "Проверка файла \"" + path + "\"...");
 
-  // One read serves both passes; neither looks past line 50.
+  // One read serves both passes; neither looks past line 50. A log recorded
+  // in another shape is examined as the wide table made of it (UTF-8).
   FileBytes bytes;
   if (!read_log_file(path, bytes, kLastScannedLine + 1)) {
     log_error(state, "Нет доступа.");
     return;
   }
-  const bool cp1251 = f.cs_charset.index == 0;
+  bool cp1251 = f.cs_charset.index == 0;
+  Recognition recognition = recognise_log(path, cp1251);
+  std::string_view text = bytes.text();
+  const bool converted = recognition.conversion.kind == FormatOutcome::Kind::converted;
+  if (converted) {
+    for (const std::string& line : format_lines(recognition.conversion.table)) log_add(state, line);
+    text = recognition.conversion.table.text;
+    cp1251 = false;
+  } else if (recognition.conversion.kind == FormatOutcome::Kind::refused) {
+    log_add(state, recognition.conversion.reason);
+  }
 
   size_t commas = 0, semicolons = 0, tabs = 0;
   int data_line = -1;
   {
-    LineReader reader(bytes.text());
+    LineReader reader(text);
     std::string_view raw;
     for (int number = 0; number <= kLastScannedLine && reader.next(raw); ++number) {
       for (const char c : raw) {
@@ -93,7 +111,7 @@ void inspect_file(State& state, std::string_view file) {
     }
   }
   if (std::max({commas, semicolons, tabs}) < 2 || data_line < 0) {
-    log_error(state, "Заголовок не определён.");
+    log_error(state, "Заголовок не определён.", hint_lines(recognition.hint));
     return;
   }
   const char separator = chosen_separator(f.cs_splitter.index, semicolons, tabs, commas);
@@ -103,7 +121,7 @@ void inspect_file(State& state, std::string_view file) {
   std::array<std::string, MAX_FIELDS> header_texts;
   int widest = 0;
   {
-    LineReader reader(bytes.text());
+    LineReader reader(text);
     std::string_view raw;
     for (int number = 0; number < data_line && reader.next(raw); ++number) {
       // Separators are ASCII and survive the conversion: split first, convert the fields.
@@ -134,22 +152,30 @@ void inspect_file(State& state, std::string_view file) {
   f.file_cont = path;
 
   uint8_t lines_to_skip = static_cast<uint8_t>(data_line);
-  if (recognise_file(state, path) == LogKind::ecu) {
-    const FileLayout& layout = state.layout;
-    preselect(f.cs_giri, layout.col_ob - 1);
-    preselect(f.cs_benz, layout.col_vpr_benz - 1);
-    preselect(f.cs_sft, layout.col_sft - 1);
-    preselect(f.cs_lft, layout.col_lft);
+  state.layout = std::move(recognition.layout);
+  const FileLayout& layout = state.layout;
+  if (layout.file_kind == LogKind::ecu) {
+    preselect(f.cs_giri, layout.cols.ob - 1);
+    preselect(f.cs_benz, layout.cols.vpr_benz - 1);
+    preselect(f.cs_sft, layout.cols.sft - 1);
+    preselect(f.cs_lft, layout.cols.lft);
     lines_to_skip = layout.head_line;
     log_add(state, "Файл автоматически определён. Проверьте настройки при необходимости.");
   } else {
     log_add(state, "Файл распознан, но автоматически не определён. Настройте вручную.");
+    const std::string hint = charset_hint_line(recognition.hint);
+    if (!hint.empty()) log_add(state, hint);
     show_page(state, Page::t_csetup);
   }
+  const LogFormat format = converted ? recognition.conversion.format : LogFormat::wide;
+  const bool ecu = layout.file_kind == LogKind::ecu;
   state.layout.splitter = separator;
   state.layout.head_line = lines_to_skip;
   state.examined.splitter = separator;
   state.examined.head_line = lines_to_skip;
+  state.examined.format = format;
+  state.examined.col_status = ecu ? layout.cols.status : 0;
+  state.examined.status_flag = ecu && layout.cols.status_flag;
 }
 
 void cs_charsetChange(State& state) { reexamine_shown_file(state); }

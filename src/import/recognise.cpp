@@ -4,132 +4,218 @@
 
 #include "core/state.h"
 #include "core/text.h"
-#include "import/charset.h"
 #include "import/log_file.h"
+#include "import/log_source.h"
+#include "import/vocabulary.h"
 
 namespace veltaro {
 
 namespace {
 
 constexpr size_t kHeaderLines = 16;
+// A '#' preamble may be longer than the lines examined; the header line
+// number is 8-bit, so no header is looked for past line 255.
+constexpr size_t kPreambleLines = 255;
 
-// Working columns of one separator tried on one line. 8-bit like the layout:
-// a role taken by field 256 reads as not taken.
-struct Columns {
-  uint8_t ob = 0;
-  uint8_t vpr_benz = 0;
-  uint8_t vpr_gas = 0;
-  uint8_t map = 0;
-  uint8_t sft = 0;
-  uint8_t lft = 0;
+enum class Preamble : bool { counted, skipped };
+
+struct Scan {
+  LogKind kind = LogKind::unknown;
+  LogColumns cols;
+  uint8_t head_line = 0;
+  char splitter = 0;
+  LogColumns nearest;  // the undecided line and separator with the most roles
+  int nearest_roles = 0;
 };
 
-// Names that take a role only while it is free; a field whose role is taken
-// is tried against the names after it.
-struct FreeRoleName {
-  std::string_view text;
-  uint8_t Columns::*role;
-};
-constexpr FreeRoleName kFreeRoleNames[] = {
-    {"REALPCOL", &Columns::map},
-    {"RPM", &Columns::ob},
-    {"ОБОРОТЫ", &Columns::ob},
-    {"REALAVGTG", &Columns::vpr_gas},
-    {"REALAVGTB", &Columns::vpr_benz},
-    {"ДЛИТЕЛЬНОСТЬ ВПРЫСКА", &Columns::vpr_benz},
-    {"МУЛЬТИПЛИКАТИВНАЯ СОСТАВЛЯЮЩАЯ КОРРЕКЦИИ", &Columns::lft},
-    {"КОРРЕКЦИЯ", &Columns::sft},
-    {"КОЭФФИЦИЕНТ КОРРЕКЦИИ", &Columns::sft},
-};
+int roles_in(const LogColumns& c) {
+  return (c.ob != 0) + (c.vpr_benz != 0) + (c.vpr_gas != 0) + (c.map != 0) + (c.sft != 0) + (c.lft != 0);
+}
 
-// Classifies one upper-case header field by the column vocabulary.
-void classify(std::string_view field, int number, Columns& c) {
-  const auto n = static_cast<uint8_t>(number);  // column numbers are 8-bit
-  // Exact names always take the role, replacing an earlier column.
-  if (field == "MAP") {
-    c.map = n;
-    return;
-  }
-  if (field == "GIRI") {
-    c.ob = n;
-    return;
-  }
-  if (field == "GAS" || field == "INJ." || field == "INJ,") {
-    c.vpr_gas = n;
-    return;
-  }
-  if (field == "BENZ" || field == "INJ.BNZ" || field == "INJ,BNZ") {
-    c.vpr_benz = n;
-    return;
-  }
-  const auto has = [field](std::string_view text) { return field.find(text) != std::string_view::npos; };
-  for (const FreeRoleName& name : kFreeRoleNames) {
-    if (has(name.text) && c.*name.role == 0) {
-      c.*name.role = n;
-      return;
+bool comment_line(std::string_view line) {
+  if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+  return line.starts_with('#');
+}
+
+// The first 16 examined lines, each split by TAB, ';' and ',' in turn: the
+// first line and separator whose roles decide a kind. The column vocabulary
+// alone decides as it always has; the roles it left empty on the deciding
+// line are then looked for in the second table.
+Scan scan_header(std::string_view text, bool cp1251, Vocabulary vocabulary, Preamble preamble) {
+  Scan s;
+  LineReader reader(text);
+  std::string_view line;
+  size_t examined = 0;
+  for (size_t number = 1; examined < kHeaderLines && number <= kPreambleLines && reader.next(line); ++number) {
+    if (preamble == Preamble::skipped && comment_line(line)) continue;
+    ++examined;
+    for (const char separator : {'\t', ';', ','}) {
+      const LineFields fields = split_line(line, separator);
+      if (fields.count < 3) continue;
+      LogColumns cols = classify_header(fields, cp1251, vocabulary);
+      const LogKind kind = kind_of(cols);
+      if (kind == LogKind::unknown) {
+        if (roles_in(cols) > s.nearest_roles) {
+          s.nearest_roles = roles_in(cols);
+          s.nearest = cols;
+        }
+        continue;
+      }
+      if (vocabulary == Vocabulary::column) {
+        fill_from_second_table(fields, cp1251, kind, cols);
+        mark_percent_captions(fields, cp1251, cols);
+      }
+      s.kind = kind;
+      s.cols = cols;
+      s.head_line = static_cast<uint8_t>(number);
+      s.splitter = separator;
+      return s;
     }
   }
-  // Scanner names: a match decides the field even when its role is taken.
-  const auto take = [n](uint8_t& role) {
-    if (role == 0) role = n;
-  };
-  const bool fuel = has("FUEL");
-  if (fuel && (has("PW") || has("POW"))) return take(c.vpr_benz);
-  if (has("TIME CORR")) return take(c.vpr_benz);
-  const bool ft_or_trim = has("FT") || has("TRIM");
-  if (has("LONG") && ft_or_trim) return take(c.lft);
-  if ((has("SHRT") || fuel || has("SHORT")) && ft_or_trim) return take(c.sft);
-  if (has("LFT") || has("LTFT")) return take(c.lft);
-  if (has("SFT") || has("STFT")) return take(c.sft);
+  return s;
+}
+
+// Every way of reading the header, the column vocabulary on the lines as they
+// are first: what it recognises stays as it always was.
+Scan scan_all(std::string_view text, bool cp1251, bool preamble_read) {
+  Scan nearest;
+  for (const Vocabulary vocabulary : {Vocabulary::column, Vocabulary::with_second}) {
+    for (const Preamble preamble : {Preamble::counted, Preamble::skipped}) {
+      if (preamble == Preamble::skipped && !preamble_read) continue;
+      Scan s = scan_header(text, cp1251, vocabulary, preamble);
+      if (s.kind != LogKind::unknown) return s;
+      if (s.nearest_roles > nearest.nearest_roles) nearest = s;
+    }
+  }
+  return nearest;
+}
+
+void take(const Scan& s, Recognition& r) {
+  r.layout.file_kind = s.kind;
+  r.layout.cols = s.kind == LogKind::unknown ? LogColumns{} : s.cols;
+  r.layout.head_line = s.head_line;
+  r.layout.splitter = s.splitter;
+  r.nearest = s.nearest;
+}
+
+bool valid_utf8_with_cyrillic(std::string_view text, bool& cyrillic) {
+  cyrillic = false;
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    const size_t len = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    if (len == 0 || i + len > text.size()) return false;
+    for (size_t k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    if (b == 0xD0 || b == 0xD1) cyrillic = true;
+    i += len;
+  }
+  return true;
+}
+
+CharsetHint charset_hint(std::string_view head, bool cp1251) {
+  bool cyrillic = false;
+  const bool utf8 = valid_utf8_with_cyrillic(head, cyrillic);
+  if (cp1251 && utf8 && cyrillic) return CharsetHint::utf8;
+  if (!cp1251 && !utf8) {
+    for (const char c : head)
+      if (static_cast<unsigned char>(c) >= 0xC0) return CharsetHint::cp1251;
+  }
+  return CharsetHint::none;
 }
 
 }  // namespace
 
-LogKind recognise_file(State& state, std::string_view file) {
-  FileLayout& layout = state.layout;
-  std::string path(file);  // the caller's text may be the old cur_file itself
-  layout = FileLayout{};
-  layout.cur_file = path;
+Recognition recognise_text(std::string_view text, bool cp1251) {
+  Recognition r;
+  take(scan_all(text, cp1251, true), r);
+  return r;
+}
 
-  FileBytes bytes;
-  if (!file_exists(path) || !read_log_file(path, bytes, kHeaderLines)) return LogKind::unknown;
+Recognition recognise_log(std::string_view path, bool cp1251) {
+  Recognition r;
+  r.layout.cur_file = std::string(path);
+  FileBytes head;
+  if (!file_exists(path) || !read_log_file(path, head, kHeaderLines)) return r;
+  r.empty = head.text().empty();
 
-  // Conversion and upper case never make or remove a separator byte, so the
-  // raw line is split and only the fields in use are converted.
-  const bool cp1251 = state.fields.cs_charset.index == 0;
-  LineReader reader(bytes.text());
-  std::string_view line;
-  LogKind kind = LogKind::unknown;
-  for (size_t number = 1; number <= kHeaderLines && kind == LogKind::unknown && reader.next(line); ++number) {
-    for (const char separator : {'\t', ';', ','}) {
-      const LineFields fields = split_line(line, separator);
-      if (fields.count < 3) continue;
-      Columns cols;
-      for (int32_t f = 1; f <= fields.count; ++f) {
-        const std::string_view raw = fields.field[f];
-        classify(cp1251 ? utf8_simple_upper(cp1251_to_utf8(raw)) : utf8_simple_upper(raw), f, cols);
-      }
-      if (cols.ob == 0) continue;
-      if (cols.vpr_benz != 0 && cols.vpr_gas != 0) {
-        kind = LogKind::gas;
-      } else if (cols.sft != 0) {
-        kind = LogKind::ecu;
-      } else {
-        continue;
-      }
-      layout.file_kind = kind;
-      layout.col_ob = cols.ob;
-      layout.col_vpr_benz = cols.vpr_benz;
-      layout.col_vpr_gas = cols.vpr_gas;
-      layout.col_map = cols.map;
-      layout.col_sft = cols.sft;
-      layout.col_lft = cols.lft;
-      layout.head_line = static_cast<uint8_t>(number);
-      layout.splitter = separator;
-      break;
-    }
+  // The file as it is, by the column vocabulary: what it recognises stays.
+  const Scan plain = scan_header(head.text(), cp1251, Vocabulary::column, Preamble::counted);
+  if (plain.kind != LogKind::unknown) {
+    take(plain, r);
+    return r;
   }
-  return kind;
+  // A log recorded in another shape is read as the wide table made of it.
+  r.conversion = convert_log_file(path);
+  if (r.conversion.kind == FormatOutcome::Kind::converted) {
+    take(scan_all(r.conversion.table.text, false, true), r);
+    if (r.layout.file_kind != LogKind::unknown) r.layout.format = r.conversion.format;
+    return r;
+  }
+  if (r.conversion.kind == FormatOutcome::Kind::refused) return r;
+
+  FileBytes preamble;
+  if (!read_log_file(path, preamble, kPreambleLines)) return r;
+  take(scan_all(preamble.text(), cp1251, true), r);
+  if (r.layout.file_kind == LogKind::unknown) r.hint = charset_hint(head.text(), cp1251);
+  return r;
+}
+
+LogKind recognise_file(State& state, std::string_view path) {
+  // The caller's text may be the old cur_file itself: recognise_log copies it first.
+  Recognition r = recognise_log(path, state.fields.cs_charset.index == 0);
+  state.layout = std::move(r.layout);
+  return state.layout.file_kind;
+}
+
+std::string missing_roles_line(const LogColumns& nearest, LogKind wanted) {
+  std::string missing;
+  const auto add = [&missing](bool found, std::string_view role) {
+    if (found) return;
+    if (!missing.empty()) missing += ", ";
+    missing += role;
+  };
+  add(nearest.ob != 0, "обороты");
+  if (wanted == LogKind::gas) {
+    add(nearest.vpr_benz != 0, "время впрыска бензина");
+    add(nearest.vpr_gas != 0, "время впрыска газа");
+  } else {
+    add(nearest.sft != 0, "кратковременная коррекция");
+  }
+  return missing.empty() ? std::string() : "Не найдены столбцы: " + missing + ".";
+}
+
+std::string charset_hint_line(CharsetHint hint) {
+  switch (hint) {
+    case CharsetHint::utf8:
+      return "Похоже, файл записан в кодировке UTF-8: выберите «UTF8» в списке «Кодировка» на странице "
+             "«Настройки данных».";
+    case CharsetHint::cp1251:
+      return "Похоже, файл записан в кодировке Windows-1251: выберите «CP1251» в списке «Кодировка» на "
+             "странице «Настройки данных».";
+    case CharsetHint::none:
+      break;
+  }
+  return {};
+}
+
+std::vector<std::string> refusal_lines(const Recognition& r, LogKind wanted) {
+  std::vector<std::string> lines;
+  if (r.empty || !file_exists(r.layout.cur_file)) return lines;
+  if (r.conversion.kind == FormatOutcome::Kind::refused) {
+    lines.push_back(r.conversion.reason);
+  } else {
+    if (r.conversion.kind == FormatOutcome::Kind::converted)
+      lines.push_back(format_lines(r.conversion.table).front());
+    std::string missing = wanted == LogKind::unknown ? std::string() : missing_roles_line(r.nearest, wanted);
+    if (!missing.empty()) lines.push_back(std::move(missing));
+  }
+  std::string hint = charset_hint_line(r.hint);
+  if (!hint.empty()) lines.push_back(std::move(hint));
+  return lines;
 }
 
 }  // namespace veltaro

@@ -1,17 +1,57 @@
 #pragma once
 // Header recognition: finds the header line, the separator and the column of
-// each quantity of a trip log, and decides which kind of log it is.
+// each quantity of a trip log, and decides which kind of log it is. The column
+// vocabulary is tried on the file as it is first; only a file it does not
+// recognise goes through the format step (a log recorded in another shape)
+// and the second table of names.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/state.h"
+#include "core/log_layout.h"
+#include "import/log_format.h"
 
 namespace veltaro {
 
 struct State;
 
+// The charset that the user did not choose and that the file's bytes look
+// like, for a hint when a file is refused.
+enum class CharsetHint : uint8_t { none, utf8, cp1251 };
+
+struct Recognition {
+  FileLayout layout;  // cur_file set even when nothing was recognised
+  // The conversion of a file that has a format's signature: its table (the
+  // run log names the format and its notes), or why it was refused.
+  FormatOutcome conversion;
+  // Roles found on the header line that came closest, when nothing was
+  // recognised: what a refusal can name as missing.
+  LogColumns nearest;
+  CharsetHint hint = CharsetHint::none;
+  bool empty = false;  // the file exists and holds no byte: nothing to name as missing
+};
+
+// Examines the file at `path`; lines are Windows-1251 when `cp1251` (a
+// converted log is UTF-8 whatever the choice). Reads only the file.
+Recognition recognise_log(std::string_view path, bool cp1251);
+
+// The same on the first lines of a text already in memory.
+Recognition recognise_text(std::string_view text, bool cp1251);
+
 // Reads cs_charset; writes state.layout (cur_file, kind, columns, header
-// line, separator) and returns the kind.
+// line, separator, format) and returns the kind.
 LogKind recognise_file(State& state, std::string_view path);
+
+// The line a refusal adds under its message: the roles not found, for a log
+// of `wanted` kind (empty when every role was there).
+std::string missing_roles_line(const LogColumns& nearest, LogKind wanted);
+
+// The line that suggests the other charset (empty for none).
+std::string charset_hint_line(CharsetHint hint);
+
+// The lines a refusal of a file that exists adds under its message: why its
+// format could not be read, or the roles not found, then the charset hint.
+std::vector<std::string> refusal_lines(const Recognition& r, LogKind wanted);
 
 }  // namespace veltaro

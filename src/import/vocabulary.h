@@ -26,6 +26,9 @@ LogColumns classify_header(const LineFields& fields, bool cp1251, Vocabulary voc
 // (speed, injection time, trims, fuel-system status); unknown looks for all.
 void fill_from_second_table(const LineFields& fields, bool cp1251, LogKind kind, LogColumns& cols);
 
+// Whether the captions of the chosen trim columns name "%".
+void mark_percent_captions(const LineFields& fields, bool cp1251, LogColumns& cols);
+
 // The kind the roles of a line decide: both injection times and the speed make
 // a gas-controller log, the speed and a short-term trim an engine-controller log.
 LogKind kind_of(const LogColumns& cols);

@@ -5,6 +5,7 @@
 
 #include "calc/methods.h"
 #include "calc/sync.h"
+#include "calc/zero_trims.h"
 #include "core/log.h"
 #include "core/pages.h"
 #include "core/state.h"
@@ -33,6 +34,12 @@ void log_window_lines(State& state, const Axis& a) {
   log_add(state, "Дельта оборотов: +" + std::to_string(a.ob_delta_plus) + " -" + std::to_string(a.ob_delta_minus));
 }
 
+// The cells of zero trims alone go beside the counts of the run.
+void mark_zero_trims(State& state, ZeroTrimCells&& zero) {
+  state.evidence.zero_trims = std::move(zero.cells);
+  state.evidence.zero_trim_cells = zero.count;
+}
+
 }  // namespace
 
 
@@ -59,7 +66,14 @@ void calc_ecu(State& state, const RunInput& in) {
   if (state.calc_error) return;
   log_add(state, "Построение таблицы...");
   show_page(state, Page::t_kmap);
-  show_result(state, ecu_result(in.axis, state.store, events_of(state)));
+  MethodResult result = ecu_result(in.axis, state.store, events_of(state));
+  // A log that says when the controller was not correcting has had those
+  // rows left out; without one, cells of zero trims alone are pointed out.
+  const bool open_loop_known = state.examined.col_status != 0;
+  ZeroTrimCells zero;
+  if (!open_loop_known) zero = zero_trim_cells(in.axis, state.store, result, false, {});
+  show_result(state, std::move(result));
+  if (!open_loop_known) mark_zero_trims(state, std::move(zero));
 }
 
 void run_two(State& state, const RunInput& in) {
@@ -78,7 +92,11 @@ void run_two(State& state, const RunInput& in) {
 
 void calc_two(State& state, const RunInput& in) {
   show_page(state, Page::t_kmap);
-  show_result(state, two_result(in.axis, state.store, {state.sync_k, state.sync_b}, events_of(state)));
+  const SyncFit sync{state.sync_k, state.sync_b};
+  MethodResult result = two_result(in.axis, state.store, sync, events_of(state));
+  ZeroTrimCells zero = zero_trim_cells(in.axis, state.store, result, true, sync);
+  show_result(state, std::move(result));
+  mark_zero_trims(state, std::move(zero));
 }
 
 void sync_search_with(State& state, SyncFitFn fit_fn) {

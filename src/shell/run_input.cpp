@@ -6,7 +6,7 @@
 
 namespace veltaro {
 
-EcuColumns chosen_ecu_columns(const WorkingFields& f) {
+LogColumns chosen_ecu_columns(const WorkingFields& f) {
   const auto column = [](const PickList& list, int offset) {
     return list.index < 0 ? uint8_t{0} : static_cast<uint8_t>(list.index + offset);
   };
@@ -14,15 +14,15 @@ EcuColumns chosen_ecu_columns(const WorkingFields& f) {
     if (list.index < 0 || list.index >= static_cast<int>(list.items.size())) return {};
     return list.items[list.index];
   };
-  EcuColumns c;
+  LogColumns c;
   c.ob = column(f.cs_giri, 1);
-  c.vpr = column(f.cs_benz, 1);
+  c.vpr_benz = column(f.cs_benz, 1);
   c.sft = column(f.cs_sft, 1);
   c.lft = column(f.cs_lft, 0);
   // A caption that names the unit "%" says the column is in percent already,
   // whatever its values look like: a long-term trim of +0,78 % is no ratio.
-  c.sft_captioned_percent = caption(f.cs_sft).find('%') != std::string_view::npos;
-  c.lft_captioned_percent = caption(f.cs_lft).find('%') != std::string_view::npos;
+  c.sft_percent = caption(f.cs_sft).find('%') != std::string_view::npos;
+  c.lft_percent = caption(f.cs_lft).find('%') != std::string_view::npos;
   return c;
 }
 

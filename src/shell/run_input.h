@@ -8,7 +8,7 @@
 
 #include "core/axis.h"
 #include "core/working_fields.h"
-#include "import/ecu_loader.h"
+#include "core/log_layout.h"
 
 namespace veltaro {
 
@@ -20,7 +20,7 @@ struct RunInput {
   std::vector<std::string> files;  // files_list: the gas-controller logs of methods 0 and 1
   std::string file_gas;            // method 3: the gas-controller log
   std::string file_cont;           // methods 2 and 3: the engine-controller log
-  EcuColumns columns;              // method 2: the columns the column lists choose
+  LogColumns columns;              // method 2: the columns the column lists choose
   char decimal_separator = ',';
 };
 
@@ -30,6 +30,6 @@ struct RunInput {
 RunInput read_run_input(const State& state);
 
 // The engine-controller columns as cs_giri, cs_benz, cs_sft and cs_lft choose them.
-EcuColumns chosen_ecu_columns(const WorkingFields& fields);
+LogColumns chosen_ecu_columns(const WorkingFields& fields);
 
 }  // namespace veltaro

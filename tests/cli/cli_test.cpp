@@ -219,7 +219,7 @@ TEST(Cli, TrimsCaptionedInPercentStayAsLogged) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(lines_of(r.out),
               concat({{"Проверка файла \"" + log + "\"...",
-                       "Файл распознан, но автоматически не определён. Настройте вручную.", kVersion,
+                       "Файл автоматически определён. Проверьте настройки при необходимости.", kVersion,
                        "Начало: <time>", kPoints, kSpeeds, "Расчёт по коррекциям контроллера двигателя...",
                        c.loading, "Записей данных: 4", "Построение таблицы...", "Завершение: <time>"},
                       table("g_kor", "[Меню]", "-", {{2, 2, c.cell}}), table("g_benz", "", "", {}),
@@ -359,7 +359,9 @@ TEST(Cli, CountsFollowTheTablesInTheirLayout) {
   const auto summary = n_kor + 19;
   ASSERT_LT(summary, lines.end());
   EXPECT_EQ(summary->rfind("ecu_records\t", 0), 0u);
-  EXPECT_EQ(lines.back().rfind("ecu_ob_between_windows\t", 0), 0u);
+  EXPECT_EQ(lines[lines.size() - 2].rfind("ecu_ob_between_windows\t", 0), 0u);
+  // Cells on records of zero trims alone, last.
+  EXPECT_EQ(lines.back().rfind("zero_trims\t", 0), 0u);
   // Without --tables the same block follows the log directly.
   const auto alone_lines = lines_of(alone.out);
   EXPECT_EQ(std::vector<std::string>(std::find(alone_lines.begin(), alone_lines.end(), "n_kor"), alone_lines.end()),

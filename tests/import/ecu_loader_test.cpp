@@ -75,8 +75,12 @@ TEST(LoadEcuFile, TurnsRatioTrimsIntoPercent) {
       {"ratios", {0.92f, 1.0f, 1.08f}, {0.8f, 1.0f, 1.2f}, {-8, 0, 8}, {-20, 0, 20}, {sft_line, lft_line}},
       {"percent", {-3.5f, 0, 4.2f}, {-2, 0, 2}, {-3.5f, 0, 4.2f}, {-2, 0, 2}, {}},
       {"ratio ends included", {0.5f, 1.5f, 1}, {0.75f, 1.25f, 1}, {-50, 50, 0}, {-25, 25, 0}, {sft_line, lft_line}},
-      {"one short-term trim above", {0.9f, 1.51f, 1}, {1, 1, 1}, {0.9f, 1.51f, 1}, {0, 0, 0}, {lft_line}},
-      {"one short-term trim below", {0.49f, 1.1f, 1}, {1, 1, 1}, {0.49f, 1.1f, 1}, {0, 0, 0}, {lft_line}},
+      // One controller logs both trims in one unit: short-term trims in percent
+      // leave the long-term ones as they are, even where they look like ratios.
+      {"one short-term trim above", {0.9f, 1.51f, 1}, {1, 1, 1}, {0.9f, 1.51f, 1}, {1, 1, 1}, {}},
+      {"one short-term trim below", {0.49f, 1.1f, 1}, {1, 1, 1}, {0.49f, 1.1f, 1}, {1, 1, 1}, {}},
+      {"a long-term trim of +0,78 % held all drive", {3.9f, 5.5f, 7.0f}, {0.78125f, 0.78125f, 0.78125f},
+       {3.9f, 5.5f, 7.0f}, {0.78125f, 0.78125f, 0.78125f}, {}},
       {"zero short-term trims count as ratios", {0, 0.9f, 1.1f}, {1, 1, 1}, {-100, -10, 10}, {0, 0, 0},
        {sft_line, lft_line}},
       {"a zero long-term trim is no ratio", {5, 5, 5}, {0.8f, 0, 1.2f}, {5, 5, 5}, {0.8f, 0, 1.2f}, {}},
@@ -113,17 +117,14 @@ TEST(LoadEcuFile, ShortTermTrimColumnWithoutNumbers) {
     float sft_after;               // every record's, when loaded
   };
   const std::string bad = "Ошибка: Данные настроены некорректно.";
-  const std::string lft_line = "Данные долгосрочной коррекции нормализованы.";
   const Case cases[] = {
       {"empty in every row", "800;2.5;;1.02\n1200;3.1;;0.97\n1800;4.4;;1.10\n", {"Записей данных: 3", bad}, 0},
       {"blanks and dashes in every row", "800;2.5; ;1.02\n1200;3.1;-;0.97\n1800;4.4;n/a;1.10\n",
        {"Записей данных: 3", bad}, 0},
       {"too few records are reported first", "800;2.5;;1.02\n1200;3.1;;0.97\n",
        {"Записей данных: 2", "Ошибка: Недостаточно данных!"}, 0},
-      {"zeros in every row", "800;2.5;0;1.02\n1200;3.1;0;0.97\n1800;4.4;0,0;1.10\n",
-       {"Записей данных: 3", lft_line}, 0},
-      {"one number is enough", "800;2.5;;1.02\n1200;3.1;-1,5;0.97\n1800;4.4;;1.10\n",
-       {"Записей данных: 3", lft_line}, 0},
+      {"zeros in every row", "800;2.5;0;1.02\n1200;3.1;0;0.97\n1800;4.4;0,0;1.10\n", {"Записей данных: 3"}, 0},
+      {"one number is enough", "800;2.5;;1.02\n1200;3.1;-1,5;0.97\n1800;4.4;;1.10\n", {"Записей данных: 3"}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -169,7 +170,7 @@ TEST(LoadEcuFile, PercentCaptionKeepsTheTrimsAsTheyAre) {
   const std::string lft_line = "Данные долгосрочной коррекции нормализованы.";
   const Case cases[] = {
       {"long-term in %", "RPM;Fuel PW;STFT;F_AFR_L_%\n", {sft_line}, 10, 0.78125f},
-      {"short-term in %", "RPM;Fuel PW;F_AFR_S_%;LTFT\n", {lft_line}, 1.1f, -21.875f},
+      {"short-term in %", "RPM;Fuel PW;F_AFR_S_%;LTFT\n", {}, 1.1f, 0.78125f},
       {"both in %", "RPM;Fuel PW;STFT (%);LTFT (%)\n", {}, 1.1f, 0.78125f},
       {"no % anywhere", "RPM;Fuel PW;STFT;LTFT\n", {sft_line, lft_line}, 10, -21.875f},
       // The units line joins the captions ("STFT % "); read as a row of zeros, it

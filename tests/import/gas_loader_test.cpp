@@ -133,6 +133,7 @@ TEST(LoadGasFiles, ReportsFilesThatAreNoGasControllerLogs) {
                          "Неизвестный формат файла: deleted.csv",
                          "Неподходящий тип файла: scanner.csv",
                          "Неизвестный формат файла: junk.bin",
+                         "Не найдены столбцы: обороты, время впрыска бензина, время впрыска газа.",
                          "Неизвестный формат файла: " + std::string(short_name(dir.path().string())),
                          "Загрузка файла: gas_pressure_mbar.txt ( TAB 1 2 3 4 )",
                          "Записей движения на бензине: 3",
@@ -215,7 +216,7 @@ TEST(LoadFile, NothingWithoutAKindOrAReadableFile) {
   const std::string path = dir.write("trip.csv", "giri;benz;gas\n1000;2;0\n");
   test::ImportState s;
   s->layout.cur_file = path;  // kind 0
-  s->layout.col_ob = 1;
+  s->layout.cols.ob = 1;
   load_file(*s);
   ASSERT_EQ(recognise_file(*s, path), LogKind::gas);
   std::filesystem::remove(path);  // deleted after recognition

@@ -26,11 +26,14 @@ struct ImportState {
 // The column layout as one comparable value.
 struct Cols {
   int ob, vpr_benz, vpr_gas, map, sft, lft;
+  Cols(int ob_, int benz, int gas, int map_, int sft_, int lft_)
+      : ob(ob_), vpr_benz(benz), vpr_gas(gas), map(map_), sft(sft_), lft(lft_) {}
+  explicit Cols(const LogColumns& c) : Cols(c.ob, c.vpr_benz, c.vpr_gas, c.map, c.sft, c.lft) {}
   bool operator==(const Cols&) const = default;
 };
 
 inline Cols cols_of(const FileLayout& l) {
-  return {l.col_ob, l.col_vpr_benz, l.col_vpr_gas, l.col_map, l.col_sft, l.col_lft};
+  return {l.cols.ob, l.cols.vpr_benz, l.cols.vpr_gas, l.cols.map, l.cols.sft, l.cols.lft};
 }
 
 inline std::ostream& operator<<(std::ostream& os, const Cols& c) {

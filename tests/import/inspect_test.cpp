@@ -173,7 +173,12 @@ TEST(InspectFile, CharsetChoiceAppliesToCaptionsAndRecognition) {
   cs_charsetChange(*s);
   EXPECT_EQ(s->fields.cs_giri.items[0], "\xCE\xE1\xEE\xF0\xEE\xF2\xFB ");
   EXPECT_EQ(s->fields.cs_giri.index, -1);
-  EXPECT_EQ(s.log().back(), kManual);
+  // Bytes that are no UTF-8 but hold Windows-1251 letters: the other charset is suggested.
+  ASSERT_GE(s.log().size(), 2u);
+  EXPECT_EQ(s.log()[s.log().size() - 2], kManual);
+  EXPECT_EQ(s.log().back(),
+            "Похоже, файл записан в кодировке Windows-1251: выберите «CP1251» в списке «Кодировка» на странице "
+            "«Настройки данных».");
   EXPECT_EQ(s->fields.file_cont, path);
 }
 

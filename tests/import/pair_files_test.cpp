@@ -34,7 +34,7 @@ TEST(PickPairFile, PutsEachFileIntoTheSlotOfItsKind) {
   EXPECT_EQ(s->calc_error, 0);
 }
 
-TEST(LoadPairFiles, LoadsEveryGasRowAndTheTrimsAsRead) {
+TEST(LoadPairFiles, LoadsEveryGasRowAndTheTrimsInPercent) {
   test::ImportState s;
   s->fields.file_gas = kGasLog;
   s->fields.file_cont = kEcuLog;
@@ -47,13 +47,17 @@ TEST(LoadPairFiles, LoadsEveryGasRowAndTheTrimsAsRead) {
   EXPECT_EQ(s->store.gas_vpr_gas[0], 0.0f);
   EXPECT_EQ(s->store.benz_count, 0);
   ASSERT_EQ(s->store.ecu_count, 3);
-  EXPECT_EQ(s->store.ecu_sft[0], 1.02f);  // ratios stay ratios here
-  EXPECT_EQ(s->store.ecu_lft[2], 1.03f);
+  // Ratios summed as read would make cells of about 200 %: converted as the
+  // engine-controller method converts them.
+  EXPECT_NEAR(s->store.ecu_sft[0], 2.0f, 1e-4);
+  EXPECT_NEAR(s->store.ecu_lft[2], 3.0f, 1e-4);
   EXPECT_EQ(s.log(), (std::vector<std::string>{
                          "Загрузка файла: gas_row_rules.csv ( SC 1 2 3 4 )",
                          "Загрузка файла: ecu_scanner_ratios.csv ( SC 1 2 3 4 )",
                          "Записей газового контроллера: 8",
                          "Записей контроллера двигателя: 3",
+                         "Данные коррекции нормализованы.",
+                         "Данные долгосрочной коррекции нормализованы.",
                      }));
 }
 

@@ -10,6 +10,7 @@
 #include "import/inspect.h"
 #include "import/pair_files.h"
 #include "import/recognise.h"
+#include "import/vocabulary.h"
 #include "import_test_support.h"
 #include "shell/method_steps.h"
 #include "shell/run_input.h"
@@ -27,6 +28,13 @@ const std::string kEmptyLog = kRealWorld + "jafner_log0423.csv";
 const std::string kVcds1250 = kRealWorld + "vcdslogscope_przyklad.csv";
 const std::string kVcdsCrLf = kRealWorld + "vcdsplotter_VcsdLogWithFuelData.csv";
 const std::string kCarScanner = kRealWorld + "carscannergraf_2026-07-29 16-15-14.csv";
+const std::string kBtSsmHeader =
+    "Time (msec),AFR (lambda),AFR Target (lambda),Boost (psi),Boost Target (psi),Coolant (degF),FKC (deg),"
+    "FLKC (deg),Fuel correct (%),Fuel learn (%),Fuel pump DC (%),IAM,Injector DC (%),Injector PW (ms),Intake "
+    "(degF),Load (g/rev),MAF (g/s),Req TQ,RPM,Speed (mph)";
+const std::string kLog0001Header =
+    "sample,time,F_AFR,F_AFR_C_%,F_AFR_L_%,IPW_ms,FPDC_%,IAM,IGN_T_deg,IGN_FLKC,Boost_psi,WGDC_%,IAT_F,MAF_g/s,"
+    "MAP_psi,VVT_DC_L,VVT_DC_R,VVT_Adv_L,VVT_Adv_R,Batt_V,ECT_F,RPM,MPH";
 
 struct Examination {
   const char* name;
@@ -37,13 +45,42 @@ struct Examination {
   int head_line;
 };
 
-// None of them names both an injection time and a short-term trim in the
-// vocabulary's words, so each is offered for a manual column choice.
+// Recognised by the second table of names, the columns a tuner would pick:
+// the pulse width in ms (never the duty cycle in %), the A/F correction as the
+// short-term and the A/F learning as the long-term trim.
+struct Recognised {
+  const char* name;
+  std::string path;
+  const std::string* header;
+  test::Cols before;  // by the column vocabulary alone
+  test::Cols after;
+};
+
+TEST(RealWorldLogs, RecognisedByTheSecondTable) {
+  const Recognised cases[] = {
+      {"BtSsm app export", kBtSsm, &kBtSsmHeader, {19, 0, 0, 0, 0, 0}, {19, 14, 0, 0, 9, 10}},
+      {"EcuFlash logger trace", kLog0001, &kLog0001Header, {22, 0, 0, 0, 0, 0}, {22, 6, 0, 0, 4, 5}},
+  };
+  for (const Recognised& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ImportState s;
+    const Recognition r = recognise_log(c.path, true);
+    EXPECT_EQ(r.layout.file_kind, LogKind::ecu);
+    EXPECT_EQ(test::cols_of(r.layout), c.after);
+    inspect_file(*s, c.path);
+    EXPECT_EQ(s->calc_error, 0);
+    EXPECT_EQ(s->fields.cs_giri.index, c.after.ob - 1);
+    EXPECT_EQ(s->fields.cs_benz.index, c.after.vpr_benz - 1);
+    EXPECT_EQ(s->fields.cs_sft.index, c.after.sft - 1);
+    EXPECT_EQ(s->fields.cs_lft.index, c.after.lft);
+    EXPECT_EQ(s.log().back(), "Файл автоматически определён. Проверьте настройки при необходимости.");
+    EXPECT_EQ(test::Cols(classify_header(split_line(*c.header, ','), false, Vocabulary::column)), c.before);
+  }
+}
+
+// Logs whose header no table of names reads are offered for a manual column choice.
 TEST(RealWorldLogs, ExaminedForAManualColumnChoice) {
   const Examination cases[] = {
-      // RPM is found; "Fuel correct (%)" contains FUEL but neither FT nor TRIM.
-      {"BtSsm app export", kBtSsm, 26, {{0, "Time (msec) "}, {8, "Fuel correct (%) "}, {18, "RPM "}}, ',', 1},
-      {"EcuFlash logger trace", kLog0001, 32, {{3, "F_AFR_C_% "}, {5, "IPW_ms "}, {21, "RPM "}}, ',', 1},
       // Windows-1250 read as Windows-1251: Polish letters turn into Cyrillic ones.
       {"VCDS Windows-1250",
        kVcds1250,
@@ -144,16 +181,23 @@ TEST(RealWorldLogs, EmptyLogIsRejectedCleanly) {
   EXPECT_EQ(pair.log(), std::vector<std::string>{"Файл не поддерживается: jafner_log0423.csv"});
 }
 
+// Each refusal says what is missing, and suggests the charset where the bytes
+// are another's (the OBD app's log is UTF-8, the choice CP1251).
 TEST(RealWorldLogs, ScannerLogsAreNoGasControllerLogs) {
   test::ImportState s;
   s->fields.files_list.items = {kBtSsm, kLog0001, kVcds1250, kVcdsCrLf, kCarScanner};
   load_gas_files(*s, s->fields.files_list.items);
   EXPECT_EQ(s.log(), (std::vector<std::string>{
-                         "Неизвестный формат файла: jafner_BtSsm_20251007_180513.csv",
-                         "Неизвестный формат файла: jafner_log0001.csv",
+                         "Неподходящий тип файла: jafner_BtSsm_20251007_180513.csv",
+                         "Неподходящий тип файла: jafner_log0001.csv",
                          "Неизвестный формат файла: vcdslogscope_przyklad.csv",
+                         "Не найдены столбцы: время впрыска газа.",
                          "Неизвестный формат файла: vcdsplotter_VcsdLogWithFuelData.csv",
+                         "Не найдены столбцы: время впрыска бензина, время впрыска газа.",
                          "Неизвестный формат файла: carscannergraf_2026-07-29 16-15-14.csv",
+                         "Не найдены столбцы: время впрыска бензина, время впрыска газа.",
+                         "Похоже, файл записан в кодировке UTF-8: выберите «UTF8» в списке «Кодировка» на "
+                         "странице «Настройки данных».",
                          "Записей движения на бензине: 0",
                          "Записей движения на газе: 0",
                          "Ошибка: Недостаточно данных!",

@@ -1,0 +1,60 @@
+#include "import/log_source.h"
+
+#include <array>
+
+namespace veltaro {
+
+namespace {
+
+// A format shows itself in its first lines (a signature, a header of its own).
+constexpr size_t kShapeLines = 64;
+
+using Converter = FormatOutcome (*)(std::string_view);
+// Binary and byte-order signatures first: they are the surest.
+constexpr std::array<Converter, 5> kConverters = {&convert_stag_osc, &convert_utf16, &convert_obd_long,
+                                                  &convert_me7_logger, &convert_vcds};
+
+}  // namespace
+
+FormatOutcome convert_log_bytes(std::string_view bytes) {
+  for (const Converter convert : kConverters) {
+    FormatOutcome outcome = convert(bytes);
+    if (outcome.kind != FormatOutcome::Kind::not_this_format) return outcome;
+  }
+  return {};
+}
+
+FormatOutcome convert_log_file(std::string_view path) {
+  FileBytes head;
+  if (!file_exists(path) || !read_log_file(path, head, kShapeLines)) return {};
+  for (const Converter convert : kConverters) {
+    if (convert(head.text()).kind == FormatOutcome::Kind::not_this_format) continue;
+    FileBytes whole;
+    if (!read_log_file(path, whole, 0)) return {};
+    return convert(whole.text());
+  }
+  return {};
+}
+
+bool LogLines::open(std::string_view path, LogFormat format) {
+  converted_ = format != LogFormat::wide;
+  table_ = WideTable{};
+  reader_ = LineReader(std::string_view{});
+  if (!converted_) return stream_.open(path);
+  FormatOutcome outcome = convert_log_file(path);
+  if (outcome.kind != FormatOutcome::Kind::converted || outcome.format != format) return false;
+  table_ = std::move(outcome.table);
+  reader_ = LineReader(table_.text);
+  return true;
+}
+
+bool LogLines::next(std::string_view& line) { return converted_ ? reader_.next(line) : stream_.next(line); }
+
+std::vector<std::string> format_lines(const WideTable& table) {
+  std::vector<std::string> lines;
+  lines.push_back("Формат журнала: " + std::string(log_format_name(table.format)) + ", преобразован");
+  for (const std::string& note : table.notes) lines.push_back(note);
+  return lines;
+}
+
+}  // namespace veltaro

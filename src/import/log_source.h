@@ -1,0 +1,44 @@
+#pragma once
+// Where a log's lines come from: the file as it is, or the wide table the
+// format step made of it. Recognition decides which; the examination and the
+// loaders read the lines through LogLines by the format it found.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/log_layout.h"
+#include "import/log_file.h"
+#include "import/log_format.h"
+
+namespace veltaro {
+
+// Looks at the first lines of the file at `path` and, when their shape is one
+// of the formats, converts the whole file. not_this_format for a missing or
+// unreadable file and for a plain wide table.
+FormatOutcome convert_log_file(std::string_view path);
+
+// The same on bytes already read (the whole file).
+FormatOutcome convert_log_bytes(std::string_view bytes);
+
+// The lines of a log by its format: a wide table is streamed from the file, a
+// converted one read from the table made of it.
+class LogLines {
+ public:
+  // False when the file is missing or unreadable, or no longer converts.
+  bool open(std::string_view path, LogFormat format);
+  bool next(std::string_view& line);
+  // The table made of a converted log (its format and notes); empty for a wide one.
+  const WideTable& table() const { return table_; }
+
+ private:
+  bool converted_ = false;
+  LineStream stream_;
+  WideTable table_;
+  LineReader reader_{std::string_view{}};
+};
+
+// The run-log lines that say a log was converted: "Формат журнала: <name>,
+// преобразован", then the notes of the conversion.
+std::vector<std::string> format_lines(const WideTable& table);
+
+}  // namespace veltaro

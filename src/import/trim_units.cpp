@@ -1,0 +1,40 @@
+#include "import/trim_units.h"
+
+#include <algorithm>
+
+#include "core/log.h"
+#include "core/state.h"
+
+namespace veltaro {
+
+// Trims logged as ratios around 1 are turned into percent.
+void normalise_trims(State& state, const TrimColumns& trims) {
+  RecordStore& store = state.store;
+  const int32_t n = store.ecu_count;
+  const auto sft_begin = store.ecu_sft.begin();
+  const auto lft_begin = store.ecu_lft.begin();
+  // Zeros in every record are no coefficients (turned to -100 % they would
+  // cut the fuel), just no trim.
+  const bool sft_zero = n > 0 && std::all_of(sft_begin, sft_begin + n, [](float v) { return v == 0; });
+  const bool sft_ratio =
+      !trims.sft_in_percent && !sft_zero &&
+      std::all_of(sft_begin, sft_begin + n, [](float v) { return v == 0 || (v >= 0.5f && v <= 1.5f); });
+  if (sft_ratio) {
+    for (int32_t i = 0; i < n; ++i)
+      store.ecu_sft[i] = static_cast<float>((static_cast<double>(store.ecu_sft[i]) - 1.0) * 100.0);
+    log_add(state, "Данные коррекции нормализованы.");
+  }
+  // One engine controller logs both trims in one unit: a long-term trim of
+  // +0,78 % held for a whole drive is no ratio when the short-term trims are
+  // percent. A long-term column empty in every row is as good as switched off.
+  const bool lft_ratio =
+      sft_ratio && !trims.lft_in_percent && trims.lft_number &&
+      std::all_of(lft_begin, lft_begin + n, [](float v) { return v >= 0.75f && v <= 1.25f; });
+  if (lft_ratio) {
+    for (int32_t i = 0; i < n; ++i)
+      store.ecu_lft[i] = static_cast<float>((static_cast<double>(store.ecu_lft[i]) - 1.0) * 100.0);
+    log_add(state, "Данные долгосрочной коррекции нормализованы.");
+  }
+}
+
+}  // namespace veltaro
