@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "gui/map_table_model.h"
+
 void ChangeMapDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
   const QVariant fill = index.data(Qt::BackgroundRole);
@@ -11,6 +13,9 @@ void ChangeMapDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   }
   painter->save();
   painter->fillRect(option.rect, fill.value<QColor>());
+  // No correction logged behind the value: hatched, so it does not pass for evidence.
+  if (index.data(MapTableModel::ZeroTrimsRole).toBool())
+    painter->fillRect(option.rect, QBrush(QColor(110, 110, 110), Qt::BDiagPattern));
   painter->setFont(option.font);
   const QVariant text_colour = index.data(Qt::ForegroundRole);
   painter->setPen(text_colour.isValid() ? text_colour.value<QColor>() : option.palette.color(QPalette::Text));

@@ -55,6 +55,8 @@ QVariant MapTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
       if (faded(col, row)) return QColor(150, 150, 150);
       return {};
+    case ZeroTrimsRole:
+      return coloured_ && state_ && veltaro::cell_zero_trims(*state_, col, row);
     case Qt::ToolTipRole:
       if (!state_) return {};
       return QString::fromStdString(veltaro::cell_evidence_text(*state_, col, row));

@@ -17,6 +17,10 @@ class MapTableModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
+  // True for a change-map cell whose every record had zero trims: the
+  // delegate hatches it.
+  static constexpr int ZeroTrimsRole = Qt::UserRole + 1;
+
   // coloured: body cells are filled with the change map's colours.
   MapTableModel(const veltaro::MapTable& table, bool coloured, QObject* parent = nullptr);
 

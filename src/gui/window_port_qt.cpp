@@ -26,6 +26,8 @@ void QtWindowPort::error_box(std::string_view message) {
 
 QString QtWindowPort::error_text(const veltaro::State& state, std::string_view message, std::string_view examined) {
   QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+  // Why the step failed, under the message (which column is missing, ...).
+  for (const std::string& line : state.error_detail) text += QLatin1Char('\n') + QString::fromStdString(line);
   const std::string file = veltaro::error_file(state, message, examined);
   if (!file.empty()) text += QStringLiteral("\nФайл: ") + QDir::toNativeSeparators(QString::fromStdString(file));
   return text;

@@ -17,7 +17,21 @@ std::string time_text(const State& state, double ms) {
   return t;
 }
 
+std::string zero_trims_note(const State& state, int col, int row) {
+  if (!cell_zero_trims(state, col, row)) return {};
+  return "\nКонтроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не "
+         "доказывает.";
+}
+
 }  // namespace
+
+bool cell_zero_trims(const State& state, int col, int row) {
+  const Evidence& ev = state.evidence;
+  if (ev.zero_trim_cells <= 0 || col < 1 || row < 1 || col >= ev.n_kor.col_count() || row >= ev.n_kor.row_count())
+    return false;
+  const size_t at = static_cast<size_t>(col) * ev.n_kor.row_count() + row;
+  return at < ev.zero_trims.size() && ev.zero_trims[at] != 0;
+}
 
 std::string cell_window_text(const State& state, int col, int row) {
   const Axis& a = state.axis;
@@ -40,12 +54,14 @@ std::string cell_evidence_text(const State& state, int col, int row) {
     }
     case method_ecu: {
       const int32_t n = ev.n_kor.at(col, row);
-      return n == 0 ? none : "Записей: " + std::to_string(n);
+      if (n == 0) return none;
+      return "Записей: " + std::to_string(n) + zero_trims_note(state, col, row);
     }
     case method_two: {
       const int32_t n = ev.n_kor.at(col, row);
       if (n == 0) return none;
-      return "Пар записей: " + std::to_string(n) + (n < 2 ? " (для значения нужно не менее 2)" : "");
+      return "Пар записей: " + std::to_string(n) + (n < 2 ? " (для значения нужно не менее 2)" : "") +
+             zero_trims_note(state, col, row);
     }
     default:
       return {};

@@ -29,4 +29,8 @@ enum MapKind { map_kor = 0, map_benz = 1, map_gaz = 2 };
 // (method, counts).
 int32_t cell_record_count(const State& state, MapKind map, int col, int row);
 
+// Whether every record behind a change-map cell of the last trim-method run had
+// zero trims (the engine controller was not correcting there). Reads state.evidence.
+bool cell_zero_trims(const State& state, int col, int row);
+
 }  // namespace veltaro

@@ -149,6 +149,42 @@ TEST(Cli, EcuCorrectionMethod) {
                     table("g_benz", "", "", {}), table("g_gaz", "", "", {})}));
 }
 
+// An OBD log has no injection time: the run stops with the same log line as
+// ever, and standard error says which column is missing and where to get it.
+TEST(Cli, MissingColumnIsNamedOnStandardError) {
+  test::TempDir dir;
+  const std::string log = dir.write("obd.csv", "Time;RPM;STFT;Speed\n1;800;2;0\n2;1200;1;10\n3;1800;-1;20\n");
+  const auto r = run_cli({"--decimal-separator", ",", "--method", "2", log}, dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("Ошибка: Данные настроены некорректно.\n"), std::string::npos);
+  EXPECT_EQ(r.err,
+            "Не выбран столбец: время впрыска\n"
+            "В журналах OBD-II времени впрыска обычно нет: метод «данным двух контроллеров» берёт его из журнала "
+            "газового контроллера.\n");
+}
+
+// Cells whose every record logged no correction are counted after the run;
+// their values stay as computed.
+TEST(Cli, CellsOfZeroTrimsAloneAreCounted) {
+  test::TempDir dir;
+  const std::string log = dir.write("pull.csv",
+                                    "RPM;Fuel PW;STFT;LTFT\n1000;2.5;0;0\n1000;2.5;0;0\n2000;3.0;4;1\n"
+                                    "2000;3.0;6;1\n3000;4.0;0;0\n");
+  const auto r = run_cli({"--decimal-separator", ",", "--method", "2", "--counts", log}, dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "Ячеек только с нулевой коррекцией (возможно, разомкнутый контур): 2\n");
+  EXPECT_NE(r.out.find("\nzero_trims\t2\n"), std::string::npos);
+  // A log that says when the controller was in open loop has those rows left out instead.
+  const std::string with_status = dir.write("status.csv",
+                                            "RPM;Fuel PW;STFT;LTFT;Fuel system status\n1000;2.5;0;0;OL\n"
+                                            "2000;3.0;4;1;CL\n2000;3.0;6;1;CL\n3000;4.0;2;0;CL\n");
+  const auto s = run_cli({"--decimal-separator", ",", "--method", "2", "--counts", with_status}, dir);
+  EXPECT_EQ(s.status, 0) << s.err;
+  EXPECT_EQ(s.err, "");
+  EXPECT_NE(s.out.find("Пропущено записей без коррекции (разомкнутый контур): 1\n"), std::string::npos);
+  EXPECT_NE(s.out.find("\necu_open_loop\t1\n"), std::string::npos);
+}
+
 TEST(Cli, EcuColumnsChosenByHand) {
   test::TempDir dir;
   const auto ecu = place(dir, kCli + "ecu_trims.csv", "ecu.csv");

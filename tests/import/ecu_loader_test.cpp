@@ -24,25 +24,33 @@ void examine(test::ImportState& s, const std::string& path) {
   s.window.log_lines.clear();
 }
 
+// A choice that cannot be loaded stops with the same log line whatever is
+// wrong; the box (and veltaro-cli's standard error) says what.
 TEST(LoadEcuFile, ChecksTheColumnChoice) {
   struct Case {
     int giri, benz, sft, lft;
     std::string outcome;  // the loading line, or the error
+    std::vector<std::string> detail;
   };
   const std::string bad = "Ошибка: Данные настроены некорректно.";
+  const std::string shared = "Один столбец выбран для двух величин.";
+  const std::string obd =
+      "В журналах OBD-II времени впрыска обычно нет: метод «данным двух контроллеров» берёт его из журнала "
+      "газового контроллера.";
   const Case cases[] = {
-      {0, 1, 2, 4, "Загрузка файла: ecu.csv ( SC 1 2 3 4 )"},
-      {0, 1, 2, 0, "Загрузка файла: ecu.csv ( SC 1 2 3 )"},   // long-term trim off
-      {0, 1, 2, -1, "Загрузка файла: ecu.csv ( SC 1 2 3 )"},  // nothing chosen reads as off
-      {0, 1, 2, 1, "Загрузка файла: ecu.csv ( SC 1 2 3 1 )"},  // long-term trim may share speed's field
-      {3, 2, 1, 3, "Загрузка файла: ecu.csv ( SC 4 3 2 3 )"},  // ... or injection time's
-      {0, 1, 2, 3, bad},                                       // long-term and short-term trim one field
-      {0, 0, 2, 0, bad},                                       // speed and injection time one field
-      {0, 1, 1, 0, bad},                                       // injection time and short-term trim
-      {2, 1, 2, 0, bad},                                       // short-term trim and speed
-      {-1, 1, 2, 0, bad},
-      {0, -1, 2, 0, bad},
-      {0, 1, -1, 0, bad},
+      {0, 1, 2, 4, "Загрузка файла: ecu.csv ( SC 1 2 3 4 )", {}},
+      {0, 1, 2, 0, "Загрузка файла: ecu.csv ( SC 1 2 3 )", {}},   // long-term trim off
+      {0, 1, 2, -1, "Загрузка файла: ecu.csv ( SC 1 2 3 )", {}},  // nothing chosen reads as off
+      {0, 1, 2, 1, "Загрузка файла: ecu.csv ( SC 1 2 3 1 )", {}},  // long-term trim may share speed's field
+      {3, 2, 1, 3, "Загрузка файла: ecu.csv ( SC 4 3 2 3 )", {}},  // ... or injection time's
+      {0, 1, 2, 3, bad, {shared}},                                 // long-term and short-term trim one field
+      {0, 0, 2, 0, bad, {shared}},                                 // speed and injection time one field
+      {0, 1, 1, 0, bad, {shared}},                                 // injection time and short-term trim
+      {2, 1, 2, 0, bad, {shared}},                                 // short-term trim and speed
+      {-1, 1, 2, 0, bad, {"Не выбран столбец: обороты"}},
+      {0, -1, 2, 0, bad, {"Не выбран столбец: время впрыска", obd}},
+      {0, 1, -1, 0, bad, {"Не выбран столбец: кратковременная коррекция"}},
+      {-1, -1, 2, 0, bad, {"Не выбран столбец: обороты, время впрыска"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.giri << " " << c.benz << " " << c.sft << " " << c.lft);
@@ -56,6 +64,7 @@ TEST(LoadEcuFile, ChecksTheColumnChoice) {
     load_ecu_file(*s, s->fields.file_cont, chosen_ecu_columns(s->fields));
     ASSERT_FALSE(s.log().empty());
     EXPECT_EQ(s.log()[0], c.outcome);
+    EXPECT_EQ(s->error_detail, c.detail);
     const bool rejected = c.outcome == bad;
     EXPECT_EQ(s->calc_error, rejected ? 1 : 0);
     EXPECT_EQ(s->store.ecu_count, rejected ? 0 : 3);

@@ -1,0 +1,123 @@
+// The second table of names and the rules that keep a fuel trim role from a
+// column that is no short-term trim.
+#include "import/vocabulary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "import/recognise.h"
+#include "import_test_support.h"
+
+namespace veltaro {
+namespace {
+
+using test::Cols;
+
+struct Case {
+  const char* rule;
+  std::string header;  // one line; the separator is found as for any log
+  int kind;
+  Cols cols;
+};
+
+Cols cols_of(const Recognition& r) { return test::cols_of(r.layout); }
+
+TEST(SecondTable, FillsTheRolesTheVocabularyLeftEmpty) {
+  const Case cases[] = {
+      {"ME7 logger captions", "TimeStamp,nmot EngineSpeed,ti_b1 FuelInjectorOnTime,fr_w LambdaControl,"
+                              "fra_w AdaptationPartial",
+       2, {2, 3, 0, 0, 4, 5}},
+      {"EvoScan: the learned trim in use, never one range's", "LogID,RPM,IPW,O2FeedbackTrim,FuelTrim_Low,"
+                                                               "FuelTrim_Mid,FuelTrim_High,FuelTrim_InUse",
+       2, {2, 3, 0, 0, 4, 8}},
+      {"pulse width, never the duty cycle", "RPM,Injector DC (%),Injector PW (ms),Fuel correct (%),Fuel learn (%)",
+       2, {1, 3, 0, 0, 4, 5}},
+      {"engine speed, never vehicle speed", "Vehicle speed;Engine speed;Injection time;STFT", 2, {2, 3, 0, 0, 4, 0}},
+      {"bank 1 before bank 2", "Engine speed;Fuel correct B2;Fuel correct B1;Injection time", 2,
+       {1, 4, 0, 0, 3, 0}},
+      {"Russian words", "Частота вращения;Время впрыска;Краткосрочная коррекция;Долгосрочная коррекция", 2,
+       {1, 2, 0, 0, 3, 4}},
+      {"Polish words", "Obroty silnika;Czas wtrysku;Korekta paliwa krótkoterminowa;Korekta paliwa długoterminowa",
+       2, {1, 2, 0, 0, 3, 4}},
+      {"Ukrainian speed", "Оберти;Кратковременная коррекция", 0, {0, 0, 0, 0, 0, 0}},  // two fields only
+      {"Ukrainian speed, three fields", "Оберти;Кратковременная коррекция;x", 2, {1, 0, 0, 0, 2, 0}},
+      {"a gas-controller program's Polish captions", "Czas;Obroty;Benzyna;Gaz;Podciśnienie;Ciśnienie", 1,
+       {2, 3, 4, 5, 0, 0}},
+      {"gas pressure and temperature take no role", "RPM;PRESS;T.GAS;Petrol;LPG_Inj_Time;Manifold", 1,
+       {1, 4, 5, 6, 0, 0}},
+      {"gas time before petrol time", "Обороты;Время впрыска газа;Время впрыска бензина", 1, {1, 3, 2, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const Recognition r = recognise_text(c.header + "\n1;2;3\n", false);
+    EXPECT_EQ(static_cast<int>(r.layout.file_kind), c.kind);
+    EXPECT_EQ(cols_of(r), c.cols);
+  }
+}
+
+TEST(SecondTable, NeverChangesWhatTheVocabularyDecided) {
+  const Case cases[] = {
+      // The vocabulary's short-term trim stands; only the empty injection time is filled.
+      {"spec header, empty time filled", "RPM;Injector PW;STFT;Fuel learn", 2, {1, 2, 0, 0, 3, 4}},
+      // A gas-controller header keeps its six roles exactly.
+      {"gas header with extra names", "GIRI;BENZ;GAS;MAP;Engine speed;Petrol", 1, {1, 2, 3, 4, 0, 0}},
+      {"a blank before MAP is still no MAP", "GIRI;BENZ;GAS; MAP;Manifold", 1, {1, 2, 3, 5, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const Recognition r = recognise_text(c.header + "\n", false);
+    EXPECT_EQ(static_cast<int>(r.layout.file_kind), c.kind);
+    EXPECT_EQ(cols_of(r), c.cols);
+  }
+  // A fuel-system status column beside a header the vocabulary reads keeps
+  // every role where it was and only adds the status.
+  const Recognition plain = recognise_text("RPM;Fuel PW;STFT;LTFT\n", false);
+  const Recognition status = recognise_text("RPM;Fuel PW;STFT;LTFT;Fuel system status\n", false);
+  EXPECT_EQ(cols_of(status), cols_of(plain));
+  EXPECT_EQ(status.layout.head_line, plain.layout.head_line);
+  EXPECT_EQ(status.layout.splitter, plain.layout.splitter);
+  EXPECT_EQ(status.layout.cols.status, 5);
+  EXPECT_FALSE(status.layout.cols.status_flag);
+  EXPECT_TRUE(recognise_text("nmot,ti_b1,fr_w,B_lr\n", false).layout.cols.status_flag);
+}
+
+// A column whose caption names a long-term or learned trim, an oxygen sensor,
+// a mixture ratio or the ignition timing is never the short-term trim; a
+// caption that names the short-term trim wins over a bare "correction".
+TEST(TrimRoles, GoToTheColumnThatIsTheShortTermTrim) {
+  const Case cases[] = {
+      {"long-term first", "Обороты;Долговременная коррекция;Кратковременная коррекция;Длительность впрыска", 2,
+       {1, 4, 0, 0, 3, 2}},
+      {"long-term alone is no short-term trim", "Обороты;Долговременная коррекция;Длительность впрыска", 0,
+       {0, 0, 0, 0, 0, 0}},
+      {"oxygen sensor ratio first",
+       "Обороты;Датчик кислорода 1 (широкополосный) Коррекция соотношения топливовоздушной смеси;"
+       "Кратковременная коррекция - Блок 1",
+       2, {1, 0, 0, 0, 3, 0}},
+      {"ignition timing correction", "Обороты;Коррекция УОЗ цилиндр1;Длительность впрыска", 0, {0, 0, 0, 0, 0, 0}},
+      {"named short-term trim wins over a bare correction", "Обороты;Коррекция;Кратковременная коррекция", 2,
+       {1, 0, 0, 0, 3, 0}},
+      {"a learned trim by the scanner words", "RPM,Fuel Trim Learned,Short Term Fuel Trim", 2, {1, 0, 0, 0, 3, 0}},
+      {"lambda is no trim", "RPM;Lambda fuel trim;STFT", 2, {1, 0, 0, 0, 3, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const Recognition r = recognise_text(c.header + "\n", false);
+    EXPECT_EQ(static_cast<int>(r.layout.file_kind), c.kind);
+    EXPECT_EQ(cols_of(r), c.cols);
+  }
+}
+
+TEST(Refusal, NamesWhatIsMissingAndTheOtherCharset) {
+  Recognition r = recognise_text("Time;RPM;Petrol\n", false);
+  EXPECT_EQ(r.layout.file_kind, LogKind::unknown);
+  EXPECT_EQ(missing_roles_line(r.nearest, LogKind::gas), "Не найдены столбцы: время впрыска газа.");
+  EXPECT_EQ(missing_roles_line(r.nearest, LogKind::ecu), "Не найдены столбцы: кратковременная коррекция.");
+  EXPECT_EQ(missing_roles_line(LogColumns{}, LogKind::gas),
+            "Не найдены столбцы: обороты, время впрыска бензина, время впрыска газа.");
+  EXPECT_EQ(charset_hint_line(CharsetHint::none), "");
+}
+
+}  // namespace
+}  // namespace veltaro
