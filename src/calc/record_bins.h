@@ -1,5 +1,6 @@
 #pragma once
 // Binning of record groups that several methods share.
+#include <cmath>
 #include <cstdint>
 
 #include "calc/binning.h"
@@ -23,7 +24,7 @@ void bin_trims(const RecordStore& s, const Windows<double>& rows, const Windows<
       [&](int32_t e, double& key, int64_t& speed) {
         key = row_key(e);
         speed = s.ecu_ob[e];
-        return true;
+        return !std::isnan(s.ecu_sft[e]);  // a record without a value adds to no cell
       },
       [&](CellSum& c, int32_t e) {
         c.sum += s.ecu_lft[e];  // long-term trim first, then short-term

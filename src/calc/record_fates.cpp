@@ -28,14 +28,16 @@ void count_speed_miss(GroupFates& g, Windows<int64_t>::Fall fall) {
 
 // Records placed by a row key (injection time) and a speed: taken when both
 // lie in some window, each key that lies in none counted by where it fell.
-template <class Key, class Speed>
+// Records without a value (skip(e)) are counted where they were loaded.
+template <class Key, class Speed, class Skip>
 GroupFates tally_grid(const Windows<double>& rows, const Windows<int64_t>& cols, int32_t count, Key&& key,
-                      Speed&& speed) {
+                      Speed&& speed, Skip&& skip) {
   GroupFates g;
   g.tallied = true;
   g.records = count;
   std::pair<int, int> near_row{0, 0}, near_col{0, 0};
   for (int32_t e = 0; e < count; ++e) {
+    if (skip(e)) continue;
     const Fall row = rows.fall(key(e), near_row);
     const auto col = cols.fall(speed(e), near_col);
     if (row == Fall::held && col == Windows<int64_t>::Fall::held) {
@@ -106,21 +108,23 @@ std::array<GroupFates, group_kinds> tally_fates(const Axis& a, const RecordStore
   Windows<double> rows;
   Windows<int64_t> cols;
   axis_windows(a, rows, cols);
+  const auto no_skip = [](int32_t) { return false; };
+  const auto no_value = [&s](int32_t e) { return std::isnan(s.ecu_sft[e]); };
 
   switch (method) {
     case method_avg_vpr:
     case method_avg_map:
       fates[group_benz] = tally_grid(rows, cols, s.benz_count, [&](int32_t e) { return double{s.benz_vpr[e]}; },
-                                     [&](int32_t e) { return int64_t{s.benz_ob[e]}; });
+                                     [&](int32_t e) { return int64_t{s.benz_ob[e]}; }, no_skip);
       if (method == method_avg_vpr)
         fates[group_gaz] = tally_gas_by_pressure(a, s, ev, cols);
       else
         fates[group_gaz] = tally_grid(rows, cols, s.gas_count, [&](int32_t e) { return double{s.gas_vpr_benz[e]}; },
-                                      [&](int32_t e) { return int64_t{s.gas_ob[e]}; });
+                                      [&](int32_t e) { return int64_t{s.gas_ob[e]}; }, no_skip);
       break;
     case method_ecu:
       fates[group_ecu] = tally_grid(rows, cols, s.ecu_count, [&](int32_t e) { return double{s.ecu_vpr[e]}; },
-                                    [&](int32_t e) { return int64_t{s.ecu_ob[e]}; });
+                                    [&](int32_t e) { return int64_t{s.ecu_ob[e]}; }, no_value);
       break;
     case method_two:
       // A pair is placed by its gas record's petrol time; without gas records there are no pairs.
@@ -130,7 +134,7 @@ std::array<GroupFates, group_kinds> tally_fates(const Axis& a, const RecordStore
           [&](int32_t e) {
             return double{s.gas_vpr_benz[aligned_index(e, sync.k, sync.b, s.gas_count)]};
           },
-          [&](int32_t e) { return int64_t{s.ecu_ob[e]}; });
+          [&](int32_t e) { return int64_t{s.ecu_ob[e]}; }, no_value);
       break;
   }
   return fates;

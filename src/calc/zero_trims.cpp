@@ -1,5 +1,7 @@
 #include "calc/zero_trims.h"
 
+#include <cmath>
+
 #include "calc/binning.h"
 #include "calc/sync.h"
 
@@ -22,7 +24,7 @@ ZeroTrimCells zero_trim_cells(const Axis& a, const RecordStore& s, const MethodR
       [&](int32_t e, double& key, int64_t& speed) {
         key = two ? s.gas_vpr_benz[aligned_index(e, sync.k, sync.b, s.gas_count)] : s.ecu_vpr[e];
         speed = s.ecu_ob[e];
-        return true;
+        return !std::isnan(s.ecu_sft[e]);
       },
       [&](CellSum& c, int32_t e) {
         c.sum += (s.ecu_sft[e] != 0 || s.ecu_lft[e] != 0) ? 1 : 0;

@@ -38,6 +38,7 @@ std::string_view miss_name(Miss miss) {
 std::string_view drop_name(Drop drop) {
   switch (drop) {
     case drop_open_loop: return "open_loop";
+    case drop_no_number: return "no_number";
     default: return "";
   }
 }

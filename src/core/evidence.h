@@ -57,9 +57,12 @@ struct GroupFates {
 
 enum RecordGroup : uint8_t { group_benz, group_gaz, group_ecu, group_kinds };
 
-// Why a loader left a row out before any method saw it.
+// Why a loader left a row out before any method saw it, or loaded it without
+// a value (an engine-controller record whose short-term trim is NaN adds to no
+// cell and decides no unit).
 enum Drop : uint8_t {
   drop_open_loop,  // the engine controller was not correcting (fuel system in open loop)
+  drop_no_number,  // a chosen field held no number: loaded and counted, but no value
   drop_kinds,
 };
 

@@ -26,6 +26,9 @@ struct ExaminedLayout {
   LogFormat format = LogFormat::wide;  // lines of the wide table made of the file
   uint8_t col_status = 0;              // fuel-system status column found by recognition; 0 = none
   bool status_flag = false;            // that column is a closed-loop flag (LogColumns::status_flag)
+  // A gas-controller log examined for its trims: its gas injection time
+  // column; only rows logged on gas (a time other than 0) are loaded.
+  uint8_t col_gas = 0;
 };
 
 struct State {

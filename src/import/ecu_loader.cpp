@@ -1,6 +1,7 @@
 #include "import/ecu_loader.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@
 #include "import/trim_units.h"
 
 namespace veltaro {
+
+namespace {
+const float kNoValue = std::numeric_limits<float>::quiet_NaN();
+}  // namespace
 
 std::vector<std::string> column_choice_faults(const LogColumns& c) {
   std::vector<std::string> lines;
@@ -67,42 +72,54 @@ void load_ecu_file(State& state, std::string_view file, const LogColumns& column
   std::string_view line;
   for (int skipped = 0; skipped < examined.head_line && reader.next(line); ++skipped) {
   }
-  // The fuel-system status is read where the log has one; it decides which
-  // rows are left out, never which rows are split.
+  // The fuel-system status is read where the log has one, and a gas
+  // controller's log keeps only the rows logged on gas (trims on petrol are no
+  // error of the gas map). Neither decides which rows are split: a column
+  // beyond the widest chosen one is split for apart.
   const uint8_t status = examined.col_status;
+  const uint8_t gas = examined.col_gas;
   const int widest = std::max({ob, vpr, sft, lft});
+  const int extra = std::max({0, static_cast<int>(status), static_cast<int>(gas)});
   TrimColumns trims;
   trims.sft_in_percent = columns.sft_percent;
   trims.lft_in_percent = lft != 0 && columns.lft_percent;
   LoadDrops& drops = state.evidence.drops[group_ecu];
   drops.checked[drop_open_loop] = status != 0;
-  RowFields fields, status_fields;
+  drops.checked[drop_no_number] = true;
+  int32_t petrol = 0;
+  RowFields fields, extra_fields;
   while (reader.next(line)) {
     if (!split_row(line, splitter, widest, fields)) continue;
     if (store.ecu_count >= MAX_RECORDS) break;
-    if (status != 0) {
-      // A status beyond the widest chosen column is split for apart, so that
-      // a short row is loaded or skipped as it would be without it.
-      std::string_view state_field;
-      if (status <= widest) {
-        state_field = fields[status];
-      } else if (split_row(line, splitter, status, status_fields)) {
-        state_field = status_fields[status];
-      }
-      if (loop_of(state_field, examined.status_flag) == Loop::open) {
-        ++drops.count[drop_open_loop];
-        continue;
-      }
+    const bool extra_split = extra > widest && split_row(line, splitter, extra, extra_fields);
+    const auto field_at = [&](uint8_t col) -> std::string_view {
+      if (col <= widest) return fields[col];
+      return extra_split ? extra_fields[col] : std::string_view{};
+    };
+    if (gas != 0 && text_to_float(field_at(gas)) == 0) {
+      ++petrol;
+      continue;
     }
-    trims.sft_number = trims.sft_number || holds_number(fields[sft]);
-    trims.lft_number = trims.lft_number || (lft != 0 && holds_number(fields[lft]));
+    if (status != 0 && loop_of(field_at(status), examined.status_flag) == Loop::open) {
+      ++drops.count[drop_open_loop];
+      continue;
+    }
+    const bool sft_number = holds_number(fields[sft]);
+    const bool lft_number = lft != 0 && holds_number(fields[lft]);
+    trims.sft_number = trims.sft_number || sft_number;
+    trims.lft_number = trims.lft_number || lft_number;
+    // A field without a number ("-", "N/A", empty, a units row) is no reading,
+    // not a reading of 0: the record is loaded but holds no value.
+    const bool valued = sft_number && (lft == 0 || lft_number) && holds_number(fields[ob]) && holds_number(fields[vpr]);
+    if (!valued) ++drops.count[drop_no_number];
     store.append_ecu(speed_from_float(text_to_float(fields[ob])),
                      static_cast<float>(text_to_float(fields[vpr])),
-                     static_cast<float>(text_to_float(fields[sft])),
+                     valued ? static_cast<float>(text_to_float(fields[sft])) : kNoValue,
                      lft == 0 ? 0.0f : static_cast<float>(text_to_float(fields[lft])));
   }
 
   log_add(state, count_line("Записей данных: ", store.ecu_count));
+  if (gas != 0) log_add(state, "Пропущено записей движения на бензине: " + std::to_string(petrol));
   if (drops.count[drop_open_loop] > 0)
     log_add(state, "Пропущено записей без коррекции (разомкнутый контур): " +
                        std::to_string(drops.count[drop_open_loop]));

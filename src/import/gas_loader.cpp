@@ -1,6 +1,7 @@
 #include "import/gas_loader.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/log.h"
@@ -71,10 +72,16 @@ LoadedRows load_file(State& state) {
     while (reader.next(line)) {
       if (!split_row(line, layout.splitter, widest, fields)) continue;
       if (store.ecu_count >= MAX_RECORDS) break;
-      seen.sft_number = seen.sft_number || (c.sft != 0 && holds_number(fields[c.sft]));
-      seen.lft_number = seen.lft_number || (c.lft != 0 && holds_number(fields[c.lft]));
+      const bool sft_number = c.sft != 0 && holds_number(fields[c.sft]);
+      const bool lft_number = c.lft != 0 && holds_number(fields[c.lft]);
+      seen.sft_number = seen.sft_number || sft_number;
+      seen.lft_number = seen.lft_number || lft_number;
+      // A record without a number keeps its place for the pairing and holds no value.
+      const bool valued = sft_number && (c.lft == 0 || lft_number) && holds_number(fields[c.ob]);
+      if (!valued) ++seen.no_number;
       store.append_ecu(field_speed(fields, c.ob), field_float(fields, c.vpr_benz),
-                       field_float(fields, c.sft), field_float(fields, c.lft));
+                       valued ? field_float(fields, c.sft) : std::numeric_limits<float>::quiet_NaN(),
+                       field_float(fields, c.lft));
     }
   }
   return seen;

@@ -11,6 +11,7 @@ struct State;
 struct LoadedRows {
   bool sft_number = false;  // an engine-controller row held a number in its short-term trim field
   bool lft_number = false;  // ... in its long-term trim field
+  int32_t no_number = 0;    // engine-controller rows loaded without a value (a chosen field held no number)
 };
 
 // Reads the data rows of state.layout.cur_file by the layout and appends

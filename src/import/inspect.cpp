@@ -154,11 +154,15 @@ void inspect_file(State& state, std::string_view file) {
   uint8_t lines_to_skip = static_cast<uint8_t>(data_line);
   state.layout = std::move(recognition.layout);
   const FileLayout& layout = state.layout;
-  if (layout.file_kind == LogKind::ecu) {
+  // A gas-controller log that carries the engine controller's trims serves
+  // by itself: the petrol time is the injection time.
+  const bool gas_with_trims = layout.file_kind == LogKind::gas && recognition.gas_trims.sft != 0;
+  if (layout.file_kind == LogKind::ecu || gas_with_trims) {
+    const LogColumns trims = gas_with_trims ? recognition.gas_trims : layout.cols;
     preselect(f.cs_giri, layout.cols.ob - 1);
     preselect(f.cs_benz, layout.cols.vpr_benz - 1);
-    preselect(f.cs_sft, layout.cols.sft - 1);
-    preselect(f.cs_lft, layout.cols.lft);
+    preselect(f.cs_sft, trims.sft - 1);
+    preselect(f.cs_lft, trims.lft);
     lines_to_skip = layout.head_line;
     log_add(state, "Файл автоматически определён. Проверьте настройки при необходимости.");
   } else {
@@ -176,6 +180,7 @@ void inspect_file(State& state, std::string_view file) {
   state.examined.format = format;
   state.examined.col_status = ecu ? layout.cols.status : 0;
   state.examined.status_flag = ecu && layout.cols.status_flag;
+  state.examined.col_gas = gas_with_trims ? layout.cols.vpr_gas : 0;
 }
 
 void cs_charsetChange(State& state) { reexamine_shown_file(state); }

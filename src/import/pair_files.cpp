@@ -1,11 +1,14 @@
 #include "import/pair_files.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/log.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "import/gas_loader.h"
+#include "import/log_file.h"
 #include "import/log_source.h"
 #include "import/recognise.h"
 #include "import/trim_units.h"
@@ -33,25 +36,95 @@ void pick_pair_file(State& state, std::string_view path) {
     for (const std::string& line : format_lines(r.conversion.table)) log_add(state, line);
 }
 
-void load_pair_files(State& state, std::string_view gas, std::string_view cont) {
-  state.all_as_gas = 1;
-  if (recognise_file(state, gas) != LogKind::gas) {
-    log_error(state, "Ошибка файла данных газового контроллера!");
+namespace {
+
+inline float field_float(const RowFields& fields, uint8_t col) {
+  return col == 0 ? 0.0f : static_cast<float>(text_to_float(fields[col]));
+}
+
+// One gas-controller log with the trims: each row logged on gas is a gas
+// record and the engine-controller record paired with it.
+void load_one_log(State& state, const Recognition& r) {
+  const FileLayout& layout = r.layout;
+  const LogColumns& c = layout.cols;
+  const LogColumns& t = r.gas_trims;
+  LogLines reader;
+  if (!reader.open(layout.cur_file, layout.format)) return;
+  log_add(state, loading_line(layout.cur_file, layout.splitter, {c.ob, c.vpr_benz, c.vpr_gas, c.map, t.sft, t.lft}));
+  if (layout.format != LogFormat::wide)
+    for (const std::string& l : format_lines(reader.table())) log_add(state, l);
+  std::string_view line;
+  for (int skipped = 0; skipped < layout.head_line && reader.next(line); ++skipped) {
+  }
+  const int widest = std::max({c.ob, c.vpr_benz, c.vpr_gas, c.map, t.sft, t.lft});
+  RecordStore& store = state.store;
+  RowFields fields;
+  int32_t petrol = 0;
+  bool sft_number = false, lft_number = false;
+  int32_t no_number = 0;
+  while (reader.next(line)) {
+    if (!split_row(line, layout.splitter, widest, fields)) continue;
+    const float vpr_gas = field_float(fields, c.vpr_gas);
+    if (vpr_gas == 0) {
+      ++petrol;
+      continue;
+    }
+    if (store.gas_count >= MAX_RECORDS) break;
+    const uint16_t ob = speed_from_float(text_to_float(fields[c.ob]));
+    const float vpr_benz = field_float(fields, c.vpr_benz);
+    store.append_gas(ob, vpr_benz, vpr_gas, field_float(fields, c.map));
+    const bool has_sft = holds_number(fields[t.sft]);
+    const bool has_lft = t.lft != 0 && holds_number(fields[t.lft]);
+    sft_number = sft_number || has_sft;
+    lft_number = lft_number || has_lft;
+    const bool valued = has_sft && (t.lft == 0 || has_lft) && holds_number(fields[c.ob]);
+    if (!valued) ++no_number;
+    store.append_ecu(ob, vpr_benz, valued ? field_float(fields, t.sft) : std::numeric_limits<float>::quiet_NaN(),
+                     field_float(fields, t.lft));
+  }
+  state.evidence.drops[group_ecu].checked[drop_no_number] = true;
+  state.evidence.drops[group_ecu].count[drop_no_number] = no_number;
+  log_add(state, "Пропущено записей движения на бензине: " + std::to_string(petrol));
+  log_add(state, "Записей газового контроллера: " + std::to_string(store.gas_count));
+  log_add(state, "Записей контроллера двигателя: " + std::to_string(store.ecu_count));
+  if (store.ecu_count > 0 && !sft_number) {
+    log_error(state, "Ошибка файла данных контроллера двигателя!");
     return;
+  }
+  if (store.ecu_count > 0) normalise_trims(state, {t.sft_percent, t.lft != 0 && t.lft_percent, sft_number, lft_number});
+  log_add(state, "Коррекции взяты из журнала газового контроллера: каждая запись — своя пара, синхронизация не "
+                 "нужна (K и B не используются).");
+}
+
+}  // namespace
+
+Pairing load_pair_files(State& state, std::string_view gas, std::string_view cont) {
+  state.all_as_gas = 1;
+  const Recognition g = recognise_log(gas, state.fields.cs_charset.index == 0);
+  state.layout = g.layout;
+  if (g.layout.file_kind != LogKind::gas) {
+    log_error(state, "Ошибка файла данных газового контроллера!");
+    return Pairing::by_speed;
+  }
+  if (g.gas_trims.sft != 0 && (cont == gas || !file_exists(cont))) {
+    load_one_log(state, g);
+    return Pairing::one_log;
   }
   load_file(state);
   if (recognise_file(state, cont) != LogKind::ecu) {
     log_error(state, "Ошибка файла данных контроллера двигателя!");
-    return;
+    return Pairing::by_speed;
   }
   const LoadedRows ecu = load_file(state);
+  state.evidence.drops[group_ecu].checked[drop_no_number] = true;
+  state.evidence.drops[group_ecu].count[drop_no_number] = ecu.no_number;
   log_add(state, "Записей газового контроллера: " + std::to_string(state.store.gas_count));
   log_add(state, "Записей контроллера двигателя: " + std::to_string(state.store.ecu_count));
   // Rows whose short-term trim field is empty throughout would read as trims of
   // 0 and give a map of zeros. (Too few rows are the synchronisation's to report.)
   if (state.store.ecu_count > 0 && !ecu.sft_number) {
     log_error(state, "Ошибка файла данных контроллера двигателя!");
-    return;
+    return Pairing::by_speed;
   }
   // Trims logged as ratios (1,02) summed as they are would read as +200 %:
   // the same units as the engine-controller method.
@@ -59,6 +132,7 @@ void load_pair_files(State& state, std::string_view gas, std::string_view cont) 
     const LogColumns& c = state.layout.cols;
     normalise_trims(state, {c.sft_percent, c.lft != 0 && c.lft_percent, ecu.sft_number, ecu.lft_number});
   }
+  return Pairing::by_speed;
 }
 
 }  // namespace veltaro

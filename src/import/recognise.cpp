@@ -26,6 +26,7 @@ struct Scan {
   char splitter = 0;
   LogColumns nearest;  // the undecided line and separator with the most roles
   int nearest_roles = 0;
+  LogColumns gas_trims;
 };
 
 int roles_in(const LogColumns& c) {
@@ -65,6 +66,7 @@ Scan scan_header(std::string_view text, bool cp1251, Vocabulary vocabulary, Prea
         fill_from_second_table(fields, cp1251, kind, cols);
         mark_percent_captions(fields, cp1251, cols);
       }
+      if (kind == LogKind::gas) s.gas_trims = gas_log_trims(fields, cp1251, cols);
       s.kind = kind;
       s.cols = cols;
       s.head_line = static_cast<uint8_t>(number);
@@ -96,6 +98,7 @@ void take(const Scan& s, Recognition& r) {
   r.layout.head_line = s.head_line;
   r.layout.splitter = s.splitter;
   r.nearest = s.nearest;
+  r.gas_trims = s.gas_trims;
 }
 
 bool valid_utf8_with_cyrillic(std::string_view text, bool& cyrillic) {

@@ -28,6 +28,9 @@ struct Recognition {
   // Roles found on the header line that came closest, when nothing was
   // recognised: what a refusal can name as missing.
   LogColumns nearest;
+  // A gas-controller log that carries the engine controller's trims too: their
+  // columns (sft, lft), for the methods that read trims.
+  LogColumns gas_trims;
   CharsetHint hint = CharsetHint::none;
   bool empty = false;  // the file exists and holds no byte: nothing to name as missing
 };

@@ -1,6 +1,7 @@
 #include "import/trim_units.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/log.h"
 #include "core/state.h"
@@ -15,10 +16,15 @@ void normalise_trims(State& state, const TrimColumns& trims) {
   const auto lft_begin = store.ecu_lft.begin();
   // Zeros in every record are no coefficients (turned to -100 % they would
   // cut the fuel), just no trim.
-  const bool sft_zero = n > 0 && std::all_of(sft_begin, sft_begin + n, [](float v) { return v == 0; });
-  const bool sft_ratio =
-      !trims.sft_in_percent && !sft_zero &&
-      std::all_of(sft_begin, sft_begin + n, [](float v) { return v == 0 || (v >= 0.5f && v <= 1.5f); });
+  // Records without a value (NaN) decide no unit.
+  const auto valued = [](float v) { return !std::isnan(v); };
+  const bool any_valued = std::any_of(sft_begin, sft_begin + n, valued);
+  const bool sft_zero =
+      any_valued && std::all_of(sft_begin, sft_begin + n, [](float v) { return std::isnan(v) || v == 0; });
+  const bool sft_ratio = !trims.sft_in_percent && any_valued && !sft_zero &&
+                         std::all_of(sft_begin, sft_begin + n, [](float v) {
+                           return std::isnan(v) || v == 0 || (v >= 0.5f && v <= 1.5f);
+                         });
   if (sft_ratio) {
     for (int32_t i = 0; i < n; ++i)
       store.ecu_sft[i] = static_cast<float>((static_cast<double>(store.ecu_sft[i]) - 1.0) * 100.0);
@@ -29,7 +35,14 @@ void normalise_trims(State& state, const TrimColumns& trims) {
   // percent. A long-term column empty in every row is as good as switched off.
   const bool lft_ratio =
       sft_ratio && !trims.lft_in_percent && trims.lft_number &&
-      std::all_of(lft_begin, lft_begin + n, [](float v) { return v >= 0.75f && v <= 1.25f; });
+      [&] {
+        for (int32_t i = 0; i < n; ++i) {
+          if (std::isnan(store.ecu_sft[i])) continue;
+          const float v = lft_begin[i];
+          if (!(v >= 0.75f && v <= 1.25f)) return false;
+        }
+        return true;
+      }();
   if (lft_ratio) {
     for (int32_t i = 0; i < n; ++i)
       store.ecu_lft[i] = static_cast<float>((static_cast<double>(store.ecu_lft[i]) - 1.0) * 100.0);

@@ -307,6 +307,13 @@ constexpr SecondName kScannerNames[] = {
     {"CLOSED LOOP", &LogColumns::status},
 };
 
+// The engine controller's trims as gas-controller programs log them beside
+// their own columns (bank 1; "FAST2", "SLOW2" are bank 2).
+constexpr SecondName kGasLogTrimNames[] = {
+    {"=FAST", &LogColumns::sft},
+    {"=SLOW", &LogColumns::lft},
+};
+
 // What a caption must not be for a role of the second table.
 bool excluded(uint8_t LogColumns::*role, std::string_view upper, const Words& w) {
   const bool temperature = has(upper, "TEMP") || has(upper, "ТЕМП") || (w.count > 0 && w.word[0] == "T");
@@ -412,6 +419,28 @@ void mark_percent_captions(const LineFields& fields, bool cp1251, LogColumns& co
   (void)cp1251;  // '%' is ASCII in both charsets
   cols.sft_percent = percent(cols.sft);
   cols.lft_percent = percent(cols.lft);
+}
+
+LogColumns gas_log_trims(const LineFields& fields, bool cp1251, const LogColumns& cols) {
+  const int count = std::min<int>(fields.count, 255);
+  std::vector<Caption> captions(static_cast<size_t>(count));
+  std::vector<bool> claimed(static_cast<size_t>(count), false);
+  for (int f = 1; f <= count; ++f) {
+    Caption& c = captions[f - 1];
+    c.upper = upper_field(fields.field[f], cp1251);
+    c.words = words_of(c.upper);
+    c.bank_two = bank_two(c.upper, c.words);
+  }
+  LogColumns found = cols;
+  for (const uint8_t taken : {cols.ob, cols.vpr_benz, cols.vpr_gas, cols.map, cols.sft, cols.lft, cols.status})
+    if (taken != 0 && taken <= count) claimed[taken - 1] = true;
+  fill_roles(kGasLogTrimNames, captions, claimed, found);
+  fill_roles(kScannerNames, captions, claimed, found);
+  LogColumns trims;
+  trims.sft = found.sft;
+  trims.lft = found.lft;
+  mark_percent_captions(fields, cp1251, trims);
+  return trims;
 }
 
 LogColumns classify_header(const LineFields& fields, bool cp1251, Vocabulary vocabulary) {

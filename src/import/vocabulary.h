@@ -26,6 +26,11 @@ LogColumns classify_header(const LineFields& fields, bool cp1251, Vocabulary voc
 // (speed, injection time, trims, fuel-system status); unknown looks for all.
 void fill_from_second_table(const LineFields& fields, bool cp1251, LogKind kind, LogColumns& cols);
 
+// The short- and long-term trim columns of a gas-controller header `cols`
+// holds the roles of: those the vocabulary found, else the second table's
+// (FAST and SLOW included). Only sft, lft and their "%" marks are set.
+LogColumns gas_log_trims(const LineFields& fields, bool cp1251, const LogColumns& cols);
+
 // Whether the captions of the chosen trim columns name "%".
 void mark_percent_captions(const LineFields& fields, bool cp1251, LogColumns& cols);
 

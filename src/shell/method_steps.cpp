@@ -82,11 +82,17 @@ void run_two(State& state, const RunInput& in) {
   log_add(state, "Расчёт по данным двух контроллеров...");
   if (!(state.sync_k > 0)) log_error(state, "Задан некорректный коэффициент \"К\" !");
   if (state.calc_error) return;
-  load_pair_files(state, in.file_gas, in.file_cont);
+  const Pairing pairing = load_pair_files(state, in.file_gas, in.file_cont);
   if (state.calc_error) return;
-  sync_search(state);
-  sync_check(state);
-  if (state.calc_error) return;
+  if (pairing == Pairing::one_log) {
+    // Each row is its own pair: record e with record e, whatever the fields say.
+    state.sync_k = 1;
+    state.sync_b = 0;
+  } else {
+    sync_search(state);
+    sync_check(state);
+    if (state.calc_error) return;
+  }
   calc_two(state, in);
 }
 
