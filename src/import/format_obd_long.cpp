@@ -95,7 +95,8 @@ FormatOutcome convert_obd_long(std::string_view bytes) {
   }
 
   std::vector<Reading> readings;
-  readings.reserve(text.size() / 24 + 1);
+  // A reading line takes some 40 bytes or more (quotes, unit, position).
+  readings.reserve(text.size() / 40 + 1);
   std::vector<Param> params;
   std::unordered_map<std::string_view, int32_t> index;
   int32_t skipped = 0;
