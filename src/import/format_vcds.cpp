@@ -156,10 +156,10 @@ FormatOutcome convert_text(std::string_view text) {
 
 FormatOutcome convert_vcds(std::string_view bytes) {
   const std::string_view text = format_text::without_utf8_bom(bytes);
-  if (format_text::is_utf8(text)) return convert_text(text);
-  // Only a file whose shape is VCDS's is worth decoding.
-  const FormatOutcome ascii = convert_text(text);
-  if (ascii.kind == FormatOutcome::Kind::not_this_format) return ascii;
+  // The header's shape is ASCII in either encoding: only a file that has it
+  // is looked at for its encoding.
+  FormatOutcome outcome = convert_text(text);
+  if (outcome.kind == FormatOutcome::Kind::not_this_format || format_text::is_utf8(text)) return outcome;
   return convert_text(format_text::cp1252_to_utf8(text));
 }
 
