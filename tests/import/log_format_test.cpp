@@ -85,6 +85,8 @@ const UnitCase kUnitCases[] = {
      "0.100\t900.00\t20.00\n"},
     {"me7_logger_truncated_header.csv", convert_me7_logger, LogFormat::me7_logger, Kind::refused,
      FormatFault::truncated, ""},
+    {"me7_logger_no_aliases_line.csv", convert_me7_logger, LogFormat::me7_logger, Kind::refused,
+     FormatFault::no_header, ""},
     {"me7_logger_lookalike_timestamp.csv", convert_me7_logger, LogFormat::wide, Kind::not_this_format, kNone, ""},
 
     // The first time column kept, the other time columns and the marker left
@@ -99,6 +101,7 @@ const UnitCase kUnitCases[] = {
      "0.08\t820\t0\t86.0\n"
      "0.51\t1500\t12\t86.5\n"},
     {"vcds_classic_truncated_header.csv", convert_vcds, LogFormat::vcds, Kind::refused, FormatFault::truncated, ""},
+    {"vcds_classic_no_time_labels.csv", convert_vcds, LogFormat::vcds, Kind::refused, FormatFault::no_header, ""},
     {"vcds_lookalike_no_group.csv", convert_vcds, LogFormat::wide, Kind::not_this_format, kNone, ""},
 
     // Decoded with separators and line ends as they were, the mark dropped.
