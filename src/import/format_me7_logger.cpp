@@ -3,9 +3,11 @@
 // over comma-separated rows padded with blanks. The file is taken by the
 // logger's name in the preamble, or, without it, by the three header lines
 // together (TimeStamp / sec.ms / "TIME"), which no other log starts with.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "import/format_text.h"
 #include "import/log_format.h"
 
@@ -86,7 +88,9 @@ FormatOutcome convert_me7_logger(std::string_view bytes) {
   }
 
   while (!names.empty() && names.back().text.empty()) names.pop_back();
-  const size_t columns = names.size();
+  // A table holds at most MAX_FIELDS fields; variables past them are left out.
+  const size_t columns = std::min(names.size(), static_cast<size_t>(MAX_FIELDS));
+  const size_t dropped = names.size() - columns;
 
   std::string out;
   out.reserve(text.size() + 64 * columns);
@@ -131,6 +135,10 @@ FormatOutcome convert_me7_logger(std::string_view bytes) {
 
   FormatOutcome outcome = format_text::converted(LogFormat::me7_logger, std::move(out));
   if (skipped > 0) outcome.table.notes.push_back("Строк без отметки времени пропущено: " + std::to_string(skipped));
+  if (dropped > 0) {
+    outcome.table.notes.push_back("Переменных сверх " + std::to_string(MAX_FIELDS) + " отброшено: " +
+                                  std::to_string(dropped));
+  }
   return outcome;
 }
 

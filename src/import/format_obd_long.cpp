@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/text.h"
 #include "import/charset.h"
 #include "import/format_text.h"
 #include "import/log_format.h"
@@ -22,6 +23,8 @@ namespace {
 using format_text::Field;
 
 constexpr double kFreshSeconds = 2.0;
+constexpr size_t kMaxParams = MAX_FIELDS - 1;
+constexpr int32_t kDropped = -1;
 
 // Engine-speed parameter names as the apps write them, upper-cased
 // (compared against the upper-cased, trimmed name).
@@ -100,6 +103,8 @@ FormatOutcome convert_obd_long(std::string_view bytes) {
   std::vector<Param> params;
   std::unordered_map<std::string_view, int32_t> index;
   int32_t skipped = 0;
+  int32_t dropped = 0;
+  int32_t engine = -1;
   int32_t last_param = -1;
   while (lines.next(line)) {
     if (format_text::trim(line).empty()) continue;
@@ -114,9 +119,21 @@ FormatOutcome convert_obd_long(std::string_view bytes) {
     // checked before the table.
     int32_t param = last_param >= 0 && format_text::trim(params[last_param].name.text) == name ? last_param : -1;
     if (param < 0) {
-      const auto [it, added] = index.try_emplace(name, static_cast<int32_t>(params.size()));
-      if (added) params.push_back({fields[1], Field{}});
+      const auto [it, added] = index.try_emplace(name, kDropped);
+      if (added) {
+        // A table holds at most MAX_FIELDS fields: the time, the parameters,
+        // and the engine speed's place kept until it turns up.
+        const bool engine_speed = engine < 0 && is_engine_speed(name);
+        if (engine_speed || params.size() + (engine < 0 ? 1 : 0) < kMaxParams) {
+          if (engine_speed) engine = static_cast<int32_t>(params.size());
+          it->second = static_cast<int32_t>(params.size());
+          params.push_back({fields[1], Field{}});
+        } else {
+          ++dropped;
+        }
+      }
       param = it->second;
+      if (param == kDropped) continue;
     }
     last_param = param;
     Param& p = params[param];
@@ -124,10 +141,6 @@ FormatOutcome convert_obd_long(std::string_view bytes) {
     readings.push_back({seconds, fields[0], fields[2], param});
   }
 
-  int32_t engine = -1;
-  for (size_t i = 0; i < params.size() && engine < 0; ++i) {
-    if (is_engine_speed(params[i].name.text)) engine = static_cast<int32_t>(i);
-  }
   if (engine < 0) {
     return refused(LogFormat::obd_long, FormatFault::no_engine_speed,
                    "В журнале OBD нет параметра оборотов двигателя.");
@@ -183,6 +196,10 @@ FormatOutcome convert_obd_long(std::string_view bytes) {
   FormatOutcome outcome = format_text::converted(LogFormat::obd_long, std::move(out));
   if (skipped > 0) {
     outcome.table.notes.push_back("Строк без показания пропущено: " + std::to_string(skipped));
+  }
+  if (dropped > 0) {
+    outcome.table.notes.push_back("Параметров сверх " + std::to_string(kMaxParams) +
+                                  " отброшено: " + std::to_string(dropped));
   }
   return outcome;
 }

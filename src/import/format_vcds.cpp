@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "import/format_text.h"
 #include "import/log_format.h"
 
@@ -91,6 +92,7 @@ FormatOutcome convert_text(std::string_view text) {
   const size_t width = std::max({names.size(), labels.size(), units.size()});
   auto at = [](const std::vector<Field>& v, size_t i) { return i < v.size() ? v[i].text : std::string_view{}; };
   size_t time_column = 0;
+  size_t dropped = 0;
   std::vector<size_t> value_columns;
   value_columns.reserve(width);
   for (size_t c = 1; c < width; ++c) {
@@ -99,6 +101,11 @@ FormatOutcome convert_text(std::string_view text) {
       continue;
     }
     if (at(names, c).empty() && at(units, c).empty() && at(labels, c).empty()) continue;
+    // A table holds at most MAX_FIELDS fields (the time and the values).
+    if (value_columns.size() + 1 >= static_cast<size_t>(MAX_FIELDS)) {
+      ++dropped;
+      continue;
+    }
     value_columns.push_back(c);
   }
   if (time_column == 0 || value_columns.empty()) {
@@ -149,7 +156,12 @@ FormatOutcome convert_text(std::string_view text) {
   for (size_t i = units_at + 1; i < got; ++i) add_row(head[i]);
   std::string_view line;
   while (lines.next(line)) add_row(line);
-  return format_text::converted(LogFormat::vcds, std::move(out));
+  FormatOutcome outcome = format_text::converted(LogFormat::vcds, std::move(out));
+  if (dropped > 0) {
+    outcome.table.notes.push_back("Значений сверх " + std::to_string(MAX_FIELDS - 1) + " отброшено: " +
+                                  std::to_string(dropped));
+  }
+  return outcome;
 }
 
 }  // namespace

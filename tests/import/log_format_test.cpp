@@ -171,6 +171,76 @@ TEST(ObdLong, NotesTheLinesThatHoldNoReading) {
   EXPECT_EQ(o.table.notes[0], "Строк без показания пропущено: 2");
 }
 
+// More parameters or columns than a table's 256 fields: the rest are left
+// out with a note, so that a crafted file cannot make a table of
+// rows times columns without bound.
+std::string obd_with_300_parameters() {
+  std::string s = "SECONDS;PID;VALUE;UNITS\n";
+  for (int i = 0; i < 300; ++i) s += "0;P" + std::to_string(i) + ";1;\n";
+  return s + "0;RPM;800;\n";
+}
+
+std::string me7_with_300_variables() {
+  std::string names = "TimeStamp", units = "sec.ms", aliases = "\"TIME\"", row = "0.1";
+  for (int i = 1; i < 300; ++i) {
+    names += ",v" + std::to_string(i);
+    units += ",";
+    aliases += ",\"\"";
+    row += ",1";
+  }
+  return names + "\n" + units + "\n" + aliases + "\n" + row + "\n";
+}
+
+std::string vcds_with_300_values() {
+  std::string names = ",", labels = ",TIME", units = "Marker,STAMP", row = ",0.1";
+  for (int i = 0; i < 300; ++i) {
+    names += ",v" + std::to_string(i);
+    labels += ",";
+    units += ",";
+    row += ",1";
+  }
+  return "Thursday,10,December,2026\nECU\n\n,Group A:,'002\n" + names + "\n" + labels + "\n" + units + "\n" +
+         row + "\n";
+}
+
+struct WideCase {
+  const char* what;
+  std::string (*bytes)();
+  Unit unit;
+  const char* note;
+};
+
+std::ostream& operator<<(std::ostream& os, const WideCase& c) { return os << c.what; }
+
+class FormatWidthTest : public ::testing::TestWithParam<WideCase> {};
+
+TEST_P(FormatWidthTest, KeepsAtMost256Fields) {
+  const FormatOutcome o = GetParam().unit(GetParam().bytes());
+  ASSERT_EQ(o.kind, Kind::converted) << o.reason;
+  const std::string& t = o.table.text;
+  size_t tabs_in_header = 0;
+  for (size_t i = 0; i < t.find('\n'); ++i) tabs_in_header += t[i] == '\t';
+  EXPECT_EQ(tabs_in_header, 255u);
+  ASSERT_EQ(o.table.notes.size(), 1u);
+  EXPECT_EQ(o.table.notes[0], GetParam().note);
+}
+
+const WideCase kWideCases[] = {
+    // The engine speed, last to appear, still has its place.
+    {"OBD parameters", obd_with_300_parameters, convert_obd_long, "Параметров сверх 255 отброшено: 46"},
+    {"ME7 variables", me7_with_300_variables, convert_me7_logger, "Переменных сверх 256 отброшено: 44"},
+    {"VCDS values", vcds_with_300_values, convert_vcds, "Значений сверх 255 отброшено: 45"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Caps, FormatWidthTest, ::testing::ValuesIn(kWideCases));
+
+TEST(ObdLong, KeepsTheEngineSpeedBeyondTheCap) {
+  const FormatOutcome o = convert_obd_long(obd_with_300_parameters());
+  ASSERT_EQ(o.kind, Kind::converted);
+  const std::string header = o.table.text.substr(0, o.table.text.find('\n'));
+  EXPECT_EQ(header.substr(header.rfind('\t') + 1), "RPM");
+}
+
 // The two real VCDS logs: one of each shape.
 struct RealCase {
   const char* file;
