@@ -1,0 +1,201 @@
+#include "import/format_text.h"
+
+#include <utility>
+
+namespace veltaro::format_text {
+
+bool Lines::next(std::string_view& line) {
+  if (rest_.empty()) return false;
+  const size_t end = rest_.find('\n');
+  if (end == std::string_view::npos) {
+    line = rest_;
+    rest_ = {};
+    ended_ = false;
+  } else {
+    line = rest_.substr(0, end);
+    rest_.remove_prefix(end + 1);
+    ended_ = true;
+  }
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return true;
+}
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+std::string_view without_utf8_bom(std::string_view s) {
+  if (s.substr(0, 3) == "\xEF\xBB\xBF") s.remove_prefix(3);
+  return s;
+}
+
+void split_fields(std::string_view line, char separator, std::vector<Field>& out) {
+  out.clear();
+  const size_t n = line.size();
+  size_t i = 0;
+  while (true) {
+    size_t start = i;
+    while (start < n && (line[start] == ' ' || line[start] == '\t')) ++start;
+    if (start < n && line[start] == '"') {
+      size_t j = start + 1;
+      while (j < n) {
+        if (line[j] == '"') {
+          if (j + 1 < n && line[j + 1] == '"') {
+            j += 2;
+            continue;
+          }
+          break;
+        }
+        ++j;
+      }
+      out.push_back({line.substr(start + 1, j - start - 1), true});
+      const size_t next = j < n ? line.find(separator, j + 1) : std::string_view::npos;
+      if (next == std::string_view::npos) return;
+      i = next + 1;
+    } else {
+      const size_t next = line.find(separator, i);
+      out.push_back({trim(line.substr(i, next == std::string_view::npos ? std::string_view::npos : next - i)), false});
+      if (next == std::string_view::npos) return;
+      i = next + 1;
+    }
+  }
+}
+
+bool equals_ascii_nocase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i];
+    char y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+void append_cell(std::string& out, std::string_view cell) {
+  for (const char c : cell) out.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+}
+
+void append_number_cell(std::string& out, std::string_view cell) {
+  for (const char c : cell) {
+    if (c == ',') {
+      out.push_back('.');
+    } else {
+      out.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+    }
+  }
+}
+
+void append_field(std::string& out, const Field& field) {
+  if (!field.quoted || field.text.find("\"\"") == std::string_view::npos) {
+    append_cell(out, field.text);
+    return;
+  }
+  std::string_view t = field.text;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    out.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+    if (c == '"' && i + 1 < t.size() && t[i + 1] == '"') ++i;
+  }
+}
+
+bool is_utf8(std::string_view s) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const size_t n = s.size();
+  size_t i = 0;
+  while (i < n) {
+    const unsigned char c = p[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t len = 0;
+    char32_t cp = 0;
+    char32_t min = 0;
+    if ((c & 0xE0) == 0xC0) {
+      len = 2, cp = c & 0x1F, min = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+      len = 3, cp = c & 0x0F, min = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+      len = 4, cp = c & 0x07, min = 0x10000;
+    } else {
+      return false;
+    }
+    if (n - i < len) return false;
+    for (size_t k = 1; k < len; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[i + k] & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += len;
+  }
+  return true;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; the rest of the high half is Latin-1.
+constexpr char32_t kCp1252Row8And9[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+}  // namespace
+
+std::string cp1252_to_utf8(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + s.size() / 4);
+  for (const char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x80) {
+      out.push_back(ch);
+    } else if (c < 0xA0) {
+      append_utf8(out, kCp1252Row8And9[c - 0x80]);
+    } else {
+      append_utf8(out, c);
+    }
+  }
+  return out;
+}
+
+FormatOutcome converted(LogFormat format, std::string text) {
+  FormatOutcome o;
+  o.kind = FormatOutcome::Kind::converted;
+  o.format = format;
+  o.table.format = format;
+  o.table.text = std::move(text);
+  return o;
+}
+
+FormatOutcome refused(LogFormat format, FormatFault fault, std::string reason) {
+  FormatOutcome o;
+  o.kind = FormatOutcome::Kind::refused;
+  o.format = format;
+  o.fault = fault;
+  o.reason = std::move(reason);
+  return o;
+}
+
+}  // namespace veltaro::format_text
