@@ -26,15 +26,19 @@ const Recording& recording() {
   return r;
 }
 
+// Results are kept through DoNotOptimize on const values only: GCC 12 drops
+// the store of a plain lvalue under libbenchmark 1.7's "+m,r" constraint, and
+// a total read after the loop was then never written.
 void BM_ConvertStagOsc(benchmark::State& state) {
   const std::string& bytes = recording().bytes;
-  size_t rows = 0;
+  size_t written = 0;
   for (auto _ : state) {
     const FormatOutcome out = convert_stag_osc(bytes);
-    rows = out.table.text.size();
-    benchmark::DoNotOptimize(rows);
+    const size_t size = out.table.text.size();
+    benchmark::DoNotOptimize(size);
+    written += size;
   }
-  if (rows == 0) state.SkipWithError("the recording did not convert");
+  if (written == 0) state.SkipWithError("the recording did not convert");
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kSamples));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
@@ -43,16 +47,17 @@ BENCHMARK(BM_ConvertStagOsc)->Unit(benchmark::kMicrosecond);
 void BM_SplitOscTableAsText(benchmark::State& state) {
   const std::string& text = recording().table;
   RowFields fields;
-  size_t split = 0;
+  size_t total = 0;
   for (auto _ : state) {
     LineReader reader(text);
     std::string_view line;
-    split = 0;
+    size_t split = 0;
     while (reader.next(line)) split += split_row(line, '\t', 7, fields) ? 1 : 0;
-    benchmark::DoNotOptimize(split);
-    benchmark::DoNotOptimize(fields);
+    const char* const last = fields[7].data();
+    benchmark::DoNotOptimize(last);
+    total += split;
   }
-  if (split == 0) state.SkipWithError("nothing split");
+  if (total == 0) state.SkipWithError("nothing split");
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kSamples));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }

@@ -7,7 +7,6 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "import/log_format.h"
@@ -202,27 +201,26 @@ uint64_t raw_of(const unsigned char* record, const Column& c) {
   }
 }
 
-// v / 10^decimals in plain digits.
+constexpr auto kPowersOfTen = [] {
+  std::array<uint64_t, 20> p{};
+  p[0] = 1;
+  for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+// v / 10^decimals in plain digits, "0." before a fraction alone. The length
+// is known first and the digits go straight to their place from the right:
+// a copy through a buffer becomes a memcpy call per field, dearer than the digits.
 char* put_fixed(char* out, uint64_t v, int decimals) {
-  char digits[24];
-  const size_t n = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
-  const auto d = static_cast<size_t>(decimals);
-  if (d == 0) {
-    std::memcpy(out, digits, n);
-    return out + n;
-  }
-  if (n <= d) {
-    *out++ = '0';
-    *out++ = '.';
-    for (size_t k = n; k < d; ++k) *out++ = '0';
-    std::memcpy(out, digits, n);
-    return out + n;
-  }
-  std::memcpy(out, digits, n - d);
-  out += n - d;
-  *out++ = '.';
-  std::memcpy(out, digits + n - d, d);
-  return out + d;
+  int digits = 1;
+  while (digits < 20 && v >= kPowersOfTen[digits]) ++digits;
+  if (digits <= decimals) digits = decimals + 1;
+  const int length = digits + (decimals > 0 ? 1 : 0);
+  char* p = out + length;
+  for (int i = 0; i < decimals; ++i, v /= 10) *--p = static_cast<char>('0' + v % 10);
+  if (decimals > 0) *--p = '.';
+  for (; p > out; v /= 10) *--p = static_cast<char>('0' + v % 10);
+  return out + length;
 }
 
 // Room for any value put_value writes.
@@ -295,8 +293,12 @@ void write_rows(const Bytes& b, size_t data, uint32_t count, size_t record_size,
   if (l.reducer) text += "\tT.RID";
   if (l.status) text += "\tSTATUS";
   text += '\n';
-  // A row takes about 40 bytes; a short record cannot make the guess huge.
-  text.reserve(text.size() + size_t{count} * std::min<size_t>(48, 4 * record_size));
+  // Rows are written straight into the text, which is sized once for about
+  // 40 bytes a row (a short record cannot make the guess huge) and grows
+  // when a row might not fit.
+  constexpr size_t kRowRoom = 8 * kValueRoom;
+  size_t used = text.size();
+  text.resize(used + size_t{count} * std::min<size_t>(48, 4 * record_size) + kRowRoom);
 
   // Milliseconds of sample i, rounded: (i * span + count / 2) / count, kept
   // as quotient and remainder so that no product can overflow.
@@ -304,7 +306,6 @@ void write_rows(const Bytes& b, size_t data, uint32_t count, size_t record_size,
   const uint64_t step = count ? span / count : 0, step_rest = count ? span % count : 0;
   uint64_t ms = 0, rest = count / 2;
 
-  char row[8 * kValueRoom];
   for (uint32_t i = 0; i < count; ++i, ms += step, rest += step_rest) {
     if (rest >= count) {
       rest -= count;
@@ -318,6 +319,8 @@ void write_rows(const Bytes& b, size_t data, uint32_t count, size_t record_size,
         continue;
       }
     }
+    if (text.size() - used < kRowRoom) text.resize(2 * text.size());
+    char* const row = text.data() + used;
     char* out = put_fixed(row, ms, 3);
     const auto put = [&](const Column& c) {
       *out++ = '\t';
@@ -330,8 +333,9 @@ void write_rows(const Bytes& b, size_t data, uint32_t count, size_t record_size,
     if (l.reducer) put(l.reducer_col);
     if (l.status) put(l.status_col);
     *out++ = '\n';
-    text.append(row, static_cast<size_t>(out - row));
+    used += static_cast<size_t>(out - row);
   }
+  text.resize(used);
 }
 
 }  // namespace

@@ -160,6 +160,8 @@ TEST(StagOsc, ChannelsOfEveryWidthAndOrder) {
       {"cylinder 3 is the first with both times",
        {{osc::status, 1, 1}, {osc::petrol1, 0.005, 4}, {osc::gas1 + 1, 0.005, 4}, {osc::gas1 + 2, 0.005, 4},
         {osc::petrol1 + 2, 0.005, 4}, {osc::speed, 1, 2}, {osc::opaque, 0, 128}, {osc::map, 0.01, 2}}},
+      {"a byte each: rows outgrow the first guess of the table's size",
+       {{osc::speed, 1, 1}, {osc::petrol1, 0.005, 1}, {osc::gas1, 0.005, 1}}},
       {"repeated speed, no status, no reducer",
        {{osc::speed, 1, 2}, {osc::petrol1 + 7, 0.005, 4}, {osc::gas1 + 7, 0.005, 4}, {osc::speed, 2, 2}}},
   };
