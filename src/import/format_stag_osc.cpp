@@ -117,8 +117,8 @@ bool find_table(const Bytes& b, Table& found) {
 }
 
 // How a channel's raw value is written: exactly as raw × multiplier with
-// `decimals` places when the scale is a whole number of 10^-decimals,
-// otherwise the product in floating point to 6 places.
+// `decimals` places when the scale is a whole number of 10^-decimals (up to
+// 9), otherwise the product in floating point to 6 places.
 struct Column {
   size_t offset = 0;  // within the record
   uint8_t size = 0;
@@ -130,10 +130,10 @@ struct Column {
 Column column_for(const Channel& c, size_t offset) {
   Column col{offset, c.size, c.scale, 0, 6};
   double power = 1;
-  for (int d = 0; d <= 6; ++d, power *= 10) {
+  for (int d = 0; d <= 9; ++d, power *= 10) {
     const double x = c.scale * power;
     const double m = std::round(x);
-    if (m >= 1 && std::fabs(x - m) <= 1e-9 * x) {
+    if (m >= 1 && std::fabs(x - m) <= 1e-12 * x) {  // a decimal scale is off by rounding alone
       col.multiplier = static_cast<uint64_t>(m);
       col.decimals = d;
       break;
