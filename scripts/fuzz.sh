@@ -6,7 +6,7 @@
 #   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
 #
 # TARGET is a file name under fuzz/ without "fuzz_" and ".cpp" (logs, ecu,
-# pair, settings, export, fill, formats); "fuzz_logs" works too. New inputs go to
+# pair, settings, export, fill, formats, osc); "fuzz_logs" works too. New inputs go to
 # build-fuzz/corpus/NAME, crashes to build-fuzz/artifacts/NAME/. A finding is
 # replayed with: build-fuzz/fuzz/fuzz_NAME FILE; copy it into fuzz/corpus/NAME
 # once fixed, so the replay test of the normal build keeps it.
