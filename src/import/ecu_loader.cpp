@@ -110,14 +110,14 @@ void load_ecu_file(State& state, std::string_view file, const LogColumns& column
     trims.lft_number = trims.lft_number || lft_number;
     // A field without a number ("-", "N/A", empty, a units row) is no reading,
     // not a reading of 0: the record is loaded but holds no value.
-    const bool valued = sft_number && (lft == 0 || lft_number) && holds_number(fields[ob]) && holds_number(fields[vpr]);
-    if (!valued) ++drops.count[drop_no_number];
+    const bool valued = sft_number && holds_number(fields[ob]) && holds_number(fields[vpr]);
     store.append_ecu(speed_from_float(text_to_float(fields[ob])),
                      static_cast<float>(text_to_float(fields[vpr])),
                      valued ? static_cast<float>(text_to_float(fields[sft])) : kNoValue,
-                     lft == 0 ? 0.0f : static_cast<float>(text_to_float(fields[lft])));
+                     lft == 0 ? 0.0f : lft_number ? static_cast<float>(text_to_float(fields[lft])) : kNoValue);
   }
 
+  drops.count[drop_no_number] = settle_missing_trims(store, lft != 0, trims.lft_number);
   log_add(state, count_line("Записей данных: ", store.ecu_count));
   if (gas != 0) log_add(state, "Пропущено записей движения на бензине: " + std::to_string(petrol));
   if (drops.count[drop_open_loop] > 0)

@@ -10,6 +10,7 @@
 #include "import/log_file.h"
 #include "import/log_source.h"
 #include "import/recognise.h"
+#include "import/trim_units.h"
 
 namespace veltaro {
 
@@ -77,13 +78,14 @@ LoadedRows load_file(State& state) {
       seen.sft_number = seen.sft_number || sft_number;
       seen.lft_number = seen.lft_number || lft_number;
       // A record without a number keeps its place for the pairing and holds no value.
-      const bool valued = sft_number && (c.lft == 0 || lft_number) && holds_number(fields[c.ob]);
-      if (!valued) ++seen.no_number;
+      const bool valued = sft_number && holds_number(fields[c.ob]);
+      constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
       store.append_ecu(field_speed(fields, c.ob), field_float(fields, c.vpr_benz),
-                       valued ? field_float(fields, c.sft) : std::numeric_limits<float>::quiet_NaN(),
-                       field_float(fields, c.lft));
+                       valued ? field_float(fields, c.sft) : kNoValue,
+                       c.lft == 0 ? 0.0f : lft_number ? field_float(fields, c.lft) : kNoValue);
     }
   }
+  if (layout.file_kind == LogKind::ecu) seen.no_number = settle_missing_trims(store, c.lft != 0, seen.lft_number);
   return seen;
 }
 

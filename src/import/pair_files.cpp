@@ -77,11 +77,12 @@ void load_one_log(State& state, const Recognition& r) {
     const bool has_lft = t.lft != 0 && holds_number(fields[t.lft]);
     sft_number = sft_number || has_sft;
     lft_number = lft_number || has_lft;
-    const bool valued = has_sft && (t.lft == 0 || has_lft) && holds_number(fields[c.ob]);
-    if (!valued) ++no_number;
-    store.append_ecu(ob, vpr_benz, valued ? field_float(fields, t.sft) : std::numeric_limits<float>::quiet_NaN(),
-                     field_float(fields, t.lft));
+    const bool valued = has_sft && holds_number(fields[c.ob]);
+    constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
+    store.append_ecu(ob, vpr_benz, valued ? field_float(fields, t.sft) : kNoValue,
+                     t.lft == 0 ? 0.0f : has_lft ? field_float(fields, t.lft) : kNoValue);
   }
+  no_number = settle_missing_trims(store, t.lft != 0, lft_number);
   state.evidence.drops[group_ecu].checked[drop_no_number] = true;
   state.evidence.drops[group_ecu].count[drop_no_number] = no_number;
   log_add(state, "Пропущено записей движения на бензине: " + std::to_string(petrol));

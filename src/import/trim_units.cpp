@@ -2,11 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/log.h"
 #include "core/state.h"
 
 namespace veltaro {
+
+int32_t settle_missing_trims(RecordStore& store, bool lft_chosen, bool lft_number) {
+  const int32_t n = store.ecu_count;
+  int32_t no_value = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    if (lft_chosen && std::isnan(store.ecu_lft[i])) {
+      if (lft_number) {
+        store.ecu_sft[i] = std::numeric_limits<float>::quiet_NaN();
+      } else {
+        store.ecu_lft[i] = 0;
+      }
+    }
+    no_value += std::isnan(store.ecu_sft[i]) ? 1 : 0;
+  }
+  return no_value;
+}
 
 // Trims logged as ratios around 1 are turned into percent.
 void normalise_trims(State& state, const TrimColumns& trims) {

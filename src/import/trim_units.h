@@ -1,9 +1,12 @@
 #pragma once
 // Fuel trims logged as ratios around 1 (0,92 for -8 %) are turned into
 // percent, the unit the methods and the column captions speak.
+#include <cstdint>
+
 namespace veltaro {
 
 struct State;
+struct RecordStore;
 
 // What the rows of the two trim columns held.
 struct TrimColumns {
@@ -12,6 +15,12 @@ struct TrimColumns {
   bool sft_number = false;  // some row holds a number in the short-term column
   bool lft_number = false;  // ... in the long-term column
 };
+
+// Settles the records whose long-term trim field held no number (NaN): a
+// long-term column without a number in any row is as good as switched off
+// (its trims 0); otherwise such a record holds no value (short-term trim
+// NaN). Returns the records without a value. Reads and writes store.ecu_sft, ecu_lft.
+int32_t settle_missing_trims(RecordStore& store, bool lft_chosen, bool lft_number);
 
 // Converts the engine-controller records' trims that read as ratios and logs
 // a line for each kind converted; the long-term trims only when the

@@ -395,7 +395,8 @@ TEST(Cli, CountsFollowTheTablesInTheirLayout) {
   const auto summary = n_kor + 19;
   ASSERT_LT(summary, lines.end());
   EXPECT_EQ(summary->rfind("ecu_records\t", 0), 0u);
-  EXPECT_EQ(lines[lines.size() - 2].rfind("ecu_ob_between_windows\t", 0), 0u);
+  EXPECT_EQ(lines[lines.size() - 3].rfind("ecu_ob_between_windows\t", 0), 0u);
+  EXPECT_EQ(lines[lines.size() - 2].rfind("ecu_no_number\t", 0), 0u);
   // Cells on records of zero trims alone, last.
   EXPECT_EQ(lines.back().rfind("zero_trims\t", 0), 0u);
   // Without --tables the same block follows the log directly.

@@ -56,7 +56,7 @@ TEST(GasLogWithTrims, IsItsOwnPairInTheTwoControllerMethod) {
   EXPECT_TRUE(has_line(out, "Коррекции взяты из журнала газового контроллера: каждая запись — своя пара, "
                             "синхронизация не нужна (K и B не используются)."));
   for (const std::string& l : out) EXPECT_EQ(l.rfind("Подбор коэффициентов", 0), std::string::npos) << l;
-  EXPECT_TRUE(has_line(out, "2,5\t-\t6,3\t-\t-\t-\t-\t-\t-\t-"));
+  EXPECT_TRUE(has_line(out, "2,5\t-\t6,2\t-\t-\t-\t-\t-\t-\t-"));  // 6,25 to tenths, half to even
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ TEST(NoNumber, FieldsWithoutADigitAreNoValue) {
        "7,00", 2},
       // One "-" among ratio short-term trims neither blocks the conversion nor adds a 0.
       {"a dash among short-term ratios", "1000;2.5;1.09;1\n1000;2.5;-;1\n1000;2.5;1.09;1\n", "9,00", 1},
-      {"a units row and N/A", "rpm;ms;%;%\n1000;2.5;N/A;1\n1000;2.5;1.03;1\n1000;2.5;1.03;1\n", "3,00", 2},
+      // The units row's "%" joins the trim captions: the trims are percent as logged.
+      {"a units row and N/A", "rpm;ms;%;%\n1000;2.5;N/A;1\n1000;2.5;1.03;1\n1000;2.5;1.03;1\n", "2,03", 2},
       {"empty fields", "1000;2.5;;1\n1000;2.5;4;\n1000;2.5;4;1\n1000;2.5;2;1\n", "4,00", 2},
   };
   for (const Case& c : cases) {

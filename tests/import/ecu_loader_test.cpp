@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ namespace veltaro {
 namespace {
 
 const std::string kHeader = "RPM;Fuel PW;STFT;LTFT\n";
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // Examines the log as the file command does; the recognised columns are preselected.
 void examine(test::ImportState& s, const std::string& path) {
@@ -133,7 +136,8 @@ TEST(LoadEcuFile, ShortTermTrimColumnWithoutNumbers) {
       {"too few records are reported first", "800;2.5;;1.02\n1200;3.1;;0.97\n",
        {"Записей данных: 2", "Ошибка: Недостаточно данных!"}, 0},
       {"zeros in every row", "800;2.5;0;1.02\n1200;3.1;0;0.97\n1800;4.4;0,0;1.10\n", {"Записей данных: 3"}, 0},
-      {"one number is enough", "800;2.5;;1.02\n1200;3.1;-1,5;0.97\n1800;4.4;;1.10\n", {"Записей данных: 3"}, 0},
+      // The rows without a number are loaded without a value (NaN), and add to no cell.
+      {"one number is enough", "800;2.5;;1.02\n1200;3.1;-1,5;0.97\n1800;4.4;;1.10\n", {"Записей данных: 3"}, kNaN},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,7 +151,11 @@ TEST(LoadEcuFile, ShortTermTrimColumnWithoutNumbers) {
     const bool stopped = c.log.back().starts_with("Ошибка");
     EXPECT_EQ(s->calc_error, stopped ? 1 : 0);
     if (!stopped) {
-      EXPECT_EQ(s->store.ecu_sft[0], c.sft_after);
+      if (std::isnan(c.sft_after)) {
+        EXPECT_TRUE(std::isnan(s->store.ecu_sft[0]));
+      } else {
+        EXPECT_EQ(s->store.ecu_sft[0], c.sft_after);
+      }
     }
   }
 }
@@ -261,8 +269,11 @@ TEST(LoadEcuFile, ReadsByTheExaminedLayout) {
   ASSERT_EQ(s->store.ecu_count, 4);
   EXPECT_EQ(s->store.benz_count, 0);
   // The units line put "%" into the trim captions: the trims stay as read.
+  // The units line itself holds no number: a record without a value.
+  EXPECT_TRUE(std::isnan(s->store.ecu_sft[0]));
   const float sft[] = {0, 1.02f, 0.97f, 1.10f};
-  for (int i = 0; i < 4; ++i) EXPECT_NEAR(s->store.ecu_sft[i], sft[i], 1e-4);
+  for (int i = 1; i < 4; ++i) EXPECT_NEAR(s->store.ecu_sft[i], sft[i], 1e-4);
+  EXPECT_EQ(s->evidence.drops[group_ecu].count[drop_no_number], 1);
   EXPECT_EQ(s->store.ecu_ob[0], 0);
   EXPECT_EQ(s->store.ecu_lft[1], 0.98f);
   EXPECT_EQ(s.log(), (std::vector<std::string>{"Загрузка файла: units.csv ( SC 1 2 3 4 )", "Записей данных: 4"}));

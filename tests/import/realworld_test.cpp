@@ -81,23 +81,20 @@ TEST(RealWorldLogs, RecognisedByTheSecondTable) {
 // Logs whose header no table of names reads are offered for a manual column choice.
 TEST(RealWorldLogs, ExaminedForAManualColumnChoice) {
   const Examination cases[] = {
-      // Windows-1250 read as Windows-1251: Polish letters turn into Cyrillic ones.
-      {"VCDS Windows-1250",
+      // Measuring blocks converted into one table: a time column, then every value
+      // with its unit; the classic shape's bytes are read as Windows-1252.
+      {"VCDS classic, Polish",
        kVcds1250,
-       16,
-       {{2, "Wrzesieс 1.8L R4/5VT         0001 '031 Napiкcie   V "},
-        {7, "'002 Obroty silnika   /min "},
-        {8, " Obci№їenie   % "},
-        {9, " Czas wtrysku   ms "}},
-       ',',
-       7},
-      // Its group-id line (",,G004,F0,G008,...") is mostly digits: the data seem to start there.
-      {"VCDS with CR LF",
+       13,
+       {{0, "Время (с) "}, {5, "Obroty silnika (/min) "}, {7, "Czas wtrysku (ms) "}},
+       '\t',
+       1},
+      {"VCDS newer shape",
        kVcdsCrLf,
-       7,
-       {{0, "Monday 05L 906 022 F "}, {3, "2024  "}, {6, "Data version: 20240919 DS356.3 "}},
-       ',',
-       2},
+       13,
+       {{0, "Время (с) "}, {1, "Engine RPM (/min) "}, {2, "Vehicle speed (km/h) "}},
+       '\t',
+       1},
   };
   for (const Examination& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,8 +178,7 @@ TEST(RealWorldLogs, EmptyLogIsRejectedCleanly) {
   EXPECT_EQ(pair.log(), std::vector<std::string>{"Файл не поддерживается: jafner_log0423.csv"});
 }
 
-// Each refusal says what is missing, and suggests the charset where the bytes
-// are another's (the OBD app's log is UTF-8, the choice CP1251).
+// Each refusal says what is missing (in the table a log was converted into).
 TEST(RealWorldLogs, ScannerLogsAreNoGasControllerLogs) {
   test::ImportState s;
   s->fields.files_list.items = {kBtSsm, kLog0001, kVcds1250, kVcdsCrLf, kCarScanner};
@@ -191,28 +187,36 @@ TEST(RealWorldLogs, ScannerLogsAreNoGasControllerLogs) {
                          "Неподходящий тип файла: jafner_BtSsm_20251007_180513.csv",
                          "Неподходящий тип файла: jafner_log0001.csv",
                          "Неизвестный формат файла: vcdslogscope_przyklad.csv",
+                         "Формат журнала: VCDS, измерительные блоки, преобразован",
                          "Не найдены столбцы: время впрыска газа.",
                          "Неизвестный формат файла: vcdsplotter_VcsdLogWithFuelData.csv",
+                         "Формат журнала: VCDS, измерительные блоки, преобразован",
                          "Не найдены столбцы: время впрыска бензина, время впрыска газа.",
-                         "Неизвестный формат файла: carscannergraf_2026-07-29 16-15-14.csv",
-                         "Не найдены столбцы: время впрыска бензина, время впрыска газа.",
-                         "Похоже, файл записан в кодировке UTF-8: выберите «UTF8» в списке «Кодировка» на "
-                         "странице «Настройки данных».",
+                         "Неподходящий тип файла: carscannergraf_2026-07-29 16-15-14.csv",
                          "Записей движения на бензине: 0",
                          "Записей движения на газе: 0",
                          "Ошибка: Недостаточно данных!",
                      }));
 }
 
-// One reading per row ("SECONDS";"PID";"VALUE";"UNITS";): engine speed and the
-// short-term trim never share a header line, and no line is mostly digits.
-TEST(RealWorldLogs, CarScannerLongLayoutIsNotExamined) {
+// One reading per row ("SECONDS";"PID";"VALUE";"UNITS";) pivoted by the engine
+// speed: the speed (not its x1000 copy) and the short-term trim are found; an
+// OBD log has no injection time, which the column lists then leave unchosen.
+TEST(RealWorldLogs, CarScannerLongLayoutIsConverted) {
   for (int charset : {0, 1}) {
+    SCOPED_TRACE(charset);
     test::ImportState s;
     s->fields.cs_charset.index = charset;
-    EXPECT_EQ(recognise_file(*s, kCarScanner), LogKind::unknown);
+    EXPECT_EQ(recognise_file(*s, kCarScanner), LogKind::ecu);
+    EXPECT_EQ(s->layout.format, LogFormat::obd_long);
+    EXPECT_EQ(test::cols_of(s->layout), (test::Cols{5, 0, 0, 0, 10, 0}));
     inspect_file(*s, kCarScanner);
-    EXPECT_EQ(s.log().back(), "Ошибка: Заголовок не определён.") << charset;
+    EXPECT_EQ(s.log()[1], "Формат журнала: журнал OBD, одно значение в строке, преобразован");
+    EXPECT_EQ(s.log().back(), "Файл автоматически определён. Проверьте настройки при необходимости.");
+    EXPECT_EQ(s->fields.cs_giri.items[4], "Обороты двигателя (rpm) ");
+    EXPECT_EQ(s->fields.cs_sft.index, 9);
+    EXPECT_EQ(s->fields.cs_benz.index, -1);
+    EXPECT_EQ(s->examined.format, LogFormat::obd_long);
   }
 }
 
