@@ -153,6 +153,11 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
   if (options.points) f.l_vprysk.lines = split_points(*options.points);
   for (const auto& [name, text] : options.sets) *text_field(f, name) = text;
   if (options.charset) f.cs_charset.index = *options.charset;
+  state.cold_rule.drop = options.drop_cold;
+  if (options.cold_limits) {
+    state.cold_rule.reducer = options.cold_limits->first;
+    state.cold_rule.coolant = options.cold_limits->second;
+  }
   if (options.splitter) f.cs_splitter.index = *options.splitter;
 
   if (!options.files.empty()) take_chosen_files(state, options.files);
@@ -183,6 +188,7 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
   }
   // What the error box would add under its message (which column is missing).
   for (const std::string& line : state.error_detail) std::fprintf(err, "%s\n", line.c_str());
+  if (state.evidence.cold.warn()) std::fprintf(err, "%s\n", cold_warning_line(state.evidence.cold).c_str());
   if (state.evidence.zero_trim_cells > 0)
     std::fprintf(err, "Ячеек только с нулевой коррекцией (возможно, разомкнутый контур): %d\n",
                  state.evidence.zero_trim_cells);

@@ -65,12 +65,17 @@ const char* usage_text() {
          "  --set NAME=TEXT           текст поля (ob_min, ob_max, ob_step, dm_vprysk,\n"
          "                            dp_vprysk, dm_oboroty, dp_oboroty, dm_map, dp_map,\n"
          "                            ds_k_text, ds_b_text); можно повторять\n"
-         "  --charset cp1251|utf8     кодировка журналов\n"
+         "  --charset cp1251|utf8|cp1250\n"
+         "                            кодировка журналов\n"
          "  --splitter auto|semicolon|tab|comma\n"
          "                            разделитель журнала контроллера двигателя\n"
          "  --columns S,I,T[,L]       столбцы журнала контроллера двигателя (с 1):\n"
          "                            обороты, время впрыска, коррекция, долговременная\n"
          "                            коррекция (0 или нет - отключено)\n"
+         "  --drop-cold               не брать записи журналов газового контроллера,\n"
+         "                            сделанные на холодном двигателе (причина cold)\n"
+         "  --cold-limits R,C         границы холодного двигателя, °C: редуктор R,\n"
+         "                            охлаждающая жидкость C (40,70)\n"
          "  --export PATH             сохранить карту изменений как текст\n"
          "  --tables                  после журнала вывести таблицы g_kor, g_benz, g_gaz\n"
          "  --counts                  после таблиц вывести число записей за каждым\n"
@@ -129,7 +134,8 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
     const size_t eq = arg.find('=');
     const std::string_view name = arg.substr(0, eq);
     const bool inline_value = eq != std::string_view::npos;
-    static const std::string_view kFlags[] = {"--help", "--version", "--list-columns", "--tables", "--counts"};
+    static const std::string_view kFlags[] = {"--help",   "--version", "--list-columns",
+                                              "--tables", "--counts",  "--drop-cold"};
     bool flag = false;
     for (auto f : kFlags) flag = flag || name == f;
     if (flag) {
@@ -142,12 +148,13 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       if (name == "--list-columns") out.list_columns = true;
       if (name == "--tables") out.tables = true;
       if (name == "--counts") out.counts = true;
+      if (name == "--drop-cold") out.drop_cold = true;
       continue;
     }
     static const std::string_view kWithValue[] = {"--decimal-separator", "--settings", "--method",
                                                   "--preset",  "--points",  "--set",
                                                   "--charset", "--splitter", "--columns",
-                                                  "--export"};
+                                                  "--export", "--cold-limits"};
     bool known = is_apply_option(name);
     for (auto n : kWithValue) known = known || name == n;
     if (!known) {
@@ -188,6 +195,7 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
     } else if (name == "--charset") {
       if (value == "cp1251") out.charset = 0;
       else if (value == "utf8") out.charset = 1;
+      else if (value == "cp1250") out.charset = 2;
       else return bad_value();
     } else if (name == "--splitter") {
       if (value == "auto") out.splitter = 0;
@@ -201,6 +209,14 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       out.columns = c;
     } else if (name == "--export") {
       out.export_path = std::string(value);
+    } else if (name == "--cold-limits") {
+      const size_t comma = value.find(',');
+      if (comma == std::string_view::npos) return bad_value();
+      int reducer = 0, coolant = 0;
+      if (!parse_small(value.substr(0, comma), -50, 150, reducer) ||
+          !parse_small(value.substr(comma + 1), -50, 150, coolant))
+        return bad_value();
+      out.cold_limits = {reducer, coolant};
     } else if (is_apply_option(name)) {
       if (!parse_apply_option(name, value, out.apply)) return bad_value();
     }

@@ -30,6 +30,8 @@ struct Options {
   std::optional<std::string> export_path;
   bool tables = false;
   bool counts = false;  // count tables and where the records fell, after the tables
+  bool drop_cold = false;  // leave out gas-controller records logged on a cold engine
+  std::optional<std::pair<int, int>> cold_limits;  // reducer, coolant, °C
   std::vector<std::string> files;
   ApplyRequest apply;  // --apply-*: the change map applied to the controller's map
 };

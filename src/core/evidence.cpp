@@ -1,5 +1,7 @@
 #include "core/evidence.h"
 
+#include <cmath>
+
 namespace veltaro {
 
 void reset_evidence(Evidence& ev, int cols, int rows) {
@@ -9,6 +11,7 @@ void reset_evidence(Evidence& ev, int cols, int rows) {
   ev.drops = {};
   ev.zero_trims.reset(static_cast<size_t>(cols) * rows);
   ev.zero_trim_cells = -1;
+  ev.cold = {};
   ev.method = -1;
 }
 
@@ -35,10 +38,18 @@ std::string_view miss_name(Miss miss) {
   }
 }
 
+std::string cold_warning_line(const ColdStart& cold) {
+  return "Записи на бензине сделаны на холодном двигателе (" + std::to_string(cold.cold) + " из " +
+         std::to_string(cold.records) + ", температура до " + std::to_string(std::lround(cold.warmest)) +
+         " °C): запишите поездку на бензине после прогрева.";
+}
+
 std::string_view drop_name(Drop drop) {
   switch (drop) {
     case drop_open_loop: return "open_loop";
     case drop_no_number: return "no_number";
+    case drop_switching: return "switching";
+    case drop_cold: return "cold";
     default: return "";
   }
 }

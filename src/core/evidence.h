@@ -63,8 +63,27 @@ enum RecordGroup : uint8_t { group_benz, group_gaz, group_ecu, group_kinds };
 enum Drop : uint8_t {
   drop_open_loop,  // the engine controller was not correcting (fuel system in open loop)
   drop_no_number,  // a chosen field held no number: loaded and counted, but no value
+  drop_switching,  // a recording's sample taken while the controller switched between petrol and gas
+  drop_cold,       // logged on a cold engine, left out on request
   drop_kinds,
 };
+
+// Gas-controller logs with a reducer or coolant temperature: how many of the
+// petrol-driving records were logged on a cold engine. Petrol records from the
+// first minutes after a cold start are no reference for the gas map.
+struct ColdStart {
+  bool known = false;    // some loaded log had a temperature column
+  int32_t cold = 0;      // petrol-driving records logged cold
+  int32_t records = 0;   // petrol-driving records with a reading
+  double warmest = 0;    // the highest reading among the cold ones, °C
+  bool dropped = false;  // cold records were left out on request
+  // More than half of them cold, and kept.
+  bool warn() const { return known && !dropped && records > 0 && cold * 2 > records; }
+};
+
+// "Записи на бензине сделаны на холодном двигателе (N из M, температура до T
+// °C): запишите поездку на бензине после прогрева."
+std::string cold_warning_line(const ColdStart& cold);
 
 // The rows of one record group that loading left out, for the rules that
 // applied to its logs (a rule that could not apply prints no line).
@@ -88,6 +107,7 @@ struct Evidence {
   // looked at.
   ZeroedArray<uint8_t> zero_trims;
   int32_t zero_trim_cells = -1;
+  ColdStart cold;
   int method = -1;  // the method of the last completed run; -1 before any
 };
 

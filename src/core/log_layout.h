@@ -35,6 +35,8 @@ struct LogColumns {
   uint8_t sft = 0;       // short-term fuel trim
   uint8_t lft = 0;       // long-term fuel trim
   uint8_t status = 0;    // fuel-system status: open or closed loop
+  uint8_t temp_reducer = 0;  // gas-controller logs: reducer temperature, °C
+  uint8_t temp_coolant = 0;  // gas-controller logs: engine coolant temperature, °C
   // The caption of the trim column names "%": the trims are percent whatever
   // their values look like (a long-term trim of +0,78 % is no ratio).
   bool sft_percent = false;

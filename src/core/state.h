@@ -31,6 +31,12 @@ struct ExaminedLayout {
   uint8_t col_gas = 0;
 };
 
+struct ColdRule {
+  bool drop = false;
+  double reducer = 40;  // °C
+  double coolant = 70;  // °C
+};
+
 struct State {
   State();
   State(const State&) = delete;
@@ -50,6 +56,11 @@ struct State {
   std::vector<std::string> error_detail;
   uint8_t all_as_gas = 0;
   bool run_active = false;  // a run is under way; a second start is refused
+
+  // Records of gas-controller logs logged below these temperatures are
+  // cold; with drop set they are left out (a setting beside the settings
+  // file, and veltaro-cli's --drop-cold / --cold-limits).
+  ColdRule cold_rule;
 
   // Synchronisation coefficients as last read by sync_check / run_two.
   float sync_k = 0;

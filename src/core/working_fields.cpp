@@ -26,7 +26,7 @@ void set_initial_fields(WorkingFields& f, char decimal_separator) {
   f.dm_vprysk = f.dp_vprysk = "0,05";
   f.dm_oboroty = f.dp_oboroty = "100";
   f.dm_map = f.dp_map = "0,01";
-  f.cs_charset.items = {"CP1251", "UTF8"};
+  f.cs_charset.items = {"CP1251", "UTF8", "CP1250"};
   f.cs_charset.index = 0;
   f.cs_splitter.items = {"Автоматически", "Точка с запятой", "Табуляция", "Запятая"};
   f.cs_splitter.index = 0;

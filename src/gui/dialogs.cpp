@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 
 QStringList trip_file_filters() {
+  // AC STAG recordings come last, so that the usual choices keep their places.
   return {QStringLiteral("Все файлы данных (*.txt; *.csv)"), QStringLiteral("Файлы газовых данных (*.txt)"),
-          QStringLiteral("Файлы данных контроллера двигателя (*.csv)"), QStringLiteral("Все файлы (*.*)")};
+          QStringLiteral("Файлы данных контроллера двигателя (*.csv)"), QStringLiteral("Все файлы (*.*)"),
+          QStringLiteral("Записи осциллографа AC STAG (*.osc)")};
 }
 
 // The captions list their patterns separated by "; " and name every file

@@ -34,22 +34,47 @@ int put_utf8(char32_t cp, char* out) {
   return 4;
 }
 
-// UTF-8 form of each Windows-1251 byte.
-struct Cp1251Table {
+// UTF-8 form of each byte of a single-byte code page.
+struct CodePageTable {
   std::array<std::array<char, 4>, 256> bytes{};
   std::array<uint8_t, 256> length{};
 
-  Cp1251Table() {
+  explicit CodePageTable(const char32_t (&high)[128]) {
     for (int b = 0; b < 256; ++b) {
-      const char32_t cp = b < 0x80 ? static_cast<char32_t>(b) : kCp1251High[b - 0x80];
+      const char32_t cp = b < 0x80 ? static_cast<char32_t>(b) : high[b - 0x80];
       length[b] = static_cast<uint8_t>(put_utf8(cp, bytes[b].data()));
     }
   }
 };
 
-const Cp1251Table& cp1251_table() {
-  static const Cp1251Table table;
+const CodePageTable& cp1251_table() {
+  static const CodePageTable table(kCp1251High);
   return table;
+}
+
+const CodePageTable& cp1250_table() {
+  static const CodePageTable table(kCp1250High);
+  return table;
+}
+
+std::string code_page_to_utf8(std::string_view text, const CodePageTable& t) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (const char c : text) {
+    const auto b = static_cast<uint8_t>(c);
+    if (b < 0x80) {
+      out.push_back(c);
+    } else {
+      out.append(t.bytes[b].data(), t.length[b]);
+    }
+  }
+  return out;
+}
+
+size_t code_page_utf8_size(std::string_view text, const CodePageTable& t) {
+  size_t size = 0;
+  for (const char c : text) size += t.length[static_cast<uint8_t>(c)];
+  return size;
 }
 
 char32_t simple_upper(char32_t c) {
@@ -95,26 +120,34 @@ int decode_utf8(const uint8_t* s, size_t size, char32_t& cp) {
 
 }  // namespace
 
-std::string cp1251_to_utf8(std::string_view text) {
-  const Cp1251Table& t = cp1251_table();
-  std::string out;
-  out.reserve(text.size() * 2);
-  for (const char c : text) {
-    const auto b = static_cast<uint8_t>(c);
-    if (b < 0x80) {
-      out.push_back(c);
-    } else {
-      out.append(t.bytes[b].data(), t.length[b]);
-    }
-  }
-  return out;
+Charset charset_of_item(int item) {
+  if (item == static_cast<int>(Charset::utf8)) return Charset::utf8;
+  if (item == static_cast<int>(Charset::cp1250)) return Charset::cp1250;
+  return Charset::cp1251;
 }
 
-size_t cp1251_utf8_size(std::string_view text) {
-  const Cp1251Table& t = cp1251_table();
-  size_t size = 0;
-  for (const char c : text) size += t.length[static_cast<uint8_t>(c)];
-  return size;
+std::string cp1251_to_utf8(std::string_view text) { return code_page_to_utf8(text, cp1251_table()); }
+
+std::string cp1250_to_utf8(std::string_view text) { return code_page_to_utf8(text, cp1250_table()); }
+
+size_t cp1251_utf8_size(std::string_view text) { return code_page_utf8_size(text, cp1251_table()); }
+
+std::string to_utf8(std::string_view text, Charset charset) {
+  switch (charset) {
+    case Charset::cp1251: return cp1251_to_utf8(text);
+    case Charset::cp1250: return cp1250_to_utf8(text);
+    case Charset::utf8: break;
+  }
+  return std::string(text);
+}
+
+size_t utf8_size(std::string_view text, Charset charset) {
+  switch (charset) {
+    case Charset::cp1251: return cp1251_utf8_size(text);
+    case Charset::cp1250: return code_page_utf8_size(text, cp1250_table());
+    case Charset::utf8: break;
+  }
+  return text.size();
 }
 
 std::string utf8_simple_upper(std::string_view text) {

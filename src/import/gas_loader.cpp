@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
+#include <vector>
 #include <string>
 
 #include "core/log.h"
@@ -24,6 +26,31 @@ inline uint16_t field_speed(const RowFields& fields, uint8_t col) {
   return col == 0 ? uint16_t{0} : speed_from_float(text_to_float(fields[col]));
 }
 
+// A gas-controller row's temperatures against the cold limits. Readings above
+// 150 °C are the controller's "no reading yet" (177 before the engine runs).
+struct Warmth {
+  bool read = false;   // some temperature had a reading
+  bool cold = false;   // a reading lay below its limit
+  double degrees = 0;  // the reading that made the row cold
+};
+
+Warmth warmth_of(std::string_view reducer, std::string_view coolant, const ColdRule& rule) {
+  Warmth w;
+  const auto check = [&w](std::string_view field, double limit) {
+    if (!holds_number(field)) return;
+    const double t = text_to_float(field);
+    if (t > 150) return;
+    w.read = true;
+    if (t < limit && !w.cold) {
+      w.cold = true;
+      w.degrees = t;
+    }
+  };
+  check(reducer, rule.reducer);
+  check(coolant, rule.coolant);
+  return w;
+}
+
 }  // namespace
 
 LoadedRows load_file(State& state) {
@@ -37,6 +64,12 @@ LoadedRows load_file(State& state) {
   log_add(state, loading_line(layout.cur_file, layout.splitter, {c.ob, c.vpr_benz, c.vpr_gas, c.map, c.sft, c.lft}));
   if (layout.format != LogFormat::wide)
     for (const std::string& l : format_lines(reader.table())) log_add(state, l);
+  if (layout.format == LogFormat::stag_osc) {
+    // Samples of a switch-over are neither petrol nor gas driving.
+    LoadDrops& drops = state.evidence.drops[group_gaz];
+    drops.checked[drop_switching] = true;
+    drops.count[drop_switching] += reader.table().switching;
+  }
 
   std::string_view line;
   for (int skipped = 0; skipped < layout.head_line && reader.next(line); ++skipped) {
@@ -44,12 +77,33 @@ LoadedRows load_file(State& state) {
 
   const int widest = std::max({c.ob, c.vpr_benz, c.vpr_gas, c.map, c.sft, c.lft});
   RecordStore& store = state.store;
-  RowFields fields;
+  RowFields fields, extra_fields;
   if (layout.file_kind == LogKind::gas) {
     // A gas-controller layout always has both injection times; this guards the reader.
     if (c.vpr_benz == 0 || c.vpr_gas == 0) return seen;
+    // Temperatures are read where the log has them; they never decide which
+    // rows are split (a column beyond the widest is split for apart).
+    const bool temperatures = !state.all_as_gas && (c.temp_reducer != 0 || c.temp_coolant != 0);
+    const int extra = std::max<int>(c.temp_reducer, c.temp_coolant);
+    ColdStart& cold = state.evidence.cold;
+    const ColdRule& rule = state.cold_rule;
+    if (temperatures) {
+      cold.known = true;
+      cold.dropped = rule.drop;
+      for (const RecordGroup g : {group_benz, group_gaz}) state.evidence.drops[g].checked[drop_cold] = rule.drop;
+    }
     while (reader.next(line)) {
       if (!split_row(line, layout.splitter, widest, fields)) continue;
+      Warmth warmth;
+      if (temperatures) {
+        const bool split = extra > widest && split_row(line, layout.splitter, extra, extra_fields);
+        const auto reading = [&](uint8_t col) -> std::string_view {
+          if (col == 0) return {};
+          if (col <= widest) return fields[col];
+          return split ? extra_fields[col] : std::string_view{};
+        };
+        warmth = warmth_of(reading(c.temp_reducer), reading(c.temp_coolant), rule);
+      }
       if (state.all_as_gas) {
         if (store.gas_count >= MAX_RECORDS) continue;
         store.append_gas(field_speed(fields, c.ob), field_float(fields, c.vpr_benz),
@@ -59,9 +113,20 @@ LoadedRows load_file(State& state) {
       const float vpr_benz = field_float(fields, c.vpr_benz);
       if (vpr_benz == 0) continue;
       const float vpr_gas = field_float(fields, c.vpr_gas);
+      if (warmth.cold && rule.drop) {
+        ++state.evidence.drops[vpr_gas == 0 ? group_benz : group_gaz].count[drop_cold];
+        continue;
+      }
       // A full group drops the row, but rows of the other group may still come.
       if (vpr_gas == 0) {
         if (store.benz_count >= MAX_RECORDS) continue;
+        if (warmth.read) {
+          ++cold.records;
+          if (warmth.cold) {
+            ++cold.cold;
+            cold.warmest = cold.cold == 1 ? warmth.degrees : std::max(cold.warmest, warmth.degrees);
+          }
+        }
         store.append_benz(field_speed(fields, c.ob), vpr_benz, field_float(fields, c.map));
       } else {
         if (store.gas_count >= MAX_RECORDS) continue;
@@ -92,10 +157,10 @@ LoadedRows load_file(State& state) {
 void load_gas_files(State& state, const std::vector<std::string>& paths) {
   RecordStore& store = state.store;
   store.reset_counts();
-  const bool cp1251 = state.fields.cs_charset.index == 0;
+  const Charset charset = charset_of_item(state.fields.cs_charset.index);
   for (const std::string& path : paths) {
     state.all_as_gas = 0;
-    const Recognition r = recognise_log(path, cp1251);
+    const Recognition r = recognise_log(path, charset);
     state.layout = r.layout;
     switch (state.layout.file_kind) {
       case LogKind::unknown:
@@ -112,7 +177,16 @@ void load_gas_files(State& state, const std::vector<std::string>& paths) {
   }
   log_add(state, count_line("Записей движения на бензине: ", store.benz_count));
   log_add(state, count_line("Записей движения на газе: ", store.gas_count));
-  if (store.gas_count < 3 || store.benz_count < 3) log_error(state, "Недостаточно данных!");
+  if (store.gas_count < 3 || store.benz_count < 3) {
+    // With the cold records left out, say why so few petrol records are left.
+    const int32_t dropped = state.evidence.drops[group_benz].count[drop_cold];
+    std::vector<std::string> why;
+    if (store.benz_count < 3 && dropped > 0)
+      why.push_back("Все записи на бензине, кроме " + std::to_string(store.benz_count) +
+                    ", сделаны на холодном двигателе и пропущены (" + std::to_string(dropped) +
+                    "): запишите поездку на бензине после прогрева.");
+    log_error(state, "Недостаточно данных!", std::move(why));
+  }
   if (state.calc_error) return;
 
   const auto count_positive = [](const RecordColumn<float>& values, int32_t count) {

@@ -22,11 +22,12 @@ constexpr int kLastScannedLine = 50;
 // The data row starts where digits, minus signs and points make up more than
 // half of a line's bytes (as UTF-8); a decimal comma does not count. Conversion
 // changes only bytes above 127, so the count is taken on the line as read.
-bool looks_like_data(std::string_view raw, bool cp1251) {
-  if (raw.empty()) return false;
+bool looks_like_data(std::string_view raw, Charset charset) {
+  // A logger's "# recorded 2026-11-21 14:00:25" is preamble, digits or not.
+  if (raw.empty() || raw.front() == '#') return false;
   const auto digit_like = std::count_if(
       raw.begin(), raw.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; });
-  const size_t size = cp1251 ? cp1251_utf8_size(raw) : raw.size();
+  const size_t size = utf8_size(raw, charset);
   return static_cast<size_t>(digit_like) * 2 > size;
 }
 
@@ -81,14 +82,14 @@ void inspect_file(State& state, std::string_view file) {
     log_error(state, "Нет доступа.");
     return;
   }
-  bool cp1251 = f.cs_charset.index == 0;
-  Recognition recognition = recognise_log(path, cp1251);
+  Charset charset = charset_of_item(f.cs_charset.index);
+  Recognition recognition = recognise_log(path, charset);
   std::string_view text = bytes.text();
   const bool converted = recognition.conversion.kind == FormatOutcome::Kind::converted;
   if (converted) {
     for (const std::string& line : format_lines(recognition.conversion.table)) log_add(state, line);
     text = recognition.conversion.table.text;
-    cp1251 = false;
+    charset = Charset::utf8;
   } else if (recognition.conversion.kind == FormatOutcome::Kind::refused) {
     log_add(state, recognition.conversion.reason);
   }
@@ -104,7 +105,7 @@ void inspect_file(State& state, std::string_view file) {
         semicolons += c == ';';
         tabs += c == '\t';
       }
-      if (number >= 1 && looks_like_data(raw, cp1251)) {
+      if (number >= 1 && looks_like_data(raw, charset)) {
         data_line = number;
         break;
       }
@@ -130,8 +131,8 @@ void inspect_file(State& state, std::string_view file) {
       widest = std::max(widest, fields.count);
       for (int32_t k = 0; k < fields.count; ++k) {
         const std::string_view field = fields.field[k + 1];
-        if (cp1251) {
-          header_texts[k] += cp1251_to_utf8(field);
+        if (charset != Charset::utf8) {
+          header_texts[k] += to_utf8(field, charset);
         } else {
           header_texts[k] += field;
         }

@@ -16,7 +16,7 @@
 namespace veltaro {
 
 void pick_pair_file(State& state, std::string_view path) {
-  Recognition r = recognise_log(path, state.fields.cs_charset.index == 0);
+  Recognition r = recognise_log(path, charset_of_item(state.fields.cs_charset.index));
   state.layout = r.layout;
   switch (r.layout.file_kind) {
     case LogKind::gas:
@@ -101,7 +101,7 @@ void load_one_log(State& state, const Recognition& r) {
 
 Pairing load_pair_files(State& state, std::string_view gas, std::string_view cont) {
   state.all_as_gas = 1;
-  const Recognition g = recognise_log(gas, state.fields.cs_charset.index == 0);
+  const Recognition g = recognise_log(gas, charset_of_item(state.fields.cs_charset.index));
   state.layout = g.layout;
   if (g.layout.file_kind != LogKind::gas) {
     log_error(state, "Ошибка файла данных газового контроллера!");

@@ -42,7 +42,7 @@ bool comment_line(std::string_view line) {
 // first line and separator whose roles decide a kind. The column vocabulary
 // alone decides as it always has; the roles it left empty on the deciding
 // line are then looked for in the second table.
-Scan scan_header(std::string_view text, bool cp1251, Vocabulary vocabulary, Preamble preamble) {
+Scan scan_header(std::string_view text, Charset charset, Vocabulary vocabulary, Preamble preamble) {
   Scan s;
   LineReader reader(text);
   std::string_view line;
@@ -53,7 +53,7 @@ Scan scan_header(std::string_view text, bool cp1251, Vocabulary vocabulary, Prea
     for (const char separator : {'\t', ';', ','}) {
       const LineFields fields = split_line(line, separator);
       if (fields.count < 3) continue;
-      LogColumns cols = classify_header(fields, cp1251, vocabulary);
+      LogColumns cols = classify_header(fields, charset, vocabulary);
       const LogKind kind = kind_of(cols);
       if (kind == LogKind::unknown) {
         if (roles_in(cols) > s.nearest_roles) {
@@ -62,11 +62,11 @@ Scan scan_header(std::string_view text, bool cp1251, Vocabulary vocabulary, Prea
         }
         continue;
       }
-      if (vocabulary == Vocabulary::column) {
-        fill_from_second_table(fields, cp1251, kind, cols);
-        mark_percent_captions(fields, cp1251, cols);
-      }
-      if (kind == LogKind::gas) s.gas_trims = gas_log_trims(fields, cp1251, cols);
+      // The roles the deciding pass left empty, by the kind now known
+      // (a gas-controller log's temperatures among them).
+      fill_from_second_table(fields, charset, kind, cols);
+      mark_percent_captions(fields, charset, cols);
+      if (kind == LogKind::gas) s.gas_trims = gas_log_trims(fields, charset, cols);
       s.kind = kind;
       s.cols = cols;
       s.head_line = static_cast<uint8_t>(number);
@@ -79,12 +79,12 @@ Scan scan_header(std::string_view text, bool cp1251, Vocabulary vocabulary, Prea
 
 // Every way of reading the header, the column vocabulary on the lines as they
 // are first: what it recognises stays as it always was.
-Scan scan_all(std::string_view text, bool cp1251, bool preamble_read) {
+Scan scan_all(std::string_view text, Charset charset, bool preamble_read) {
   Scan nearest;
   for (const Vocabulary vocabulary : {Vocabulary::column, Vocabulary::with_second}) {
     for (const Preamble preamble : {Preamble::counted, Preamble::skipped}) {
       if (preamble == Preamble::skipped && !preamble_read) continue;
-      Scan s = scan_header(text, cp1251, vocabulary, preamble);
+      Scan s = scan_header(text, charset, vocabulary, preamble);
       if (s.kind != LogKind::unknown) return s;
       if (s.nearest_roles > nearest.nearest_roles) nearest = s;
     }
@@ -119,11 +119,11 @@ bool valid_utf8_with_cyrillic(std::string_view text, bool& cyrillic) {
   return true;
 }
 
-CharsetHint charset_hint(std::string_view head, bool cp1251) {
+CharsetHint charset_hint(std::string_view head, Charset charset) {
   bool cyrillic = false;
   const bool utf8 = valid_utf8_with_cyrillic(head, cyrillic);
-  if (cp1251 && utf8 && cyrillic) return CharsetHint::utf8;
-  if (!cp1251 && !utf8) {
+  if (charset != Charset::utf8 && utf8 && cyrillic) return CharsetHint::utf8;
+  if (charset == Charset::utf8 && !utf8) {
     for (const char c : head)
       if (static_cast<unsigned char>(c) >= 0xC0) return CharsetHint::cp1251;
   }
@@ -132,21 +132,22 @@ CharsetHint charset_hint(std::string_view head, bool cp1251) {
 
 }  // namespace
 
-Recognition recognise_text(std::string_view text, bool cp1251) {
+Recognition recognise_text(std::string_view text, Charset charset) {
   Recognition r;
-  take(scan_all(text, cp1251, true), r);
+  take(scan_all(text, charset, true), r);
   return r;
 }
 
-Recognition recognise_log(std::string_view path, bool cp1251) {
+Recognition recognise_log(std::string_view path, Charset charset) {
   Recognition r;
   r.layout.cur_file = std::string(path);
   FileBytes head;
   if (!file_exists(path) || !read_log_file(path, head, kHeaderLines)) return r;
+  r.read = true;
   r.empty = head.text().empty();
 
   // The file as it is, by the column vocabulary: what it recognises stays.
-  const Scan plain = scan_header(head.text(), cp1251, Vocabulary::column, Preamble::counted);
+  const Scan plain = scan_header(head.text(), charset, Vocabulary::column, Preamble::counted);
   if (plain.kind != LogKind::unknown) {
     take(plain, r);
     return r;
@@ -154,7 +155,7 @@ Recognition recognise_log(std::string_view path, bool cp1251) {
   // A log recorded in another shape is read as the wide table made of it.
   r.conversion = convert_log_file(path);
   if (r.conversion.kind == FormatOutcome::Kind::converted) {
-    take(scan_all(r.conversion.table.text, false, true), r);
+    take(scan_all(r.conversion.table.text, Charset::utf8, true), r);
     if (r.layout.file_kind != LogKind::unknown) r.layout.format = r.conversion.format;
     return r;
   }
@@ -162,14 +163,14 @@ Recognition recognise_log(std::string_view path, bool cp1251) {
 
   FileBytes preamble;
   if (!read_log_file(path, preamble, kPreambleLines)) return r;
-  take(scan_all(preamble.text(), cp1251, true), r);
-  if (r.layout.file_kind == LogKind::unknown) r.hint = charset_hint(head.text(), cp1251);
+  take(scan_all(preamble.text(), charset, true), r);
+  if (r.layout.file_kind == LogKind::unknown) r.hint = charset_hint(head.text(), charset);
   return r;
 }
 
 LogKind recognise_file(State& state, std::string_view path) {
   // The caller's text may be the old cur_file itself: recognise_log copies it first.
-  Recognition r = recognise_log(path, state.fields.cs_charset.index == 0);
+  Recognition r = recognise_log(path, charset_of_item(state.fields.cs_charset.index));
   state.layout = std::move(r.layout);
   return state.layout.file_kind;
 }
@@ -197,8 +198,8 @@ std::string charset_hint_line(CharsetHint hint) {
       return "Похоже, файл записан в кодировке UTF-8: выберите «UTF8» в списке «Кодировка» на странице "
              "«Настройки данных».";
     case CharsetHint::cp1251:
-      return "Похоже, файл записан в кодировке Windows-1251: выберите «CP1251» в списке «Кодировка» на "
-             "странице «Настройки данных».";
+      return "Похоже, файл записан в однобайтовой кодировке Windows: выберите «CP1251» (русский, украинский) "
+             "или «CP1250» (польский) в списке «Кодировка» на странице «Настройки данных».";
     case CharsetHint::none:
       break;
   }
@@ -207,7 +208,7 @@ std::string charset_hint_line(CharsetHint hint) {
 
 std::vector<std::string> refusal_lines(const Recognition& r, LogKind wanted) {
   std::vector<std::string> lines;
-  if (r.empty || !file_exists(r.layout.cur_file)) return lines;
+  if (!r.read || r.empty) return lines;
   if (r.conversion.kind == FormatOutcome::Kind::refused) {
     lines.push_back(r.conversion.reason);
   } else {

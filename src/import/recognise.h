@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/log_layout.h"
+#include "import/charset.h"
 #include "import/log_format.h"
 
 namespace veltaro {
@@ -32,15 +33,16 @@ struct Recognition {
   // columns (sft, lft), for the methods that read trims.
   LogColumns gas_trims;
   CharsetHint hint = CharsetHint::none;
+  bool read = false;   // the file's first lines were read
   bool empty = false;  // the file exists and holds no byte: nothing to name as missing
 };
 
-// Examines the file at `path`; lines are Windows-1251 when `cp1251` (a
+// Examines the file at `path`; lines are Windows-1251 when `charset` (a
 // converted log is UTF-8 whatever the choice). Reads only the file.
-Recognition recognise_log(std::string_view path, bool cp1251);
+Recognition recognise_log(std::string_view path, Charset charset);
 
 // The same on the first lines of a text already in memory.
-Recognition recognise_text(std::string_view text, bool cp1251);
+Recognition recognise_text(std::string_view text, Charset charset);
 
 // Reads cs_charset; writes state.layout (cur_file, kind, columns, header
 // line, separator, format) and returns the kind.

@@ -236,6 +236,28 @@ constexpr SecondName kGasNames[] = {
     {"РАЗРЕЖЕНИЕ", &LogColumns::map},
 };
 
+// Temperatures a gas-controller log may carry: of the reducer and of the
+// engine's coolant.
+constexpr SecondName kGasTemperatureNames[] = {
+    {"T RID", &LogColumns::temp_reducer},
+    {"REDUCER T*", &LogColumns::temp_reducer},
+    {"TEMP REDUKTORA", &LogColumns::temp_reducer},
+    {"TEMPERATURA REDUKTORA", &LogColumns::temp_reducer},
+    {"T REDUKTORA", &LogColumns::temp_reducer},
+    {"ТЕМПЕРАТУРА РЕДУКТОРА", &LogColumns::temp_reducer},
+    {"ТЕМП РЕДУКТОРА", &LogColumns::temp_reducer},
+    {"ТЕМПЕРАТУРА ИСПАРИТЕЛЯ", &LogColumns::temp_reducer},
+    {"=ECT", &LogColumns::temp_coolant},
+    {"COOLANT*", &LogColumns::temp_coolant},
+    {"ENGINE TEMP*", &LogColumns::temp_coolant},
+    {"ТЕМПЕРАТУРА ОЖ", &LogColumns::temp_coolant},
+    {"ТЕМП ОЖ", &LogColumns::temp_coolant},
+    {"ТЕМПЕРАТУРА ОХЛАЖДАЮЩЕЙ*", &LogColumns::temp_coolant},
+    {"ТЕМПЕРАТУРА ДВИГАТЕЛЯ", &LogColumns::temp_coolant},
+    {"TEMPERATURA SILNIKA", &LogColumns::temp_coolant},
+    {"TEMP SILNIKA", &LogColumns::temp_coolant},
+};
+
 // Engine speed, in either kind of log; never a vehicle speed.
 constexpr SecondName kSpeedNames[] = {
     {"ENGINE SPEED", &LogColumns::ob},      {"ENGINESPEED", &LogColumns::ob},
@@ -378,8 +400,8 @@ void fill_roles(const SecondName (&names)[N], const std::vector<Caption>& captio
   }
 }
 
-std::string upper_field(std::string_view raw, bool cp1251) {
-  return cp1251 ? utf8_simple_upper(cp1251_to_utf8(raw)) : utf8_simple_upper(raw);
+std::string upper_field(std::string_view raw, Charset charset) {
+  return charset == Charset::utf8 ? utf8_simple_upper(raw) : utf8_simple_upper(to_utf8(raw, charset));
 }
 
 }  // namespace
@@ -391,13 +413,13 @@ LogKind kind_of(const LogColumns& cols) {
   return LogKind::unknown;
 }
 
-void fill_from_second_table(const LineFields& fields, bool cp1251, LogKind kind, LogColumns& cols) {
+void fill_from_second_table(const LineFields& fields, Charset charset, LogKind kind, LogColumns& cols) {
   const int count = std::min<int>(fields.count, 255);
   std::vector<Caption> captions(static_cast<size_t>(count));
   std::vector<bool> claimed(static_cast<size_t>(count), false);
   for (int f = 1; f <= count; ++f) {
     Caption& c = captions[f - 1];
-    c.upper = upper_field(fields.field[f], cp1251);
+    c.upper = upper_field(fields.field[f], charset);
     c.words = words_of(c.upper);
     c.bank_two = bank_two(c.upper, c.words);
   }
@@ -405,6 +427,7 @@ void fill_from_second_table(const LineFields& fields, bool cp1251, LogKind kind,
     if (taken != 0 && taken <= count) claimed[taken - 1] = true;
   fill_roles(kSpeedNames, captions, claimed, cols);
   if (kind != LogKind::ecu) fill_roles(kGasNames, captions, claimed, cols);
+  if (kind == LogKind::gas) fill_roles(kGasTemperatureNames, captions, claimed, cols);
   if (kind != LogKind::gas) fill_roles(kScannerNames, captions, claimed, cols);
   if (cols.status != 0 && cols.status <= count) {
     const std::string& c = captions[cols.status - 1].upper;
@@ -412,22 +435,22 @@ void fill_from_second_table(const LineFields& fields, bool cp1251, LogKind kind,
   }
 }
 
-void mark_percent_captions(const LineFields& fields, bool cp1251, LogColumns& cols) {
+void mark_percent_captions(const LineFields& fields, Charset charset, LogColumns& cols) {
   const auto percent = [&](uint8_t col) {
     return col != 0 && col <= fields.count && fields.field[col].find('%') != std::string_view::npos;
   };
-  (void)cp1251;  // '%' is ASCII in both charsets
+  (void)charset;  // '%' is ASCII in every charset
   cols.sft_percent = percent(cols.sft);
   cols.lft_percent = percent(cols.lft);
 }
 
-LogColumns gas_log_trims(const LineFields& fields, bool cp1251, const LogColumns& cols) {
+LogColumns gas_log_trims(const LineFields& fields, Charset charset, const LogColumns& cols) {
   const int count = std::min<int>(fields.count, 255);
   std::vector<Caption> captions(static_cast<size_t>(count));
   std::vector<bool> claimed(static_cast<size_t>(count), false);
   for (int f = 1; f <= count; ++f) {
     Caption& c = captions[f - 1];
-    c.upper = upper_field(fields.field[f], cp1251);
+    c.upper = upper_field(fields.field[f], charset);
     c.words = words_of(c.upper);
     c.bank_two = bank_two(c.upper, c.words);
   }
@@ -439,20 +462,20 @@ LogColumns gas_log_trims(const LineFields& fields, bool cp1251, const LogColumns
   LogColumns trims;
   trims.sft = found.sft;
   trims.lft = found.lft;
-  mark_percent_captions(fields, cp1251, trims);
+  mark_percent_captions(fields, charset, trims);
   return trims;
 }
 
-LogColumns classify_header(const LineFields& fields, bool cp1251, Vocabulary vocabulary) {
+LogColumns classify_header(const LineFields& fields, Charset charset, Vocabulary vocabulary) {
   ColumnPass pass;
   std::string upper;
   for (int32_t f = 1; f <= fields.count; ++f) {
-    upper = upper_field(fields.field[f], cp1251);
+    upper = upper_field(fields.field[f], charset);
     classify(upper, f, pass);
   }
   LogColumns cols = pass.cols;
-  if (vocabulary == Vocabulary::with_second) fill_from_second_table(fields, cp1251, LogKind::unknown, cols);
-  mark_percent_captions(fields, cp1251, cols);
+  if (vocabulary == Vocabulary::with_second) fill_from_second_table(fields, charset, LogKind::unknown, cols);
+  mark_percent_captions(fields, charset, cols);
   return cols;
 }
 

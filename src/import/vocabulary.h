@@ -7,6 +7,7 @@
 
 #include "core/log_layout.h"
 #include "core/text.h"
+#include "import/charset.h"
 
 namespace veltaro {
 
@@ -17,22 +18,22 @@ enum class Vocabulary : bool {
 };
 
 // The roles of the fields of one header line. `fields` are raw (as read);
-// with `cp1251` they are converted before they are looked at.
-LogColumns classify_header(const LineFields& fields, bool cp1251, Vocabulary vocabulary);
+// with `charset` they are converted before they are looked at.
+LogColumns classify_header(const LineFields& fields, Charset charset, Vocabulary vocabulary);
 
 // The second table alone, for roles still empty in `cols`: fills them from
 // fields that hold no role yet. `kind` says which roles are looked for: those
 // of a gas-controller log (speed, both times, pressure) or of a scanner log
 // (speed, injection time, trims, fuel-system status); unknown looks for all.
-void fill_from_second_table(const LineFields& fields, bool cp1251, LogKind kind, LogColumns& cols);
+void fill_from_second_table(const LineFields& fields, Charset charset, LogKind kind, LogColumns& cols);
 
 // The short- and long-term trim columns of a gas-controller header `cols`
 // holds the roles of: those the vocabulary found, else the second table's
 // (FAST and SLOW included). Only sft, lft and their "%" marks are set.
-LogColumns gas_log_trims(const LineFields& fields, bool cp1251, const LogColumns& cols);
+LogColumns gas_log_trims(const LineFields& fields, Charset charset, const LogColumns& cols);
 
 // Whether the captions of the chosen trim columns name "%".
-void mark_percent_captions(const LineFields& fields, bool cp1251, LogColumns& cols);
+void mark_percent_captions(const LineFields& fields, Charset charset, LogColumns& cols);
 
 // The kind the roles of a line decide: both injection times and the speed make
 // a gas-controller log, the speed and a short-term trim an engine-controller log.

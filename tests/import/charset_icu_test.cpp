@@ -43,21 +43,24 @@ std::string icu_simple_upper(std::string_view text) {
   return out;
 }
 
-TEST(CharsetTables, EveryWindows1251ByteAsIcuConvertsIt) {
-  UErrorCode status = U_ZERO_ERROR;
-  UConverter* conv = ucnv_open("windows-1251", &status);
-  ASSERT_TRUE(U_SUCCESS(status));
-  for (int b = 0; b < 256; ++b) {
-    const char in = static_cast<char>(b);
-    UChar out[4];
-    UErrorCode e = U_ZERO_ERROR;
-    ucnv_reset(conv);
-    const int32_t n = ucnv_toUChars(conv, out, 4, &in, 1, &e);
-    const UChar32 cp = U_SUCCESS(e) && n == 1 ? out[0] : 0xFFFD;
-    EXPECT_EQ(cp1251_to_utf8(std::string(1, in)), utf8_of(cp)) << "byte " << b;
-    EXPECT_EQ(cp1251_utf8_size(std::string(1, in)), utf8_of(cp).size()) << "byte " << b;
+TEST(CharsetTables, EveryCodePageByteAsIcuConvertsIt) {
+  for (const auto& [name, charset] : {std::pair{"windows-1251", Charset::cp1251}, std::pair{"windows-1250", Charset::cp1250}}) {
+    SCOPED_TRACE(name);
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter* conv = ucnv_open(name, &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    for (int b = 0; b < 256; ++b) {
+      const char in = static_cast<char>(b);
+      UChar out[4];
+      UErrorCode e = U_ZERO_ERROR;
+      ucnv_reset(conv);
+      const int32_t n = ucnv_toUChars(conv, out, 4, &in, 1, &e);
+      const UChar32 cp = U_SUCCESS(e) && n == 1 ? out[0] : 0xFFFD;
+      EXPECT_EQ(to_utf8(std::string(1, in), charset), utf8_of(cp)) << "byte " << b;
+      EXPECT_EQ(utf8_size(std::string(1, in), charset), utf8_of(cp).size()) << "byte " << b;
+    }
+    ucnv_close(conv);
   }
-  ucnv_close(conv);
 }
 
 TEST(CharsetTables, EveryCodePointUpperCasedAsIcuDoes) {

@@ -177,8 +177,8 @@ TEST(InspectFile, CharsetChoiceAppliesToCaptionsAndRecognition) {
   ASSERT_GE(s.log().size(), 2u);
   EXPECT_EQ(s.log()[s.log().size() - 2], kManual);
   EXPECT_EQ(s.log().back(),
-            "Похоже, файл записан в кодировке Windows-1251: выберите «CP1251» в списке «Кодировка» на странице "
-            "«Настройки данных».");
+            "Похоже, файл записан в однобайтовой кодировке Windows: выберите «CP1251» (русский, украинский) или "
+            "«CP1250» (польский) в списке «Кодировка» на странице «Настройки данных».");
   EXPECT_EQ(s->fields.file_cont, path);
 }
 

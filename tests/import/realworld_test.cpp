@@ -64,7 +64,7 @@ TEST(RealWorldLogs, RecognisedByTheSecondTable) {
   for (const Recognised& c : cases) {
     SCOPED_TRACE(c.name);
     test::ImportState s;
-    const Recognition r = recognise_log(c.path, true);
+    const Recognition r = recognise_log(c.path, Charset::cp1251);
     EXPECT_EQ(r.layout.file_kind, LogKind::ecu);
     EXPECT_EQ(test::cols_of(r.layout), c.after);
     inspect_file(*s, c.path);
@@ -74,7 +74,7 @@ TEST(RealWorldLogs, RecognisedByTheSecondTable) {
     EXPECT_EQ(s->fields.cs_sft.index, c.after.sft - 1);
     EXPECT_EQ(s->fields.cs_lft.index, c.after.lft);
     EXPECT_EQ(s.log().back(), "Файл автоматически определён. Проверьте настройки при необходимости.");
-    EXPECT_EQ(test::Cols(classify_header(split_line(*c.header, ','), false, Vocabulary::column)), c.before);
+    EXPECT_EQ(test::Cols(classify_header(split_line(*c.header, ','), Charset::utf8, Vocabulary::column)), c.before);
   }
 }
 

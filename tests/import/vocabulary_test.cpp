@@ -50,7 +50,7 @@ TEST(SecondTable, FillsTheRolesTheVocabularyLeftEmpty) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
-    const Recognition r = recognise_text(c.header + "\n1;2;3\n", false);
+    const Recognition r = recognise_text(c.header + "\n1;2;3\n", Charset::utf8);
     EXPECT_EQ(static_cast<int>(r.layout.file_kind), c.kind);
     EXPECT_EQ(cols_of(r), c.cols);
   }
@@ -66,20 +66,20 @@ TEST(SecondTable, NeverChangesWhatTheVocabularyDecided) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
-    const Recognition r = recognise_text(c.header + "\n", false);
+    const Recognition r = recognise_text(c.header + "\n", Charset::utf8);
     EXPECT_EQ(static_cast<int>(r.layout.file_kind), c.kind);
     EXPECT_EQ(cols_of(r), c.cols);
   }
   // A fuel-system status column beside a header the vocabulary reads keeps
   // every role where it was and only adds the status.
-  const Recognition plain = recognise_text("RPM;Fuel PW;STFT;LTFT\n", false);
-  const Recognition status = recognise_text("RPM;Fuel PW;STFT;LTFT;Fuel system status\n", false);
+  const Recognition plain = recognise_text("RPM;Fuel PW;STFT;LTFT\n", Charset::utf8);
+  const Recognition status = recognise_text("RPM;Fuel PW;STFT;LTFT;Fuel system status\n", Charset::utf8);
   EXPECT_EQ(cols_of(status), cols_of(plain));
   EXPECT_EQ(status.layout.head_line, plain.layout.head_line);
   EXPECT_EQ(status.layout.splitter, plain.layout.splitter);
   EXPECT_EQ(status.layout.cols.status, 5);
   EXPECT_FALSE(status.layout.cols.status_flag);
-  EXPECT_TRUE(recognise_text("nmot,ti_b1,fr_w,B_lr\n", false).layout.cols.status_flag);
+  EXPECT_TRUE(recognise_text("nmot,ti_b1,fr_w,B_lr\n", Charset::utf8).layout.cols.status_flag);
 }
 
 // A column whose caption names a long-term or learned trim, an oxygen sensor,
@@ -103,14 +103,31 @@ TEST(TrimRoles, GoToTheColumnThatIsTheShortTermTrim) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
-    const Recognition r = recognise_text(c.header + "\n", false);
+    const Recognition r = recognise_text(c.header + "\n", Charset::utf8);
     EXPECT_EQ(static_cast<int>(r.layout.file_kind), c.kind);
     EXPECT_EQ(cols_of(r), c.cols);
   }
 }
 
+// Polish tools write Windows-1250; a '#' preamble (a logger's recording time)
+// is skipped when the header is not found otherwise.
+TEST(SecondTable, PolishCodePageAndCommentPreamble) {
+  // "Czas;Obroty silnika;Czas wtrysku;Korekta paliwa krótkoterminowa;Korekta paliwa długoterminowa"
+  const std::string polish =
+      "Czas;Obroty silnika;Czas wtrysku;Korekta paliwa kr\xF3tkoterminowa;Korekta paliwa d\xB3ugoterminowa\n";
+  EXPECT_EQ(cols_of(recognise_text(polish, Charset::cp1250)), (Cols{2, 3, 0, 0, 4, 5}));
+  EXPECT_EQ(recognise_text(polish, Charset::cp1251).layout.file_kind, LogKind::unknown);
+  EXPECT_EQ(recognise_text(polish, Charset::utf8).layout.file_kind, LogKind::unknown);
+
+  std::string comments;
+  for (int i = 0; i < 20; ++i) comments += "# recorded 2026-11-21 14:00:" + std::to_string(10 + i) + "\n";
+  const Recognition r = recognise_text(comments + "GIRI;BENZ;GAS;MAP\n1000;2,5;2,9;0,4\n", Charset::utf8);
+  EXPECT_EQ(r.layout.file_kind, LogKind::gas);
+  EXPECT_EQ(r.layout.head_line, 21);  // the loaders skip the comments too
+}
+
 TEST(Refusal, NamesWhatIsMissingAndTheOtherCharset) {
-  Recognition r = recognise_text("Time;RPM;Petrol\n", false);
+  Recognition r = recognise_text("Time;RPM;Petrol\n", Charset::utf8);
   EXPECT_EQ(r.layout.file_kind, LogKind::unknown);
   EXPECT_EQ(missing_roles_line(r.nearest, LogKind::gas), "Не найдены столбцы: время впрыска газа.");
   EXPECT_EQ(missing_roles_line(r.nearest, LogKind::ecu), "Не найдены столбцы: кратковременная коррекция.");

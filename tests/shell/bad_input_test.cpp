@@ -84,13 +84,16 @@ struct NoLogCase {
   Lines average, ecu, pair;
 };
 
-void expect_no_log(const std::string& path, const std::string& name, const Lines& examination) {
+// `reason`: the line under "Неизвестный формат файла" for a file with bytes in it.
+void expect_no_log(const std::string& path, const std::string& name, const Lines& examination,
+                   const Lines& reason = {}) {
   {
     Session s;
     const Lines lines = s.choose_and_run(method_avg_vpr, {path});
     const bool listed = !s->fields.files_list.items.empty();
     Lines expected;
     if (listed) expected.push_back("Неизвестный формат файла: " + name);
+    if (listed) expected.insert(expected.end(), reason.begin(), reason.end());
     expected.insert(expected.end(), {"Записей движения на бензине: 0", "Записей движения на газе: 0",
                                      "Ошибка: Недостаточно данных!"});
     EXPECT_EQ(lines, expected) << "average method";
@@ -118,7 +121,8 @@ void expect_no_log(const std::string& path, const std::string& name, const Lines
 
 TEST(BadInput, BinaryJunk) {
   test::TempDir dir;
-  expect_no_log(dir.write("junk.bin", test::binary_junk(100000, 2024)), "junk.bin", {"Ошибка: Заголовок не определён."});
+  expect_no_log(dir.write("junk.bin", test::binary_junk(100000, 2024)), "junk.bin", {"Ошибка: Заголовок не определён."},
+                {"Не найдены столбцы: обороты, время впрыска бензина, время впрыска газа."});
 }
 
 TEST(BadInput, EmptyFile) {
@@ -141,14 +145,35 @@ TEST(BadInput, Folder) {
   EXPECT_EQ(s->fields.logtext[4], "Неизвестный формат файла: trip.csv");
 }
 
-TEST(BadInput, Utf16File) {
+// A log saved as UTF-16 is decoded and read as the same log in UTF-8.
+TEST(BadInput, Utf16FileIsReadAsItsText) {
   std::string utf16 = "\xFF\xFE";
   for (const char c : kEcuLog) {
     utf16 += c;
     utf16 += '\0';
   }
   test::TempDir dir;
-  expect_no_log(dir.write("utf16.csv", utf16), "utf16.csv", {"Ошибка: Заголовок не определён."});
+  Session wide, decoded;
+  Lines expected = wide.choose_and_run(method_ecu, {dir.write("log.csv", kEcuLog)});
+  const Lines lines = decoded.choose_and_run(method_ecu, {dir.write("log16.csv", utf16)});
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "Формат журнала: текст UTF-16, преобразован");
+  // The format is named where the file is examined and where it is loaded.
+  expected.insert(expected.begin() + 1, lines[1]);
+  for (auto it = expected.begin(); it != expected.end(); ++it) {
+    if (it->rfind("Загрузка файла: ", 0) == 0) {
+      expected.insert(it + 1, lines[1]);
+      break;
+    }
+  }
+  // The same lines but for the path and the format line.
+  for (std::string& l : expected) {
+    const size_t at = l.find("log.csv");
+    if (at != std::string::npos) l.replace(at, 7, "log16.csv");
+  }
+  EXPECT_EQ(lines, expected);
+  EXPECT_TRUE(decoded.completed());
+  EXPECT_EQ(decoded->fields.g_kor.cell(2, 2), wide->fields.g_kor.cell(2, 2));
 }
 
 using test::in_child;

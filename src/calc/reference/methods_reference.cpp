@@ -1,5 +1,6 @@
 #include "calc/reference/methods_reference.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "calc/method_cells.h"
@@ -89,6 +90,7 @@ MethodResult ecu_result_reference(const Axis& a, const RecordStore& s) {
       double sum = 0;
       int32_t count = 0;
       for (int32_t e = 0; e < s.ecu_count; ++e) {
+        if (std::isnan(s.ecu_sft[e])) continue;  // a record without a value
         if (in_vpr_window(a, i, s.ecu_vpr[e]) && in_ob_window(a, j, s.ecu_ob[e])) {
           sum += s.ecu_lft[e];
           sum += s.ecu_sft[e];
@@ -110,6 +112,7 @@ MethodResult two_result_reference(const Axis& a, const RecordStore& s, SyncFit s
       int32_t count = 0;
       // Without gas records no engine-controller record has a partner.
       for (int32_t e = 0; s.gas_count > 0 && e < s.ecu_count; ++e) {
+        if (std::isnan(s.ecu_sft[e])) continue;  // keeps its place for the pairing, adds nothing
         const int32_t g = aligned_index(e, sync.k, sync.b, s.gas_count);
         if (in_vpr_window(a, i, s.gas_vpr_benz[g]) && in_ob_window(a, j, s.ecu_ob[e])) {
           sum += s.ecu_lft[e];

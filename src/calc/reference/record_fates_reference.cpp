@@ -49,12 +49,13 @@ void count(GroupFates& g, Where w, Miss below, Miss above, Miss between) {
   if (w == Where::between) ++g.missed[between];
 }
 
-template <class Key, class Speed>
-GroupFates scan(const Axis& a, int32_t n, Key&& key, Speed&& speed) {
+template <class Key, class Speed, class Skip>
+GroupFates scan(const Axis& a, int32_t n, Key&& key, Speed&& speed, Skip&& skip) {
   GroupFates g;
   g.tallied = true;
   g.records = n;
   for (int32_t e = 0; e < n; ++e) {
+    if (skip(e)) continue;
     const Where row = vpr_where(a, key(e)), col = ob_where(a, speed(e));
     if (row == Where::held && col == Where::held) {
       ++g.taken;
@@ -111,26 +112,28 @@ void tally_record_fates_reference(State& state, Method method) {
   const RecordStore& s = state.store;
   auto& fates = state.evidence.fates;
   fates = {};
+  const auto no_skip = [](int32_t) { return false; };
+  const auto no_value = [&s](int32_t e) { return std::isnan(s.ecu_sft[e]); };
   switch (method) {
     case method_avg_vpr:
     case method_avg_map:
       fates[group_benz] = scan(a, s.benz_count, [&](int32_t e) { return double{s.benz_vpr[e]}; },
-                               [&](int32_t e) { return int64_t{s.benz_ob[e]}; });
+                               [&](int32_t e) { return int64_t{s.benz_ob[e]}; }, no_skip);
       fates[group_gaz] = method == method_avg_vpr
                              ? scan_gas_by_pressure(state)
                              : scan(a, s.gas_count, [&](int32_t e) { return double{s.gas_vpr_benz[e]}; },
-                                    [&](int32_t e) { return int64_t{s.gas_ob[e]}; });
+                                    [&](int32_t e) { return int64_t{s.gas_ob[e]}; }, no_skip);
       break;
     case method_ecu:
       fates[group_ecu] = scan(a, s.ecu_count, [&](int32_t e) { return double{s.ecu_vpr[e]}; },
-                              [&](int32_t e) { return int64_t{s.ecu_ob[e]}; });
+                              [&](int32_t e) { return int64_t{s.ecu_ob[e]}; }, no_value);
       break;
     case method_two:
       if (s.gas_count == 0) break;
       fates[group_ecu] = scan(
           a, s.ecu_count,
           [&](int32_t e) { return double{s.gas_vpr_benz[aligned_index(e, state.sync_k, state.sync_b, s.gas_count)]}; },
-          [&](int32_t e) { return int64_t{s.ecu_ob[e]}; });
+          [&](int32_t e) { return int64_t{s.ecu_ob[e]}; }, no_value);
       break;
   }
 }

@@ -1,6 +1,8 @@
-// A gas controller's "real time data" log carries the engine controller's
-// trims (SLOW and FAST, percent, bank 1): the trim methods take it alone, its
-// engine-off and cold petrol rows left out.
+// A gas controller's "real time data" log: engine-off rows, a cold start on
+// petrol (reducer at 22 °C), then gas driving. It carries the engine
+// controller's trims (SLOW and FAST, percent, bank 1): the trim methods take
+// it alone, its engine-off and cold petrol rows left out; the average methods
+// say that its petrol rows are no reference.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,6 +59,48 @@ TEST(GasLogWithTrims, IsItsOwnPairInTheTwoControllerMethod) {
                             "синхронизация не нужна (K и B не используются)."));
   for (const std::string& l : out) EXPECT_EQ(l.rfind("Подбор коэффициентов", 0), std::string::npos) << l;
   EXPECT_TRUE(has_line(out, "2,5\t-\t6,2\t-\t-\t-\t-\t-\t-\t-"));  // 6,25 to tenths, half to even
+}
+
+std::string tables_of(const std::string& out) { return out.substr(out.find("\ng_kor\n")); }
+
+TEST(GasLogColdStart, PetrolRowsOfAColdEngineAreNamedOrLeftOut) {
+  test::TempDir dir;
+  const std::string cold_line =
+      "Записи на бензине сделаны на холодном двигателе (4 из 4, температура до 22 °C): запишите поездку на "
+      "бензине после прогрева.\n";
+  for (const char* method : {"0", "1"}) {
+    SCOPED_TRACE(method);
+    const auto r = run_cli({"--decimal-separator", ",", "--method", method, "--set", "dp_vprysk=0,5", "--tables",
+                            kLog},
+                           dir);
+    EXPECT_EQ(r.err, cold_line);
+    // Left out on request: no petrol record is left, and the reason follows the error.
+    const auto dropped = run_cli({"--decimal-separator", ",", "--method", method, "--drop-cold", "--counts", kLog}, dir);
+    EXPECT_EQ(dropped.status, 1);
+    EXPECT_NE(dropped.out.find("Записей движения на бензине: 0\n"), std::string::npos);
+    EXPECT_NE(dropped.out.find("Ошибка: Недостаточно данных!\n"), std::string::npos);
+    EXPECT_EQ(dropped.err,
+              "Все записи на бензине, кроме 0, сделаны на холодном двигателе и пропущены (4): запишите поездку на "
+              "бензине после прогрева.\n");
+    // Warm limits below every reading: nothing is cold.
+    const auto warm = run_cli({"--decimal-separator", ",", "--method", method, "--cold-limits", "10,10", kLog}, dir);
+    EXPECT_EQ(warm.err, "");
+  }
+}
+
+// The temperature column changes nothing of the map while the setting is off.
+TEST(GasLogColdStart, ATemperatureColumnKeepsTheMap) {
+  test::TempDir dir;
+  std::string text = test::read_file(kLog);
+  text.replace(text.find("T.RID"), 5, "X.RID");
+  const std::string without = dir.write("without.txt", text);
+  for (const char* method : {"0", "1"}) {
+    SCOPED_TRACE(method);
+    const auto with_temp = run_cli({"--decimal-separator", ",", "--method", method, "--tables", kLog}, dir);
+    const auto no_temp = run_cli({"--decimal-separator", ",", "--method", method, "--tables", without}, dir);
+    EXPECT_EQ(tables_of(with_temp.out), tables_of(no_temp.out));
+    EXPECT_EQ(no_temp.err, "");
+  }
 }
 
 }  // namespace
