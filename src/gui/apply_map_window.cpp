@@ -51,7 +51,27 @@ void default_error(QWidget* parent, const QString& message) {
 
 std::string local_path(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
 
+QString from_std(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 }  // namespace
+
+QString ApplyMapWindow::summary(const veltaro::ApplyResult& result, int32_t min_records) {
+  const veltaro::ApplyCounts& counts = result.counts;
+  QString status;
+  if (result.map.transposed) status = from_std(veltaro::kTransposedNote) + QLatin1Char('\n');
+  status += QStringLiteral("Изменено точек: %1 из %2.").arg(counts.by_status[0]).arg(counts.total);
+  const std::vector<veltaro::UnchangedCount> kept = veltaro::unchanged_counts(result, min_records);
+  if (!kept.empty()) {
+    status += QStringLiteral(" Без изменения: ");
+    for (size_t k = 0; k < kept.size(); ++k) {
+      if (k > 0) status += QStringLiteral(", ");
+      status += from_std(kept[k].reason) + QStringLiteral(" - ") + QString::number(kept[k].count);
+    }
+    status += QLatin1Char('.');
+  }
+  if (counts.limited > 0) status += QStringLiteral(" Ограничено пределом: %1.").arg(counts.limited);
+  return status;
+}
 
 PasteArea::PasteArea(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
@@ -119,6 +139,7 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   min_records_->setObjectName(QStringLiteral("apply_min_records"));
   min_records_->setRange(0, 1000000);
   min_records_->setSpecialValueText(QStringLiteral("нет"));
+  min_records_->setValue(veltaro::ApplyOptions{}.min_records);
   auto* options = new QHBoxLayout();
   options->addWidget(new QLabel(QStringLiteral("Доля изменения:")));
   options->addWidget(fraction_);
@@ -177,12 +198,17 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   layout->addWidget(status_);
   layout->addWidget(pages, 1);
   layout->addLayout(buttons);
-  apply();
+  grid_.failure = {veltaro::ApplyError::no_run, 0, 0, "Нет завершённого расчёта: сначала выполните расчёт."};
+  refresh();
+}
+
+void ApplyMapWindow::follow_fade_threshold(int threshold) {
+  if (min_records_->value() != threshold) min_records_->setValue(threshold);
 }
 
 ApplyMapWindow::~ApplyMapWindow() {
   // The base class hides the tables after result_ is gone; they must not read it then.
-  for (AppliedMapModel* m : models_) m->set_result(nullptr, 0);
+  for (AppliedMapModel* m : models_) m->set_result(nullptr, nullptr, 0);
 }
 
 veltaro::ApplyOptions ApplyMapWindow::options() const {
@@ -193,7 +219,13 @@ veltaro::ApplyOptions ApplyMapWindow::options() const {
   return o;
 }
 
-void ApplyMapWindow::refresh() { apply(); }
+void ApplyMapWindow::refresh() {
+  // A run under way rebuilds the change map; what is shown stays until it ends.
+  if (state_.run_active) return;
+  // The change map is read once per run, not at every change of an option.
+  grid_ = veltaro::change_grid(state_);
+  apply();
+}
 
 void ApplyMapWindow::set_source(std::string bytes) {
   source_ = std::move(bytes);
@@ -202,17 +234,16 @@ void ApplyMapWindow::set_source(std::string bytes) {
 }
 
 void ApplyMapWindow::apply() {
-  // A run under way rebuilds the change map; what is shown stays until it ends.
   if (state_.run_active) return;
-  for (AppliedMapModel* m : models_) m->set_result(nullptr, 0);
+  for (AppliedMapModel* m : models_) m->set_result(nullptr, nullptr, 0);
   result_ = {};
   QString status;
   if (source_.empty()) {
     status = QStringLiteral("Вставьте карту контроллера (Ctrl+V) или откройте её из файла.");
-  } else if (const veltaro::ChangeGridResult grid = veltaro::change_grid(state_); !grid.ok()) {
-    result_.failure = grid.failure;
+  } else if (!grid_.ok()) {
+    result_.failure = grid_.failure;
   } else {
-    result_ = veltaro::apply_change_map(source_, grid.grid, options());
+    result_ = veltaro::apply_change_map(source_, grid_.grid, options());
   }
   if (!source_.empty() && !result_.ok()) {
     status_->setStyleSheet(QStringLiteral("color: #b00000;"));
@@ -220,17 +251,10 @@ void ApplyMapWindow::apply() {
   } else {
     status_->setStyleSheet(QString());
   }
-  if (result_.ok() && !source_.empty()) {
-    int changed = 0;
-    for (const veltaro::AppliedPoint& p : result_.points) changed += p.status == veltaro::PointStatus::changed;
-    const int total = static_cast<int>(result_.points.size());
-    status = QStringLiteral("Изменено точек: %1 из %2.").arg(changed).arg(total);
-    if (changed < total)
-      status += QStringLiteral(" Без изменения: %1 (почему - в подсказке ячейки).").arg(total - changed);
-  }
+  if (result_.ok() && !source_.empty()) status = summary(result_, min_records_->value());
   status_->setText(status);
   const int32_t min_records = min_records_->value();
-  for (AppliedMapModel* m : models_) m->set_result(&result_, min_records);
+  for (AppliedMapModel* m : models_) m->set_result(&result_, &grid_.grid, min_records);
   const bool ready = result_.ok() && !source_.empty();
   copy_->setEnabled(ready);
   save_->setEnabled(ready);

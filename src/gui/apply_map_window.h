@@ -50,10 +50,18 @@ class ApplyMapWindow : public QWidget {
   // Reads the change map of the last run again and applies it anew.
   void refresh();
 
+  // The change map's fading threshold changed: the minimum of records follows
+  // it, so that a faded cell is also one whose change is not applied.
+  void follow_fade_threshold(int threshold);
+
   // The map to apply, as bytes (a paste arrives as UTF-8).
   void set_source(std::string bytes);
   const std::string& source() const { return source_; }
   const veltaro::ApplyResult& result() const { return result_; }
+
+  // The status line of an applied map: the orientation when transposed, the
+  // points changed, and the count of those kept for each reason.
+  static QString summary(const veltaro::ApplyResult& result, int32_t min_records);
 
   // The commands of the buttons.
   void paste();
@@ -83,6 +91,7 @@ class ApplyMapWindow : public QWidget {
 
   const veltaro::State& state_;
   std::string source_;
+  veltaro::ChangeGridResult grid_;  // the change map of the last run, read by refresh()
   veltaro::ApplyResult result_;
 
   PasteArea* paste_;

@@ -142,6 +142,9 @@ void MainWindow::build_menus() {
   connect(exp_menu, &OutputMenu::coverageRequested, this, &MainWindow::show_coverage);
   connect(exp_menu, &OutputMenu::applyRequested, this, &MainWindow::show_apply_map);
   connect(exp_menu, &OutputMenu::fadeChanged, this, &MainWindow::refresh_views);
+  connect(exp_menu, &OutputMenu::fadeChanged, this, [this] {
+    if (apply_map_) apply_map_->follow_fade_threshold(fade_.threshold);
+  });
 }
 
 void MainWindow::bind_fields() {
@@ -246,6 +249,7 @@ void MainWindow::show_apply_map() {
     // The window's questions and errors go through the dialogs of the main window.
     apply_map_->confirm_overwrite = [this](QWidget* parent) { return dialogs_.confirm_overwrite(parent); };
     apply_map_->error_box = [this](QWidget* parent, const QString& message) { dialogs_.error_box(parent, message); };
+    apply_map_->follow_fade_threshold(fade_.threshold);
   }
   apply_map_->refresh();
   apply_map_->show();

@@ -45,6 +45,12 @@ class ApplyMapTest : public GuiTest {
     if (w) QApplication::processEvents();
     return w;
   }
+  // The fixture's changes stand on 1 and 2 records: below the default minimum.
+  ApplyMapWindow* open_window_all_cells() {
+    ApplyMapWindow* w = open_window();
+    if (w) w->min_records()->setValue(0);
+    return w;
+  }
   void paste(ApplyMapWindow* w, const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     w->paste_area()->setFocus();
@@ -77,7 +83,7 @@ TEST_F(ApplyMapTest, TheMenuItemFollowsTheOthersAndWaitsForACompletedRun) {
 
 TEST_F(ApplyMapTest, PasteApplyCopyGivesWhatTheCommandLineWrites) {
   GuiTest::run_method0();
-  ApplyMapWindow* w = open_window();
+  ApplyMapWindow* w = open_window_all_cells();
   ASSERT_NE(w, nullptr);
   paste(w, kMap);
   EXPECT_EQ(w->source(), kMap) << "the paste keeps its CR LF line ends";
@@ -100,7 +106,7 @@ TEST_F(ApplyMapTest, PasteApplyCopyGivesWhatTheCommandLineWrites) {
   dir.write("карта.txt", kMap);
   std::string cmd = quoted(VELTARO_CLI) + " --decimal-separator " + quoted(std::string(1, state->decimal_separator)) +
                     " --method 0 --apply-to " + quoted(map_path) + " --apply-out " + quoted(out_path) +
-                    " --apply-fraction 0.5 --apply-limit 20";
+                    " --apply-fraction 0.5 --apply-limit 20 --apply-min-records 0";
   for (const char* log : {"run/trip_a.csv", "run/trip_b.txt", "gui/gas_half_richer.csv"})
     cmd += " " + quoted(fixture(log));
   cmd += " >/dev/null 2>&1";
@@ -110,7 +116,7 @@ TEST_F(ApplyMapTest, PasteApplyCopyGivesWhatTheCommandLineWrites) {
 
 TEST_F(ApplyMapTest, TablesShowOldNewAndTheChangeWithReasons) {
   GuiTest::run_method0();
-  ApplyMapWindow* w = open_window();
+  ApplyMapWindow* w = open_window_all_cells();
   ASSERT_NE(w, nullptr);
   paste(w, kMap);
   QAbstractItemModel* change = w->table(AppliedMapModel::change_map)->model();
@@ -128,14 +134,51 @@ TEST_F(ApplyMapTest, TablesShowOldNewAndTheChangeWithReasons) {
   EXPECT_EQ(at(w, AppliedMapModel::new_map, 0, 0).data().toString(), "1,00");
   EXPECT_TRUE(at(w, AppliedMapModel::new_map, 0, 0).data(Qt::ForegroundRole).isValid());
   EXPECT_TRUE(at(w, AppliedMapModel::new_map, 0, 0).data(Qt::ToolTipRole).toString().startsWith("Без изменения"));
-  EXPECT_EQ(w->status()->text(), "Изменено точек: 3 из 9. Без изменения: 6 (почему - в подсказке ячейки).");
+  EXPECT_EQ(w->status()->text(), "Изменено точек: 3 из 9. Без изменения: нет значений вокруг - 6.");
+  // The tooltip of a changed point names the change-map cell it came from.
+  QString came_from = "Изменение +50#00 %\nИз ячеек карты изменений:\n  2#00 мс × 3000 об/мин: +50#00 %, вес 1#00";
+  came_from.replace('#', QChar(state->decimal_separator));
+  EXPECT_EQ(at(w, AppliedMapModel::change_map, 0, 2).data(Qt::ToolTipRole).toString(), came_from);
 
   // A minimum of 2 records leaves only the +10 standing on 2 gas records.
   w->min_records()->setValue(2);
-  EXPECT_EQ(w->status()->text(), "Изменено точек: 1 из 9. Без изменения: 8 (почему - в подсказке ячейки).");
+  EXPECT_EQ(w->status()->text(),
+            "Изменено точек: 1 из 9. Без изменения: нет значений вокруг - 6, мало записей (меньше 2) - 2.");
   EXPECT_EQ(at(w, AppliedMapModel::new_map, 0, 2).data().toString(), "1,00");
   EXPECT_EQ(at(w, AppliedMapModel::change_map, 0, 2).data(Qt::ToolTipRole).toString(),
             "Без изменения: значения вокруг этой точки стоят меньше чем на 2 записях");
+}
+
+TEST_F(ApplyMapTest, TheMinimumStartsAtTheFadingThresholdAndFollowsIt) {
+  GuiTest::run_method0();
+  ApplyMapWindow* w = open_window();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->min_records()->value(), 3);
+  paste(w, kMap);
+  EXPECT_EQ(w->status()->text(),
+            "Изменено точек: 0 из 9. Без изменения: нет значений вокруг - 6, мало записей (меньше 3) - 3.");
+  main().cell_fade().threshold = 2;
+  emit main().output_menu()->fadeChanged();
+  EXPECT_EQ(w->min_records()->value(), 2);
+  EXPECT_EQ(w->result().counts.by_status[0], 1);
+}
+
+TEST_F(ApplyMapTest, ATransposedMapSaysSoAndKeepsItsOrientation) {
+  GuiTest::run_method0();
+  ApplyMapWindow* w = open_window_all_cells();
+  ASSERT_NE(w, nullptr);
+  paste(w,
+        "об\\мс\t2,0\t2,5\t4,0\r\n"
+        "1000\t1,00\t1,00\t1,50\r\n"
+        "2000\t1,00\t1,00\t1,50\r\n"
+        "3000\t1,00\t1,00\t1,50\r\n");
+  ASSERT_TRUE(w->result().ok()) << w->result().failure.message;
+  EXPECT_TRUE(w->status()->text().startsWith("Карта прочитана повёрнутой")) << w->status()->text().toStdString();
+  EXPECT_EQ(w->result().text,
+            "об\\мс\t2,0\t2,5\t4,0\r\n"
+            "1000\t1,00\t1,10\t1,50\r\n"
+            "2000\t1,00\t1,00\t1,69\r\n"
+            "3000\t1,50\t1,00\t1,50\r\n");
 }
 
 TEST_F(ApplyMapTest, AMapItCannotUseIsRefusedWithItsMessage) {
@@ -151,7 +194,7 @@ TEST_F(ApplyMapTest, AMapItCannotUseIsRefusedWithItsMessage) {
 
 TEST_F(ApplyMapTest, OpensAndSavesFilesByteForByte) {
   GuiTest::run_method0();
-  ApplyMapWindow* w = open_window();
+  ApplyMapWindow* w = open_window_all_cells();
   ASSERT_NE(w, nullptr);
   // Not UTF-8: a corner field in Windows-1251 ("мс") stays as it was in the file.
   const std::string cp1251 = std::string("\xEC\xF1") + kMap.substr(kMap.find('\t'));
