@@ -113,7 +113,7 @@ void BM_ApplyWindowOpen(benchmark::State& bm) {
   bm.counters["vs_cli"] = total / static_cast<double>(bm.iterations()) / cli;
 }
 
-// One step of a spin box: "Доля изменения" or "Минимум записей".
+// One step of a spin box: "Доля изменения" (spin 0) or "Минимум записей" (spin 1).
 void BM_ApplyWindowOptionStep(benchmark::State& bm) {
   const auto s = largest_run();
   const double cli = cli_seconds(*s);
@@ -139,7 +139,7 @@ void BM_ApplyWindowOptionStep(benchmark::State& bm) {
 
 BENCHMARK(BM_ApplyCli)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ApplyWindowOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(BM_ApplyWindowOptionStep)->ArgName("min_records")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_ApplyWindowOptionStep)->ArgName("spin")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 }  // namespace
 }  // namespace veltaro

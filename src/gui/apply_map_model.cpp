@@ -24,7 +24,12 @@ AppliedMapModel::AppliedMapModel(Kind kind, char separator, QObject* parent)
 
 void AppliedMapModel::set_result(const veltaro::ApplyResult* result, const veltaro::ChangeGrid* grid,
                                  int32_t min_records) {
-  beginResetModel();
+  begin_update();
+  end_update(result, grid, min_records);
+}
+
+void AppliedMapModel::end_update(const veltaro::ApplyResult* result, const veltaro::ChangeGrid* grid,
+                                 int32_t min_records) {
   result_ = result;
   grid_ = grid;
   min_records_ = min_records;

@@ -17,6 +17,10 @@ class AppliedMapModel : public QAbstractTableModel {
   // Shows a result (the model keeps a reference: it must outlive the next set_result).
   // The grid names the change-map cells a point's change came from; may be null.
   void set_result(const veltaro::ApplyResult* result, const veltaro::ChangeGrid* grid, int32_t min_records);
+  // set_result in two halves, so that the result can be replaced in between
+  // with a single reset of the views.
+  void begin_update() { beginResetModel(); }
+  void end_update(const veltaro::ApplyResult* result, const veltaro::ChangeGrid* grid, int32_t min_records);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;

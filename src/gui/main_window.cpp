@@ -249,7 +249,9 @@ void MainWindow::show_apply_map() {
     // The window's questions and errors go through the dialogs of the main window.
     apply_map_->confirm_overwrite = [this](QWidget* parent) { return dialogs_.confirm_overwrite(parent); };
     apply_map_->error_box = [this](QWidget* parent, const QString& message) { dialogs_.error_box(parent, message); };
-    apply_map_->follow_fade_threshold(fade_.threshold);
+    // Options kept from an earlier start stand; otherwise the minimum starts
+    // at the fading threshold.
+    if (!apply_map_->options_restored()) apply_map_->follow_fade_threshold(fade_.threshold);
   }
   apply_map_->refresh();
   apply_map_->show();

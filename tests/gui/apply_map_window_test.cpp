@@ -11,6 +11,8 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -225,6 +227,88 @@ TEST_F(ApplyMapTest, OpensAndSavesFilesByteForByte) {
   w->findChild<QPushButton*>("apply_open")->click();
   ASSERT_EQ(errors.size(), 1);
   EXPECT_TRUE(errors[0].startsWith("Не удалось прочитать файл ")) << errors[0].toStdString();
+}
+
+TEST_F(ApplyMapTest, EscapeAndTheCloseButtonCloseTheWindow) {
+  GuiTest::run_method0();
+  ApplyMapWindow* w = open_window();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->close_button()->text(), "Закрыть");
+  w->close_button()->click();
+  EXPECT_FALSE(w->isVisible());
+  w = open_window();
+  ASSERT_TRUE(w->isVisible());
+  w->activateWindow();
+  QTest::keyClick(w->min_records(), Qt::Key_Escape);
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(ApplyMapTest, AnEditInPlaceIsAppliedAfterAPauseWithItsLineEnds) {
+  GuiTest::run_method0();
+  ApplyMapWindow* w = open_window_all_cells();
+  ASSERT_NE(w, nullptr);
+  paste(w, kMap);
+  QTextCursor cursor = w->paste_area()->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  cursor.movePosition(QTextCursor::PreviousBlock);  // past the empty line after the last CR LF
+  w->paste_area()->setTextCursor(cursor);
+  w->paste_area()->setFocus();
+  // The last line's point 4,0 becomes 4,5: typed, not yet applied.
+  for (int k = 0; k < 3; ++k) QTest::keyClick(w->paste_area(), Qt::Key_Delete);
+  QTest::keyClicks(w->paste_area(), "4,5");
+  EXPECT_TRUE(w->edit_timer()->isActive());
+  EXPECT_EQ(w->source(), kMap);
+  EXPECT_GE(w->edit_timer()->interval(), 200);
+  EXPECT_LE(w->edit_timer()->interval(), 500);
+  QTRY_VERIFY_WITH_TIMEOUT(!w->edit_timer()->isActive(), 2000);
+  EXPECT_EQ(w->source(),
+            "мс\\об\t1000\t2000\t3000\r\n"
+            "2,0\t1,00\t1,00\t1,00\r\n"
+            "2,5\t1,00\t1,00\t1,00\r\n"
+            "4,5\t1,50\t1,50\t1,50\r\n");
+  ASSERT_TRUE(w->result().ok()) << w->result().failure.message;
+  EXPECT_EQ(w->result().map.times.back(), 4.5);
+}
+
+TEST_F(ApplyMapTest, CopyAndSaveConfirmAndAnEmptyFileIsNamed) {
+  GuiTest::run_method0();
+  ApplyMapWindow* w = open_window();
+  ASSERT_NE(w, nullptr);
+  paste(w, kMap);
+  w->copy_button()->click();
+  EXPECT_TRUE(w->status()->text().endsWith("Новая карта скопирована в буфер обмена.")) << w->status()->text().toStdString();
+  const std::string out_path = dir.file("сохранённая.csv");
+  w->save_file = [&](QWidget*) { return QString::fromStdString(out_path); };
+  w->save_button()->click();
+  EXPECT_TRUE(w->status()->text().contains("Новая карта сохранена: ")) << w->status()->text().toStdString();
+
+  dir.write("пустая.csv", "\r\n");
+  w->open_file = [&](QWidget*) { return QString::fromStdString(dir.file("пустая.csv")); };
+  w->findChild<QPushButton*>("apply_open")->click();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].startsWith("Файл карты пуст: ")) << errors[0].toStdString();
+  EXPECT_EQ(w->source(), kMap) << "the map shown stays";
+}
+
+TEST_F(ApplyMapTest, TheOptionsAndTheLastPathOutliveTheWindow) {
+  GuiTest::run_method0();
+  ApplyMapWindow* w = open_window();
+  ASSERT_NE(w, nullptr);
+  w->fraction()->setValue(0.5);
+  w->limit_on()->setChecked(true);
+  w->limit()->setValue(7);
+  w->min_records()->setValue(5);
+  const std::string path = dir.write("карта.csv", kMap);
+  w->open_file = [&](QWidget*) { return QString::fromStdString(path); };
+  w->findChild<QPushButton*>("apply_open")->click();
+
+  ApplyMapWindow again(*state);
+  EXPECT_TRUE(again.options_restored());
+  EXPECT_DOUBLE_EQ(again.fraction()->value(), 0.5);
+  EXPECT_TRUE(again.limit_on()->isChecked());
+  EXPECT_DOUBLE_EQ(again.limit()->value(), 7);
+  EXPECT_EQ(again.min_records()->value(), 5);
+  EXPECT_EQ(again.last_path(), QString::fromStdString(path));
 }
 
 }  // namespace
