@@ -132,7 +132,7 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
 
   auto* hint = new QLabel(QStringLiteral(
       "Карта контроллера: в первой строке угол и точки оборотов, в каждой следующей - точка времени впрыска и "
-      "коэффициенты. Поля разделены табуляцией или ';'."));
+      "коэффициенты (или наоборот: оси узнаются по значениям). Поля разделены табуляцией или ';'."));
   hint->setWordWrap(true);
   paste_ = new PasteArea();
   paste_->setObjectName(QStringLiteral("apply_paste"));
