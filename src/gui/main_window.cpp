@@ -82,17 +82,20 @@ MainWindow::MainWindow(veltaro::State& state, QWidget* parent)
   t_csetup = new DataSettingsPage();
   veltaro::MapTable* tables[3] = {&state_.fields.g_kor, &state_.fields.g_benz, &state_.fields.g_gaz};
   const char* table_names[3] = {"g_kor", "g_benz", "g_gaz"};
+  const QString captions[3] = {QStringLiteral("Карта изменений"), QStringLiteral("Карта бензина"),
+                               QStringLiteral("Карта газа")};
   for (int i = 0; i < 3; ++i) {
     models_[i] = new MapTableModel(*tables[i], i == 0, this);
     models_[i]->set_evidence(&state_, i, &fade_);  // model i shows veltaro::MapKind i
     maps_[i] = new MapView(models_[i]);
     maps_[i]->setObjectName(QString::fromLatin1(table_names[i]));
+    maps_[i]->setAccessibleName(captions[i]);
   }
   PageControl1->addTab(t_setup, QStringLiteral("Настройки"));
   PageControl1->addTab(t_csetup, QStringLiteral("Настройки данных"));
-  PageControl1->addTab(map_page("t_kmap", maps_[0]), QStringLiteral("Карта изменений"));
-  PageControl1->addTab(map_page("t_benzmap", maps_[1]), QStringLiteral("Карта бензина"));
-  PageControl1->addTab(map_page("t_gazmap", maps_[2]), QStringLiteral("Карта газа"));
+  PageControl1->addTab(map_page("t_kmap", maps_[0]), captions[0]);
+  PageControl1->addTab(map_page("t_benzmap", maps_[1]), captions[1]);
+  PageControl1->addTab(map_page("t_gazmap", maps_[2]), captions[2]);
 
   logtext = new LogPane(this);
   // Tab reaches the change map's corner (its output menu) just before the cells.

@@ -1,5 +1,7 @@
 #include "gui/map_view.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -14,6 +16,7 @@
 #include <algorithm>
 
 #include "gui/change_map_delegate.h"
+#include "gui/focus_frame.h"
 #include "gui/map_table_model.h"
 #include "output/cell_colour.h"
 
@@ -152,7 +155,24 @@ void MapView::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
-CornerCell::CornerCell(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("corner")); }
+namespace {
+
+// Screen readers hear the corner as what it is: a button that opens a menu.
+QAccessibleInterface* corner_accessible(const QString& class_name, QObject* object) {
+  if (class_name != QLatin1String("CornerCell") || !object || !object->isWidgetType()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::ButtonMenu);
+}
+
+}  // namespace
+
+CornerCell::CornerCell(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("corner"));
+  static const bool installed = [] {
+    QAccessible::installFactory(corner_accessible);
+    return true;
+  }();
+  (void)installed;
+}
 
 void CornerCell::set_text(const QString& text) {
   text_ = text;
@@ -176,12 +196,8 @@ void CornerCell::paintEvent(QPaintEvent*) {
   option.position = QStyleOptionHeader::OnlyOneSection;
   option.orientation = Qt::Horizontal;
   style()->drawControl(QStyle::CE_Header, &option, &painter, this);
-  if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(2, 2, -2, -2);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-  }
+  // The buttons' own frame: some styles draw no focus rectangle at all.
+  if (hasFocus()) draw_focus_frame(&painter, rect(), palette());
 }
 
 void CornerCell::keyPressEvent(QKeyEvent* event) {
