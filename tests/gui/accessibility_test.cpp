@@ -92,6 +92,25 @@ TEST_F(GuiTest, EveryFocusableControlOfBothWindowsHasAName) {
   }
 }
 
+TEST_F(GuiTest, EveryControlOfTheSettingsPagesSaysWhatItDoes) {
+  start();
+  for (const char* page : {"t_setup", "t_csetup"}) {
+    QWidget* root = find<QWidget>(page);
+    ASSERT_NE(root, nullptr) << page;
+    for (QWidget* control : root->findChildren<QWidget*>()) {
+      if (control->focusPolicy() == Qt::NoFocus || control->focusProxy()) continue;
+      if (qobject_cast<QComboBox*>(control->parentWidget())) continue;
+      // The viewport of a list or edit: its owner carries the tooltip.
+      QWidget* owner = control;
+      while (owner && owner->toolTip().isEmpty() && owner->parentWidget() != root &&
+             owner->parentWidget() && owner->parentWidget()->objectName() != "alg_makros_group")
+        owner = owner->parentWidget();
+      EXPECT_FALSE(owner->toolTip().isEmpty()) << page << ": " << control->metaObject()->className() << " "
+                                               << control->objectName().toStdString();
+    }
+  }
+}
+
 TEST_F(GuiTest, TheMenuCornerIsAButtonThatOpensAMenu) {
   start();
   QWidget* corner = main().map_view(0)->corner();
