@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -44,11 +45,21 @@ namespace {
 constexpr int kMinWidth = 800;
 constexpr int kMinHeight = 575;
 
-QWidget* map_page(const char* name, MapView* view) {
+// A map page: the table filling it, and for the petrol and gas maps a line
+// above it (hidden until a run of a method that leaves that map empty).
+QWidget* map_page(const char* name, MapView* view, const QString& empty_note = QString()) {
   auto* page = new QWidget();
   page->setObjectName(QString::fromLatin1(name));
   auto* fill = new QVBoxLayout(page);
   fill->setContentsMargins(0, 0, 0, 0);
+  fill->setSpacing(0);
+  if (!empty_note.isEmpty()) {
+    auto* note = new QLabel(empty_note);
+    note->setObjectName(QString::fromLatin1(name) + QStringLiteral("_empty"));
+    note->setContentsMargins(4, 2, 4, 2);
+    note->hide();
+    fill->addWidget(note);
+  }
   fill->addWidget(view);
   return page;
 }
@@ -94,8 +105,16 @@ MainWindow::MainWindow(veltaro::State& state, QWidget* parent)
   PageControl1->addTab(t_setup, QStringLiteral("Настройки"));
   PageControl1->addTab(t_csetup, QStringLiteral("Настройки данных"));
   PageControl1->addTab(map_page("t_kmap", maps_[0]), captions[0]);
-  PageControl1->addTab(map_page("t_benzmap", maps_[1]), captions[1]);
-  PageControl1->addTab(map_page("t_gazmap", maps_[2]), captions[2]);
+  PageControl1->addTab(
+      map_page("t_benzmap", maps_[1],
+               QStringLiteral("Выбранный метод расчёта карту бензина не заполняет: изменение - на странице \"Карта "
+                              "изменений\".")),
+      captions[1]);
+  PageControl1->addTab(
+      map_page("t_gazmap", maps_[2],
+               QStringLiteral("Выбранный метод расчёта карту газа не заполняет: изменение - на странице \"Карта "
+                              "изменений\".")),
+      captions[2]);
 
   logtext = new LogPane(this);
   // Tab reaches the change map's corner (its output menu) just before the cells.
@@ -324,6 +343,12 @@ void MainWindow::go_buttonClick() {
   refresh_views();  // lock the controls before the first event is processed
   veltaro::go_buttonClick(state_);
   running_ = false;
+  // The trim methods fill only the change map: their empty petrol and gas
+  // pages say so instead of looking like a failed run.
+  const int method = state_.evidence.method;
+  const bool trims_only = !state_.calc_error && (method == veltaro::method_ecu || method == veltaro::method_two);
+  for (const char* note : {"t_benzmap_empty", "t_gazmap_empty"})
+    if (auto* label = findChild<QLabel*>(QString::fromLatin1(note))) label->setVisible(trims_only);
   refresh_views();
   if (coverage_ && coverage_->isVisible()) coverage_->refresh();
   if (apply_map_) apply_map_->refresh();
