@@ -201,6 +201,9 @@ void MainWindow::route_signals() {
   connect(s.go_button, &QPushButton::clicked, this, &MainWindow::go_buttonClick);
   connect(s.file_button, &QPushButton::clicked, this, &MainWindow::file_buttonClick);
   connect(s.clear_button, &QPushButton::clicked, this, &MainWindow::clear_buttonClick);
+  // Edits keep their own Ctrl+Z (they take the key first); elsewhere it undoes "Очистить".
+  auto* undo = new QShortcut(QKeySequence::Undo, this);
+  connect(undo, &QShortcut::activated, this, &MainWindow::undo_clear);
   connect(s.files_list, &FileList::deletePressed, this, &MainWindow::flm_delClick);
   connect(s.files_list, &FileList::insertPressed, this, &MainWindow::file_buttonClick);
   connect(s.files_list, &FileList::menuRequested, this, [this](const QPoint& at) {
@@ -283,7 +286,29 @@ void MainWindow::show_apply_map() {
 
 void MainWindow::alg_selectChange() { call_core(veltaro::alg_selectChange); }
 
-void MainWindow::clear_buttonClick() { call_core(veltaro::clear_buttonClick); }
+void MainWindow::clear_buttonClick() {
+  before_clear_ = std::make_unique<veltaro::WorkingFields>(state_.fields);
+  call_core(veltaro::clear_buttonClick);
+}
+
+void MainWindow::undo_clear() {
+  if (!before_clear_ || running_) return;
+  veltaro::WorkingFields& f = state_.fields;
+  // Any file taken since the clearing ends the chance to undo it.
+  const bool untouched = f.files_list.items.empty() && f.file_gas == veltaro::FILE_GAS_NONE &&
+                         f.file_cont == veltaro::FILE_CONT_NONE;
+  if (untouched) {
+    const veltaro::WorkingFields& b = *before_clear_;
+    f.files_list = b.files_list;
+    f.file_gas = b.file_gas;
+    f.file_cont = b.file_cont;
+    f.ds_k_text = b.ds_k_text;
+    f.ds_b_text = b.ds_b_text;
+    f.ds_chart = b.ds_chart;
+    refresh_views();
+  }
+  before_clear_.reset();
+}
 
 void MainWindow::file_buttonClick() {
   if (running_) return;

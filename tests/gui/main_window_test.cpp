@@ -148,6 +148,19 @@ TEST_F(GuiTest, DeleteAndInsertKeysOnTheFileList) {
   clear->trigger();
   EXPECT_EQ(list->count(), 0);
   EXPECT_EQ(find<QLineEdit>("ds_k_text")->text(), "1");
+
+  // Ctrl+Z brings the list and K back, once.
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(state->fields.files_list.items, std::vector<std::string>{fixture("run/trip_b.txt")});
+  EXPECT_EQ(state->fields.ds_k_text, "2");
+  // After a clearing and a new file, there is nothing to undo.
+  find<QPushButton>("clear_button")->click();
+  files_to_open = {QString::fromStdString(fixture("run/trip_a.csv"))};
+  QTest::keyClick(list, Qt::Key_Insert);
+  QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(state->fields.files_list.items, std::vector<std::string>{fixture("run/trip_a.csv")});
 }
 
 TEST_F(GuiTest, ExaminedEngineControllerLogFillsTheColumnLists) {
