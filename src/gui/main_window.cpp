@@ -35,6 +35,7 @@
 #include "gui/coverage_window.h"
 #include "gui/output_menu.h"
 #include "gui/resources.h"
+#include "gui/recent_logs.h"
 #include "gui/settings_location.h"
 #include "gui/setup_page.h"
 #include "gui/speed_chart.h"
@@ -200,6 +201,7 @@ void MainWindow::route_signals() {
   SetupPage& s = *t_setup;
   connect(s.go_button, &QPushButton::clicked, this, &MainWindow::go_buttonClick);
   connect(s.file_button, &QPushButton::clicked, this, &MainWindow::file_buttonClick);
+  new RecentLogs(s.file_button, [this](const QStringList& paths) { if (!running_) take_files(paths); }, this);
   connect(s.clear_button, &QPushButton::clicked, this, &MainWindow::clear_buttonClick);
   // Edits keep their own Ctrl+Z (they take the key first); elsewhere it undoes "Очистить".
   auto* undo = new QShortcut(QKeySequence::Undo, this);
@@ -316,6 +318,7 @@ void MainWindow::file_buttonClick() {
 }
 
 void MainWindow::take_files(const QStringList& paths) {
+  if (auto* recent = findChild<RecentLogs*>()) recent->add(paths);
   std::vector<std::string> chosen;
   // Native separators: on Windows the log names a file by the text after its last backslash.
   for (const QString& path : paths) chosen.push_back(QDir::toNativeSeparators(path).toStdString());
