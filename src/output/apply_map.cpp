@@ -118,9 +118,11 @@ bool read_number(std::string_view field, MapCell& cell) {
 }
 
 AxisKind axis_kind(const std::vector<double>& points) {
-  const auto speed = [](double v) { return v >= 100 && v <= 20000 && v == std::floor(v); };
+  // A speed axis may start at 0 rpm; its points run into the hundreds and thousands.
+  const auto speed = [](double v) { return v >= 0 && v <= 20000 && v == std::floor(v); };
   const auto time = [](double v) { return v >= 0 && v <= 50; };
-  if (std::all_of(points.begin(), points.end(), speed)) return AxisKind::speeds;
+  if (!points.empty() && points.back() >= 100 && std::all_of(points.begin(), points.end(), speed))
+    return AxisKind::speeds;
   if (std::all_of(points.begin(), points.end(), time)) return AxisKind::times;
   return AxisKind::neither;
 }
@@ -230,8 +232,8 @@ ControllerMapResult parse_controller_map(std::string_view text) {
                         std::string(kMapPrefix) + "не понять, где обороты, а где время впрыска: в первой строке " +
                             describe(across_kind, across_texts) + ", в первом поле строк " +
                             describe(down_kind, down_texts) +
-                            ". Нужны обороты (целые числа от 100 до 20000) по одной оси и время впрыска (от 0 до "
-                            "50 мс) по другой.");
+                            ". Нужны обороты (целые числа до 20000, последняя точка от 100) по одной оси и время "
+                            "впрыска (от 0 до 50 мс) по другой.");
   return out;
 }
 

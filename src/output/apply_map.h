@@ -116,8 +116,9 @@ struct ControllerMapResult {
 // and at most one ',' or '.', at least one digit. Its value is text_to_float's.
 bool read_number(std::string_view field, MapCell& cell);
 
-// Which axis a list of points looks like: engine speeds are whole numbers of
-// 100 rpm and more; injection times lie between 0 and 50 ms.
+// Which axis a list of points looks like (increasing, as parsed): engine
+// speeds are whole numbers up to 20000 rpm, the last of them 100 or more;
+// injection times lie between 0 and 50 ms.
 enum class AxisKind : uint8_t { speeds, times, neither };
 AxisKind axis_kind(const std::vector<double>& points);
 

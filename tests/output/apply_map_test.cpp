@@ -229,6 +229,8 @@ const OrientationCase kOrientations[] = {
     {"times both ways", "a;2;4\n2;1;1\n3;1;1\n", ApplyError::axes_unknown, false},
     {"a speed with a fraction", "a;1000,5;2000\n2;1;1\n3;1;1\n", ApplyError::axes_unknown, false},
     {"injection times past 50 ms", "a;1000;2000\n2;1;1\n60;1;1\n", ApplyError::axes_unknown, false},
+    {"a speed axis from 0 rpm", "a;0;800;2000\n2;1;1;1\n3;1;1;1\n", ApplyError::none, false},
+    {"speeds of whole tens only", "a;10;20\n2;1;1\n3;1;1\n", ApplyError::axes_unknown, false},
 };
 
 TEST(ApplyMap, TellsTheAxesApartByTheirValues) {
@@ -240,8 +242,8 @@ TEST(ApplyMap, TellsTheAxesApartByTheirValues) {
   }
   EXPECT_EQ(apply_change_map("a;1000;2000\n2;1;1\n60;1;1\n", hand_grid(), all_cells()).failure.message,
             "Карта контроллера: не понять, где обороты, а где время впрыска: в первой строке обороты, в первом поле "
-            "строк точки от 2 до 60 - ни обороты, ни время впрыска. Нужны обороты (целые числа от 100 до 20000) по "
-            "одной оси и время впрыска (от 0 до 50 мс) по другой.");
+            "строк точки от 2 до 60 - ни обороты, ни время впрыска. Нужны обороты (целые числа до 20000, последняя "
+            "точка от 100) по одной оси и время впрыска (от 0 до 50 мс) по другой.");
 }
 
 TEST(ApplyMap, ATransposedMapIsWrittenBackInItsOwnOrientation) {
