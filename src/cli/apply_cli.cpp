@@ -62,6 +62,13 @@ int apply_after_run(const State& state, const ApplyRequest& request, std::FILE* 
     std::fprintf(err, "veltaro-cli: %s: %s\n", path, applied.failure.message.c_str());
     return 1;
   }
+  // Nothing is kept silently: the orientation and every reason a point kept
+  // its value go to standard error, one line each.
+  if (applied.map.transposed) std::fprintf(err, "%.*s\n", static_cast<int>(kTransposedNote.size()), kTransposedNote.data());
+  for (const UnchangedCount& c : unchanged_counts(applied, request.options.min_records))
+    std::fprintf(err, "Точек без изменения, %s: %d\n", c.reason.c_str(), c.count);
+  if (applied.counts.limited > 0)
+    std::fprintf(err, "Точек, где изменение ограничено пределом: %d\n", applied.counts.limited);
   if (!request.out) {
     std::fwrite(applied.text.data(), 1, applied.text.size(), out);
     std::fflush(out);

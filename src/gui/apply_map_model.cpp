@@ -22,9 +22,16 @@ std::string signed_percent(double value, char separator) {
 AppliedMapModel::AppliedMapModel(Kind kind, char separator, QObject* parent)
     : QAbstractTableModel(parent), kind_(kind), separator_(separator) {}
 
-void AppliedMapModel::set_result(const veltaro::ApplyResult* result, int32_t min_records) {
-  beginResetModel();
+void AppliedMapModel::set_result(const veltaro::ApplyResult* result, const veltaro::ChangeGrid* grid,
+                                 int32_t min_records) {
+  begin_update();
+  end_update(result, grid, min_records);
+}
+
+void AppliedMapModel::end_update(const veltaro::ApplyResult* result, const veltaro::ChangeGrid* grid,
+                                 int32_t min_records) {
   result_ = result;
+  grid_ = grid;
   min_records_ = min_records;
   endResetModel();
 }
@@ -47,7 +54,8 @@ std::string AppliedMapModel::change_text(const veltaro::AppliedPoint& p, char se
   return p.status == veltaro::PointStatus::changed ? veltaro::format_fixed(p.applied, 2, separator) : "-";
 }
 
-QString AppliedMapModel::explanation(const veltaro::AppliedPoint& p, int32_t min_records, char separator) {
+QString AppliedMapModel::explanation(const veltaro::AppliedPoint& p, int32_t min_records, char separator,
+                                     const veltaro::ChangeGrid* grid) {
   using veltaro::PointStatus;
   switch (p.status) {
     case PointStatus::changed: {
@@ -56,8 +64,26 @@ QString AppliedMapModel::explanation(const veltaro::AppliedPoint& p, int32_t min
         text += QStringLiteral(" (по карте изменений %1 %%2)")
                     .arg(QString::fromStdString(signed_percent(p.change, separator)),
                          p.limited ? QStringLiteral(", ограничено") : QString());
+      if (grid && !grid->speeds.empty()) {
+        // Which cells of the change map the value came from, so that a user
+        // can find them on "Карта изменений".
+        text += QStringLiteral("\nИз ячеек карты изменений:");
+        const size_t cols = grid->speeds.size();
+        for (int k = 0; k < 4; ++k) {
+          if (!(p.weights[k] > 0)) continue;
+          const size_t cell = p.cells[k];
+          if (cell >= grid->change.size()) continue;
+          text += QStringLiteral("\n  %1 мс × %2 об/мин: %3 %, вес %4")
+                      .arg(QString::fromStdString(veltaro::format_fixed(grid->times[cell / cols], 2, separator)))
+                      .arg(grid->speeds[cell % cols])
+                      .arg(QString::fromStdString(signed_percent(grid->change[cell], separator)),
+                           QString::fromStdString(veltaro::format_fixed(p.weights[k], 2, separator)));
+        }
+      }
       return text;
     }
+    case PointStatus::outside:
+      return QStringLiteral("Без изменения: вне сетки расчёта (дальше допуска за крайней точкой)");
     case PointStatus::no_value:
       return QStringLiteral("Без изменения: в ячейках карты изменений вокруг этой точки нет значений (\"-\")");
     case PointStatus::few_records:
@@ -92,7 +118,7 @@ QVariant AppliedMapModel::data(const QModelIndex& index, int role) const {
       }
       return {};
     case Qt::ToolTipRole:
-      return explanation(*p, min_records_, separator_);
+      return explanation(*p, min_records_, separator_, grid_);
     default:
       return {};
   }

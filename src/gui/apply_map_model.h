@@ -15,7 +15,12 @@ class AppliedMapModel : public QAbstractTableModel {
   AppliedMapModel(Kind kind, char separator, QObject* parent = nullptr);
 
   // Shows a result (the model keeps a reference: it must outlive the next set_result).
-  void set_result(const veltaro::ApplyResult* result, int32_t min_records);
+  // The grid names the change-map cells a point's change came from; may be null.
+  void set_result(const veltaro::ApplyResult* result, const veltaro::ChangeGrid* grid, int32_t min_records);
+  // set_result in two halves, so that the result can be replaced in between
+  // with a single reset of the views.
+  void begin_update() { beginResetModel(); }
+  void end_update(const veltaro::ApplyResult* result, const veltaro::ChangeGrid* grid, int32_t min_records);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -25,7 +30,8 @@ class AppliedMapModel : public QAbstractTableModel {
   // The text of the change at a point as the change table shows it: "-" for none.
   static std::string change_text(const veltaro::AppliedPoint& point, char separator);
   // The tooltip of a point.
-  static QString explanation(const veltaro::AppliedPoint& point, int32_t min_records, char separator);
+  static QString explanation(const veltaro::AppliedPoint& point, int32_t min_records, char separator,
+                             const veltaro::ChangeGrid* grid = nullptr);
 
  private:
   const veltaro::AppliedPoint* point(const QModelIndex& index) const;
@@ -33,5 +39,6 @@ class AppliedMapModel : public QAbstractTableModel {
   const Kind kind_;
   const char separator_;
   const veltaro::ApplyResult* result_ = nullptr;
+  const veltaro::ChangeGrid* grid_ = nullptr;
   int32_t min_records_ = 0;
 };

@@ -16,27 +16,39 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "core/state.h"
 #include "gui/apply_map_model.h"
+#include "gui/settings_location.h"
 #include "output/apply_map_file.h"
 
 namespace {
 
 const QString kFilters = QStringLiteral("Карты контроллера (*.txt *.csv);;Все файлы (*)");
 
+// The dialogs start where the last map was opened or saved.
+QString start_folder(QWidget* parent) {
+  const auto* w = qobject_cast<ApplyMapWindow*>(parent);
+  return w && !w->last_path().isEmpty() ? QFileInfo(w->last_path()).absolutePath() : QString();
+}
+
 QString default_open(QWidget* parent) {
-  return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть карту контроллера"), QString(), kFilters);
+  return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть карту контроллера"), start_folder(parent),
+                                      kFilters);
 }
 
 QString default_save(QWidget* parent) {
   // The overwrite question is the program's own, asked after the dialog.
-  return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить новую карту контроллера"), QString(), kFilters,
-                                      nullptr, QFileDialog::DontConfirmOverwrite);
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить новую карту контроллера"),
+                                      start_folder(parent), kFilters, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 bool default_overwrite(QWidget* parent) {
@@ -51,12 +63,41 @@ void default_error(QWidget* parent, const QString& message) {
 
 std::string local_path(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
 
+QString from_std(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 }  // namespace
 
+QString ApplyMapWindow::summary(const veltaro::ApplyResult& result, int32_t min_records) {
+  const veltaro::ApplyCounts& counts = result.counts;
+  QString status;
+  if (result.map.transposed) status = from_std(veltaro::kTransposedNote) + QLatin1Char('\n');
+  status += QStringLiteral("Изменено точек: %1 из %2.").arg(counts.by_status[0]).arg(counts.total);
+  const std::vector<veltaro::UnchangedCount> kept = veltaro::unchanged_counts(result, min_records);
+  if (!kept.empty()) {
+    status += QStringLiteral(" Без изменения: ");
+    for (size_t k = 0; k < kept.size(); ++k) {
+      if (k > 0) status += QStringLiteral(", ");
+      status += from_std(kept[k].reason) + QStringLiteral(" - ") + QString::number(kept[k].count);
+    }
+    status += QLatin1Char('.');
+  }
+  if (counts.limited > 0) status += QStringLiteral(" Ограничено пределом: %1.").arg(counts.limited);
+  return status;
+}
+
 PasteArea::PasteArea(QWidget* parent) : QPlainTextEdit(parent) {
-  setReadOnly(true);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setPlaceholderText(QStringLiteral("Скопируйте карту в программе газового контроллера и вставьте её сюда (Ctrl+V)"));
+  // textChanged also comes from show_map; only the user's own typing counts.
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (!showing_) emit textEdited();
+  });
+}
+
+void PasteArea::show_map(const QString& text) {
+  showing_ = true;
+  setPlainText(text);
+  showing_ = false;
 }
 
 void PasteArea::keyPressEvent(QKeyEvent* event) {
@@ -65,7 +106,7 @@ void PasteArea::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  QPlainTextEdit::keyPressEvent(event);  // read-only: moving, selecting and copying only
+  QPlainTextEdit::keyPressEvent(event);
 }
 
 void PasteArea::contextMenuEvent(QContextMenuEvent* event) {
@@ -91,12 +132,20 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
 
   auto* hint = new QLabel(QStringLiteral(
       "Карта контроллера: в первой строке угол и точки оборотов, в каждой следующей - точка времени впрыска и "
-      "коэффициенты. Поля разделены табуляцией или ';'."));
+      "коэффициенты (или наоборот: оси узнаются по значениям). Поля разделены табуляцией или ';'."));
   hint->setWordWrap(true);
   paste_ = new PasteArea();
   paste_->setObjectName(QStringLiteral("apply_paste"));
   paste_->setMaximumHeight(140);
+  paste_->setAccessibleName(QStringLiteral("Карта контроллера"));
   connect(paste_, &PasteArea::pasteRequested, this, &ApplyMapWindow::paste);
+  // Typing is applied after a pause, not at every key: a large map takes a
+  // moment to apply.
+  edit_timer_ = new QTimer(this);
+  edit_timer_->setSingleShot(true);
+  edit_timer_->setInterval(300);
+  connect(paste_, &PasteArea::textEdited, edit_timer_, qOverload<>(&QTimer::start));
+  connect(edit_timer_, &QTimer::timeout, this, &ApplyMapWindow::take_edit);
   auto* open = new QPushButton(QStringLiteral("Открыть…"));
   open->setObjectName(QStringLiteral("apply_open"));
   connect(open, &QPushButton::clicked, this, &ApplyMapWindow::open_map);
@@ -107,6 +156,8 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   fraction_->setSingleStep(0.1);
   fraction_->setDecimals(2);
   fraction_->setValue(1);
+  fraction_->setAccessibleName(QStringLiteral("Доля изменения"));
+  fraction_->setToolTip(QStringLiteral("Какую часть изменения перенести в карту: 1 - всё, 0,5 - половину"));
   limit_on_ = new QCheckBox(QStringLiteral("Предел, %:"));
   limit_on_->setObjectName(QStringLiteral("apply_limit_on"));
   limit_ = new QDoubleSpinBox();
@@ -115,10 +166,17 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   limit_->setDecimals(2);
   limit_->setValue(10);
   limit_->setEnabled(false);
+  limit_->setAccessibleName(QStringLiteral("Предел, %"));
+  limit_on_->setToolTip(QStringLiteral("Ограничить изменение в точке этим числом процентов в плюс и в минус"));
+  limit_->setToolTip(limit_on_->toolTip());
   min_records_ = new QSpinBox();
   min_records_->setObjectName(QStringLiteral("apply_min_records"));
   min_records_->setRange(0, 1000000);
   min_records_->setSpecialValueText(QStringLiteral("нет"));
+  min_records_->setValue(veltaro::ApplyOptions{}.min_records);
+  min_records_->setAccessibleName(QStringLiteral("Минимум записей"));
+  min_records_->setToolTip(QStringLiteral(
+      "Ячейки карты изменений, за которыми меньше записей, не учитываются; \"нет\" - учитываются все"));
   auto* options = new QHBoxLayout();
   options->addWidget(new QLabel(QStringLiteral("Доля изменения:")));
   options->addWidget(fraction_);
@@ -130,12 +188,17 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   options->addWidget(min_records_);
   options->addStretch();
   options->addWidget(open);
-  connect(fraction_, &QDoubleSpinBox::valueChanged, this, &ApplyMapWindow::apply);
-  connect(limit_, &QDoubleSpinBox::valueChanged, this, &ApplyMapWindow::apply);
-  connect(min_records_, &QSpinBox::valueChanged, this, &ApplyMapWindow::apply);
-  connect(limit_on_, &QCheckBox::toggled, this, [this](bool on) {
-    limit_->setEnabled(on);
+  restore_options();
+  const auto option_changed = [this] {
+    remember_options();
     apply();
+  };
+  connect(fraction_, &QDoubleSpinBox::valueChanged, this, option_changed);
+  connect(limit_, &QDoubleSpinBox::valueChanged, this, option_changed);
+  connect(min_records_, &QSpinBox::valueChanged, this, option_changed);
+  connect(limit_on_, &QCheckBox::toggled, this, [this, option_changed](bool on) {
+    limit_->setEnabled(on);
+    option_changed();
   });
 
   status_ = new QLabel();
@@ -153,7 +216,11 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
     tables_[k]->setObjectName(QString::fromLatin1(names[k]));
     tables_[k]->setModel(models_[k]);
     tables_[k]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tables_[k]->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tables_[k]->setAccessibleName(captions[k]);
+    // Widths are set from the longest text after each apply: measuring every
+    // cell (ResizeToContents) takes seconds on a 255 x 255 map.
+    tables_[k]->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    tables_[k]->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     pages->addTab(tables_[k], captions[k]);
   }
   pages->setCurrentIndex(AppliedMapModel::change_map);
@@ -165,10 +232,17 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   save_ = new QPushButton(QStringLiteral("Сохранить…"));
   save_->setObjectName(QStringLiteral("apply_save"));
   connect(save_, &QPushButton::clicked, this, &ApplyMapWindow::save_map);
+  close_ = new QPushButton(QStringLiteral("Закрыть"));
+  close_->setObjectName(QStringLiteral("apply_close"));
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
   auto* buttons = new QHBoxLayout();
   buttons->addStretch();
   buttons->addWidget(copy_);
   buttons->addWidget(save_);
+  buttons->addSpacing(16);
+  buttons->addWidget(close_);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(hint);
@@ -177,12 +251,17 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   layout->addWidget(status_);
   layout->addWidget(pages, 1);
   layout->addLayout(buttons);
-  apply();
+  grid_.failure = {veltaro::ApplyError::no_run, 0, 0, "Нет завершённого расчёта: сначала выполните расчёт."};
+  refresh();
+}
+
+void ApplyMapWindow::follow_fade_threshold(int threshold) {
+  if (min_records_->value() != threshold) min_records_->setValue(threshold);
 }
 
 ApplyMapWindow::~ApplyMapWindow() {
   // The base class hides the tables after result_ is gone; they must not read it then.
-  for (AppliedMapModel* m : models_) m->set_result(nullptr, 0);
+  for (AppliedMapModel* m : models_) m->set_result(nullptr, nullptr, 0);
 }
 
 veltaro::ApplyOptions ApplyMapWindow::options() const {
@@ -193,44 +272,96 @@ veltaro::ApplyOptions ApplyMapWindow::options() const {
   return o;
 }
 
-void ApplyMapWindow::refresh() { apply(); }
-
-void ApplyMapWindow::set_source(std::string bytes) {
-  source_ = std::move(bytes);
-  paste_->setPlainText(QString::fromUtf8(source_.data(), static_cast<qsizetype>(source_.size())));
+void ApplyMapWindow::refresh() {
+  // A run under way rebuilds the change map; what is shown stays until it ends.
+  if (state_.run_active) return;
+  // The change map is read once per run, not at every change of an option.
+  grid_ = veltaro::change_grid(state_);
   apply();
 }
 
+void ApplyMapWindow::set_source(std::string bytes) {
+  edit_timer_->stop();
+  source_ = std::move(bytes);
+  crlf_ = source_.find("\r\n") != std::string::npos;
+  paste_->show_map(QString::fromUtf8(source_.data(), static_cast<qsizetype>(source_.size())));
+  apply();
+}
+
+void ApplyMapWindow::take_edit() {
+  edit_timer_->stop();
+  std::string text = paste_->toPlainText().toUtf8().toStdString();
+  if (crlf_) {
+    std::string lines;
+    lines.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+      if (c == '\n') lines += '\r';
+      lines += c;
+    }
+    text = std::move(lines);
+  }
+  source_ = std::move(text);
+  apply();
+}
+
+void ApplyMapWindow::restore_options() {
+  QSettings ini(window_settings_path(), QSettings::IniFormat);
+  ini.beginGroup(QStringLiteral("apply"));
+  last_path_ = ini.value(QStringLiteral("last_map")).toString();
+  if (ini.contains(QStringLiteral("min_records"))) {
+    options_restored_ = true;
+    fraction_->setValue(ini.value(QStringLiteral("fraction"), 1.0).toDouble());
+    limit_->setValue(ini.value(QStringLiteral("limit"), 10.0).toDouble());
+    limit_on_->setChecked(ini.value(QStringLiteral("limit_on"), false).toBool());
+    limit_->setEnabled(limit_on_->isChecked());
+    min_records_->setValue(ini.value(QStringLiteral("min_records")).toInt());
+  }
+}
+
+void ApplyMapWindow::remember_options() const {
+  QSettings ini(window_settings_path(), QSettings::IniFormat);
+  ini.beginGroup(QStringLiteral("apply"));
+  ini.setValue(QStringLiteral("fraction"), fraction_->value());
+  ini.setValue(QStringLiteral("limit_on"), limit_on_->isChecked());
+  ini.setValue(QStringLiteral("limit"), limit_->value());
+  ini.setValue(QStringLiteral("min_records"), min_records_->value());
+}
+
+void ApplyMapWindow::remember_path(const QString& path) {
+  last_path_ = path;
+  QSettings ini(window_settings_path(), QSettings::IniFormat);
+  ini.setValue(QStringLiteral("apply/last_map"), path);
+}
+
+void ApplyMapWindow::confirm(const QString& note) {
+  status_->setText(summary(result_, min_records_->value()) + QLatin1Char('\n') + note);
+}
+
 void ApplyMapWindow::apply() {
-  // A run under way rebuilds the change map; what is shown stays until it ends.
   if (state_.run_active) return;
-  for (AppliedMapModel* m : models_) m->set_result(nullptr, 0);
-  result_ = {};
+  // Computed first, then the three views reset once each around the swap.
+  veltaro::ApplyResult next;
   QString status;
   if (source_.empty()) {
     status = QStringLiteral("Вставьте карту контроллера (Ctrl+V) или откройте её из файла.");
-  } else if (const veltaro::ChangeGridResult grid = veltaro::change_grid(state_); !grid.ok()) {
-    result_.failure = grid.failure;
+  } else if (!grid_.ok()) {
+    next.failure = grid_.failure;
   } else {
-    result_ = veltaro::apply_change_map(source_, grid.grid, options());
+    next = veltaro::apply_change_map(source_, grid_.grid, options());
   }
+  for (AppliedMapModel* m : models_) m->begin_update();
+  result_ = std::move(next);
   if (!source_.empty() && !result_.ok()) {
     status_->setStyleSheet(QStringLiteral("color: #b00000;"));
     status = QString::fromStdString(result_.failure.message);
   } else {
     status_->setStyleSheet(QString());
   }
-  if (result_.ok() && !source_.empty()) {
-    int changed = 0;
-    for (const veltaro::AppliedPoint& p : result_.points) changed += p.status == veltaro::PointStatus::changed;
-    const int total = static_cast<int>(result_.points.size());
-    status = QStringLiteral("Изменено точек: %1 из %2.").arg(changed).arg(total);
-    if (changed < total)
-      status += QStringLiteral(" Без изменения: %1 (почему - в подсказке ячейки).").arg(total - changed);
-  }
+  if (result_.ok() && !source_.empty()) status = summary(result_, min_records_->value());
   status_->setText(status);
   const int32_t min_records = min_records_->value();
-  for (AppliedMapModel* m : models_) m->set_result(&result_, min_records);
+  for (AppliedMapModel* m : models_) m->end_update(&result_, &grid_.grid, min_records);
+  fit_columns();
   const bool ready = result_.ok() && !source_.empty();
   copy_->setEnabled(ready);
   save_->setEnabled(ready);
@@ -251,6 +382,11 @@ void ApplyMapWindow::open_map() {
                         QString::fromStdString(error));
     return;
   }
+  remember_path(path);
+  if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
+    error_box(this, QStringLiteral("Файл карты пуст: ") + path);
+    return;
+  }
   set_source(std::move(bytes));
 }
 
@@ -258,6 +394,7 @@ void ApplyMapWindow::copy_map() {
   if (!result_.ok() || source_.empty()) return;
   QGuiApplication::clipboard()->setText(
       QString::fromUtf8(result_.text.data(), static_cast<qsizetype>(result_.text.size())));
+  confirm(QStringLiteral("Новая карта скопирована в буфер обмена."));
 }
 
 void ApplyMapWindow::save_map() {
@@ -266,7 +403,37 @@ void ApplyMapWindow::save_map() {
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path) && !confirm_overwrite(this)) return;
   std::string error;
-  if (!veltaro::write_map_file(local_path(path), result_.text, error))
+  if (!veltaro::write_map_file(local_path(path), result_.text, error)) {
     error_box(this, QStringLiteral("Не удалось записать файл ") + path + QStringLiteral(": ") +
                         QString::fromStdString(error));
+    return;
+  }
+  remember_path(path);
+  confirm(QStringLiteral("Новая карта сохранена: ") + QDir::toNativeSeparators(path));
+}
+
+void ApplyMapWindow::fit_columns() {
+  // One width per table from its longest text (the headers' included), so
+  // that no cell has to be measured.
+  for (int k = 0; k < 3; ++k) {
+    size_t longest = 0;
+    QString sample;
+    const auto consider = [&](const std::string& text) {
+      if (text.size() <= longest) return;
+      longest = text.size();
+      sample = QString::fromStdString(text);
+    };
+    if (result_.ok()) {
+      for (const std::string& t : result_.map.speed_texts) consider(t);
+      for (const veltaro::AppliedPoint& p : result_.points) {
+        if (k == AppliedMapModel::old_map) consider(p.old_text);
+        else if (k == AppliedMapModel::new_map) consider(p.new_text);
+      }
+      if (k == AppliedMapModel::change_map) consider("-100,00");
+    }
+    const QFontMetrics metrics(tables_[k]->font());
+    const int width = std::max(metrics.horizontalAdvance(sample) + 2 * metrics.horizontalAdvance(QLatin1Char('0')),
+                               metrics.horizontalAdvance(QStringLiteral("00000")));
+    tables_[k]->horizontalHeader()->setDefaultSectionSize(width);
+  }
 }

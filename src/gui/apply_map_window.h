@@ -4,7 +4,8 @@
 // software copies it (or opens it from a file), sets how much of the change
 // to take, and copies or saves the new map in the same layout. The old map,
 // the new one and the change at each of the controller's points are shown as
-// three tables. Non-modal; refresh() after a run.
+// three tables. Non-modal; refresh() after a run. The last map's path and the
+// options are kept in the window's ini file (window_settings_path).
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <functional>
@@ -19,25 +20,34 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTableView;
+class QTimer;
 
 namespace veltaro {
 struct State;
 }
 
-// The paste area: shows the pasted map and takes a new one with Ctrl+V (or
-// its menu); typing is not taken, so the map stays byte for byte as pasted.
+// The paste area: shows the pasted map and takes a new one whole with Ctrl+V
+// (or its menu). It can be edited in place; the edited text is applied after
+// a short pause (textEdited), with the line ends the map came with.
 class PasteArea : public QPlainTextEdit {
   Q_OBJECT
 
  public:
   explicit PasteArea(QWidget* parent = nullptr);
 
+  // Shows a map without raising textEdited.
+  void show_map(const QString& text);
+
  signals:
   void pasteRequested();
+  void textEdited();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  bool showing_ = false;
 };
 
 class ApplyMapWindow : public QWidget {
@@ -50,10 +60,24 @@ class ApplyMapWindow : public QWidget {
   // Reads the change map of the last run again and applies it anew.
   void refresh();
 
+  // The change map's fading threshold changed: the minimum of records follows
+  // it, so that a faded cell is also one whose change is not applied.
+  void follow_fade_threshold(int threshold);
+
+  // Whether the options were restored from an earlier start (then the
+  // minimum of records does not start at the fading threshold).
+  bool options_restored() const { return options_restored_; }
+
   // The map to apply, as bytes (a paste arrives as UTF-8).
   void set_source(std::string bytes);
+  // The user's edit in the paste area, applied as the map.
+  void take_edit();
   const std::string& source() const { return source_; }
   const veltaro::ApplyResult& result() const { return result_; }
+
+  // The status line of an applied map: the orientation when transposed, the
+  // points changed, and the count of those kept for each reason.
+  static QString summary(const veltaro::ApplyResult& result, int32_t min_records);
 
   // The commands of the buttons.
   void paste();
@@ -76,13 +100,23 @@ class ApplyMapWindow : public QWidget {
   QTableView* table(int kind) const { return tables_[kind]; }  // AppliedMapModel::Kind
   QPushButton* copy_button() const { return copy_; }
   QPushButton* save_button() const { return save_; }
+  QPushButton* close_button() const { return close_; }
+  QTimer* edit_timer() const { return edit_timer_; }
+  const QString& last_path() const { return last_path_; }
 
  private:
   veltaro::ApplyOptions options() const;
   void apply();
+  void restore_options();
+  void remember_options() const;
+  void remember_path(const QString& path);
+  // Shows the summary with a note after it (a copy or a save done).
+  void confirm(const QString& note);
+  void fit_columns();
 
   const veltaro::State& state_;
   std::string source_;
+  veltaro::ChangeGridResult grid_;  // the change map of the last run, read by refresh()
   veltaro::ApplyResult result_;
 
   PasteArea* paste_;
@@ -95,4 +129,9 @@ class ApplyMapWindow : public QWidget {
   QTableView* tables_[3];
   QPushButton* copy_;
   QPushButton* save_;
+  QPushButton* close_;
+  QTimer* edit_timer_;
+  QString last_path_;  // the last map opened or saved
+  bool options_restored_ = false;
+  bool crlf_ = false;  // the map's lines end in CR LF: an edit keeps them so
 };

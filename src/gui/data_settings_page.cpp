@@ -40,6 +40,16 @@ DataSettingsPage::DataSettingsPage(QWidget* parent) : QWidget(parent) {
     list->setAccessibleName(caption->text());
     caption->setBuddy(list);
   }
+  // What each list does, in a tuner's words.
+  const std::pair<QComboBox*, const char*> tips[] = {
+      {cs_giri, "Столбец журнала сканера с оборотами двигателя"},
+      {cs_benz, "Столбец журнала сканера со временем впрыска бензина"},
+      {cs_sft, "Столбец с краткосрочной коррекцией топливоподачи (STFT)"},
+      {cs_lft, "Столбец с долговременной коррекцией (LTFT); \"Отключено\" - без неё"},
+      {cs_charset, "Кодировка текста журнала: если заголовки столбцов нечитаемы, выберите другую"},
+      {cs_splitter, "Чем разделены поля в журнале сканера; \"Автоматически\" - определить по журналу"},
+  };
+  for (auto [list, tip] : tips) list->setToolTip(QString::fromUtf8(tip));
 }
 
 void DataSettingsPage::resizeEvent(QResizeEvent* event) {

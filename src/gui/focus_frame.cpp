@@ -8,12 +8,16 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption* op
                                   const QWidget* widget) const {
   QProxyStyle::drawControl(element, option, painter, widget);
   if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
-  // Two pixels of the highlight colour just inside the button's edge.
+  draw_focus_frame(painter, option->rect, option->palette);
+}
+
+void draw_focus_frame(QPainter* painter, const QRect& rect, const QPalette& palette) {
+  // Two pixels of the highlight colour just inside the control's edge.
   painter->save();
-  QPen pen(option->palette.color(QPalette::Highlight), 2);
+  QPen pen(palette.color(QPalette::Highlight), 2);
   painter->setPen(pen);
   painter->setBrush(Qt::NoBrush);
-  painter->drawRect(QRectF(option->rect).adjusted(2, 2, -2, -2));
+  painter->drawRect(QRectF(rect).adjusted(2, 2, -2, -2));
   painter->restore();
 }
 

@@ -13,3 +13,9 @@ class FocusFrameStyle : public QProxyStyle {
 
 // Puts FocusFrameStyle over the application's current style.
 void install_focus_frames();
+
+// The same frame drawn by a widget of its own (the change map's corner).
+class QPainter;
+class QPalette;
+class QRect;
+void draw_focus_frame(QPainter* painter, const QRect& rect, const QPalette& palette);

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -34,6 +35,7 @@
 #include "gui/coverage_window.h"
 #include "gui/output_menu.h"
 #include "gui/resources.h"
+#include "gui/recent_logs.h"
 #include "gui/settings_location.h"
 #include "gui/setup_page.h"
 #include "gui/speed_chart.h"
@@ -44,11 +46,21 @@ namespace {
 constexpr int kMinWidth = 800;
 constexpr int kMinHeight = 575;
 
-QWidget* map_page(const char* name, MapView* view) {
+// A map page: the table filling it, and for the petrol and gas maps a line
+// above it (hidden until a run of a method that leaves that map empty).
+QWidget* map_page(const char* name, MapView* view, const QString& empty_note = QString()) {
   auto* page = new QWidget();
   page->setObjectName(QString::fromLatin1(name));
   auto* fill = new QVBoxLayout(page);
   fill->setContentsMargins(0, 0, 0, 0);
+  fill->setSpacing(0);
+  if (!empty_note.isEmpty()) {
+    auto* note = new QLabel(empty_note);
+    note->setObjectName(QString::fromLatin1(name) + QStringLiteral("_empty"));
+    note->setContentsMargins(4, 2, 4, 2);
+    note->hide();
+    fill->addWidget(note);
+  }
   fill->addWidget(view);
   return page;
 }
@@ -82,17 +94,28 @@ MainWindow::MainWindow(veltaro::State& state, QWidget* parent)
   t_csetup = new DataSettingsPage();
   veltaro::MapTable* tables[3] = {&state_.fields.g_kor, &state_.fields.g_benz, &state_.fields.g_gaz};
   const char* table_names[3] = {"g_kor", "g_benz", "g_gaz"};
+  const QString captions[3] = {QStringLiteral("Карта изменений"), QStringLiteral("Карта бензина"),
+                               QStringLiteral("Карта газа")};
   for (int i = 0; i < 3; ++i) {
     models_[i] = new MapTableModel(*tables[i], i == 0, this);
     models_[i]->set_evidence(&state_, i, &fade_);  // model i shows veltaro::MapKind i
     maps_[i] = new MapView(models_[i]);
     maps_[i]->setObjectName(QString::fromLatin1(table_names[i]));
+    maps_[i]->setAccessibleName(captions[i]);
   }
   PageControl1->addTab(t_setup, QStringLiteral("Настройки"));
   PageControl1->addTab(t_csetup, QStringLiteral("Настройки данных"));
-  PageControl1->addTab(map_page("t_kmap", maps_[0]), QStringLiteral("Карта изменений"));
-  PageControl1->addTab(map_page("t_benzmap", maps_[1]), QStringLiteral("Карта бензина"));
-  PageControl1->addTab(map_page("t_gazmap", maps_[2]), QStringLiteral("Карта газа"));
+  PageControl1->addTab(map_page("t_kmap", maps_[0]), captions[0]);
+  PageControl1->addTab(
+      map_page("t_benzmap", maps_[1],
+               QStringLiteral("Выбранный метод расчёта карту бензина не заполняет: изменение - на странице \"Карта "
+                              "изменений\".")),
+      captions[1]);
+  PageControl1->addTab(
+      map_page("t_gazmap", maps_[2],
+               QStringLiteral("Выбранный метод расчёта карту газа не заполняет: изменение - на странице \"Карта "
+                              "изменений\".")),
+      captions[2]);
 
   logtext = new LogPane(this);
   // Tab reaches the change map's corner (its output menu) just before the cells.
@@ -142,6 +165,9 @@ void MainWindow::build_menus() {
   connect(exp_menu, &OutputMenu::coverageRequested, this, &MainWindow::show_coverage);
   connect(exp_menu, &OutputMenu::applyRequested, this, &MainWindow::show_apply_map);
   connect(exp_menu, &OutputMenu::fadeChanged, this, &MainWindow::refresh_views);
+  connect(exp_menu, &OutputMenu::fadeChanged, this, [this] {
+    if (apply_map_) apply_map_->follow_fade_threshold(fade_.threshold);
+  });
 }
 
 void MainWindow::bind_fields() {
@@ -175,7 +201,11 @@ void MainWindow::route_signals() {
   SetupPage& s = *t_setup;
   connect(s.go_button, &QPushButton::clicked, this, &MainWindow::go_buttonClick);
   connect(s.file_button, &QPushButton::clicked, this, &MainWindow::file_buttonClick);
+  new RecentLogs(s.file_button, [this](const QStringList& paths) { if (!running_) take_files(paths); }, this);
   connect(s.clear_button, &QPushButton::clicked, this, &MainWindow::clear_buttonClick);
+  // Edits keep their own Ctrl+Z (they take the key first); elsewhere it undoes "Очистить".
+  auto* undo = new QShortcut(QKeySequence::Undo, this);
+  connect(undo, &QShortcut::activated, this, &MainWindow::undo_clear);
   connect(s.files_list, &FileList::deletePressed, this, &MainWindow::flm_delClick);
   connect(s.files_list, &FileList::insertPressed, this, &MainWindow::file_buttonClick);
   connect(s.files_list, &FileList::menuRequested, this, [this](const QPoint& at) {
@@ -246,6 +276,9 @@ void MainWindow::show_apply_map() {
     // The window's questions and errors go through the dialogs of the main window.
     apply_map_->confirm_overwrite = [this](QWidget* parent) { return dialogs_.confirm_overwrite(parent); };
     apply_map_->error_box = [this](QWidget* parent, const QString& message) { dialogs_.error_box(parent, message); };
+    // Options kept from an earlier start stand; otherwise the minimum starts
+    // at the fading threshold.
+    if (!apply_map_->options_restored()) apply_map_->follow_fade_threshold(fade_.threshold);
   }
   apply_map_->refresh();
   apply_map_->show();
@@ -255,7 +288,29 @@ void MainWindow::show_apply_map() {
 
 void MainWindow::alg_selectChange() { call_core(veltaro::alg_selectChange); }
 
-void MainWindow::clear_buttonClick() { call_core(veltaro::clear_buttonClick); }
+void MainWindow::clear_buttonClick() {
+  before_clear_ = std::make_unique<veltaro::WorkingFields>(state_.fields);
+  call_core(veltaro::clear_buttonClick);
+}
+
+void MainWindow::undo_clear() {
+  if (!before_clear_ || running_) return;
+  veltaro::WorkingFields& f = state_.fields;
+  // Any file taken since the clearing ends the chance to undo it.
+  const bool untouched = f.files_list.items.empty() && f.file_gas == veltaro::FILE_GAS_NONE &&
+                         f.file_cont == veltaro::FILE_CONT_NONE;
+  if (untouched) {
+    const veltaro::WorkingFields& b = *before_clear_;
+    f.files_list = b.files_list;
+    f.file_gas = b.file_gas;
+    f.file_cont = b.file_cont;
+    f.ds_k_text = b.ds_k_text;
+    f.ds_b_text = b.ds_b_text;
+    f.ds_chart = b.ds_chart;
+    refresh_views();
+  }
+  before_clear_.reset();
+}
 
 void MainWindow::file_buttonClick() {
   if (running_) return;
@@ -263,6 +318,7 @@ void MainWindow::file_buttonClick() {
 }
 
 void MainWindow::take_files(const QStringList& paths) {
+  if (auto* recent = findChild<RecentLogs*>()) recent->add(paths);
   std::vector<std::string> chosen;
   // Native separators: on Windows the log names a file by the text after its last backslash.
   for (const QString& path : paths) chosen.push_back(QDir::toNativeSeparators(path).toStdString());
@@ -315,6 +371,12 @@ void MainWindow::go_buttonClick() {
   refresh_views();  // lock the controls before the first event is processed
   veltaro::go_buttonClick(state_);
   running_ = false;
+  // The trim methods fill only the change map: their empty petrol and gas
+  // pages say so instead of looking like a failed run.
+  const int method = state_.evidence.method;
+  const bool trims_only = !state_.calc_error && (method == veltaro::method_ecu || method == veltaro::method_two);
+  for (const char* note : {"t_benzmap_empty", "t_gazmap_empty"})
+    if (auto* label = findChild<QLabel*>(QString::fromLatin1(note))) label->setVisible(trims_only);
   refresh_views();
   if (coverage_ && coverage_->isVisible()) coverage_->refresh();
   if (apply_map_) apply_map_->refresh();

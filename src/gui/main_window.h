@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/working_fields.h"
 #include "gui/cell_fade.h"
 #include "gui/dialogs.h"
 #include "gui/window_port_qt.h"
@@ -72,6 +73,8 @@ class MainWindow : public QWidget {
   void go_buttonClick();
   void file_buttonClick();
   void clear_buttonClick();
+  // Ctrl+Z after "Очистить": the files, K, B and the speed curves come back.
+  void undo_clear();
   void flm_delClick();
   void take_files(const QStringList& paths);
   // Files from outside the dialog (dropped, or named on the command line):
@@ -130,6 +133,9 @@ class MainWindow : public QWidget {
   FillForm* fill_form_ = nullptr;
   bool started_ = false;
   bool running_ = false;
+  // The file list and slots as "Очистить" found them; Ctrl+Z puts them back
+  // while the list is still as the clearing left it.
+  std::unique_ptr<veltaro::WorkingFields> before_clear_;
   bool close_pending_ = false;
   std::string examined_;
 };

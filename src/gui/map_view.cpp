@@ -1,5 +1,7 @@
 #include "gui/map_view.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -14,8 +16,19 @@
 #include <algorithm>
 
 #include "gui/change_map_delegate.h"
+#include "gui/focus_frame.h"
 #include "gui/map_table_model.h"
 #include "output/cell_colour.h"
+
+namespace {
+
+int base_column_width(const QFont& font) {
+  return std::max(64, QFontMetrics(font).horizontalAdvance(QStringLiteral("-100,00")) + 16);
+}
+
+int base_row_height(const QFont& font) { return QFontMetrics(font).height() + 8; }
+
+}  // namespace
 
 MapView::MapView(MapTableModel* model, QWidget* parent)
     : QTableView(parent), model_(model), corner_(new CornerCell(this)) {
@@ -28,12 +41,11 @@ MapView::MapView(MapTableModel* model, QWidget* parent)
   setCornerButtonEnabled(false);
   setWordWrap(false);
   // Fixed section sizes: a 255 x 255 map is laid out without measuring texts.
-  const QFontMetrics metrics(font());
-  horizontalHeader()->setDefaultSectionSize(std::max(64, metrics.horizontalAdvance(QStringLiteral("-100,00")) + 16));
+  horizontalHeader()->setDefaultSectionSize(base_column_width(font()));
   horizontalHeader()->setMinimumSectionSize(24);
   horizontalHeader()->setHighlightSections(false);
-  verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
-  verticalHeader()->setMinimumSectionSize(metrics.height() + 2);
+  verticalHeader()->setDefaultSectionSize(base_row_height(font()));
+  verticalHeader()->setMinimumSectionSize(QFontMetrics(font()).height() + 2);
   verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
   verticalHeader()->setHighlightSections(false);
   if (model_->coloured()) setItemDelegate(new ChangeMapDelegate(this));
@@ -53,6 +65,27 @@ void MapView::refresh() {
   // The header column is at least as wide as the corner's text, unless the
   // window gives all three maps one width (the widest of theirs).
   if (!aligned_) apply_row_header_width(row_header_width_needed());
+  fit_cells();
+}
+
+void MapView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  fit_cells();
+}
+
+void MapView::fit_cells() {
+  const QWidget* top = window();
+  const int cols = model_->columnCount(), rows = model_->rowCount();
+  const int base_w = base_column_width(font()), base_h = base_row_height(font());
+  int w = base_w, h = base_h;
+  if (top && top->isWindow() && top != this) {
+    if (cols > 0 && top->width() > top->minimumWidth())
+      w = std::clamp(viewport()->width() / cols, base_w, 2 * base_w);
+    if (rows > 0 && top->height() > top->minimumHeight())
+      h = std::clamp(viewport()->height() / rows, base_h, 2 * base_h);
+  }
+  if (horizontalHeader()->defaultSectionSize() != w) horizontalHeader()->setDefaultSectionSize(w);
+  if (verticalHeader()->defaultSectionSize() != h) verticalHeader()->setDefaultSectionSize(h);
 }
 
 int MapView::row_header_width_needed() const {
@@ -152,7 +185,24 @@ void MapView::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
-CornerCell::CornerCell(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("corner")); }
+namespace {
+
+// Screen readers hear the corner as what it is: a button that opens a menu.
+QAccessibleInterface* corner_accessible(const QString& class_name, QObject* object) {
+  if (class_name != QLatin1String("CornerCell") || !object || !object->isWidgetType()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::ButtonMenu);
+}
+
+}  // namespace
+
+CornerCell::CornerCell(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("corner"));
+  static const bool installed = [] {
+    QAccessible::installFactory(corner_accessible);
+    return true;
+  }();
+  (void)installed;
+}
 
 void CornerCell::set_text(const QString& text) {
   text_ = text;
@@ -176,12 +226,8 @@ void CornerCell::paintEvent(QPaintEvent*) {
   option.position = QStyleOptionHeader::OnlyOneSection;
   option.orientation = Qt::Horizontal;
   style()->drawControl(QStyle::CE_Header, &option, &painter, this);
-  if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(2, 2, -2, -2);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-  }
+  // The buttons' own frame: some styles draw no focus rectangle at all.
+  if (hasFocus()) draw_focus_frame(&painter, rect(), palette());
 }
 
 void CornerCell::keyPressEvent(QKeyEvent* event) {

@@ -42,9 +42,13 @@ class MapView : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void updateGeometries() override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void apply_row_header_width(int width);
+  // Cells grow (up to twice their size) to fill a window larger than its
+  // smallest size; at the smallest they keep their own size.
+  void fit_cells();
 
   MapTableModel* model_;
   CornerCell* corner_;

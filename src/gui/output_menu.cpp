@@ -105,6 +105,8 @@ void OutputMenu::em_textClick() {
 
 void OutputMenu::print(bool colour) {
   QPrinter printer(QPrinter::HighResolution);
+  // The dialog opens with the colour mode of the command chosen.
+  printer.setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
   std::optional<PrinterCanvas> canvas;
   veltaro::print_map(state_, colour, [&]() -> veltaro::PrintCanvas* {
     if (!dialogs_.choose_printer(parentWidget(), printer)) return nullptr;

@@ -32,3 +32,8 @@ std::string settings_file_path() {
   return settings_file_path(writable, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 #endif
+
+QString window_settings_path() {
+  const QFileInfo settings(QString::fromStdString(settings_file_path()));
+  return settings.dir().filePath(QStringLiteral("veltaro.ini"));
+}

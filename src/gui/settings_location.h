@@ -14,3 +14,7 @@ std::string settings_file_path();
 // folder is created when it is chosen, so that saving at close can succeed;
 // without one (no home folder) the current folder is all there is.
 std::string settings_file_path(bool current_folder_writable, const QString& config_folder);
+
+// The window's own preferences (the apply window's last map and options): an
+// ini file beside the settings file, so that veltaro.bcfg keeps its format.
+QString window_settings_path();

@@ -117,6 +117,23 @@ bool read_number(std::string_view field, MapCell& cell) {
   return true;
 }
 
+AxisKind axis_kind(const std::vector<double>& points) {
+  // A speed axis may start at 0 rpm; its points run into the hundreds and thousands.
+  const auto speed = [](double v) { return v >= 0 && v <= 20000 && v == std::floor(v); };
+  const auto time = [](double v) { return v >= 0 && v <= 50; };
+  if (!points.empty() && points.back() >= 100 && std::all_of(points.begin(), points.end(), speed))
+    return AxisKind::speeds;
+  if (std::all_of(points.begin(), points.end(), time)) return AxisKind::times;
+  return AxisKind::neither;
+}
+
+CellPlace cell_place(const ControllerMap& map, size_t k) {
+  const size_t cols = map.speeds.size();
+  if (cols == 0) return {};
+  const int t = static_cast<int>(k / cols), s = static_cast<int>(k % cols);
+  return map.transposed ? CellPlace{s + 2, t + 2} : CellPlace{t + 2, s + 2};
+}
+
 ControllerMapResult parse_controller_map(std::string_view text) {
   ControllerMapResult out;
   ControllerMap& map = out.map;
@@ -128,6 +145,11 @@ ControllerMapResult parse_controller_map(std::string_view text) {
   }
   map.separator = lines[0].of(text).find('\t') != std::string_view::npos ? '\t' : ';';
 
+  // The points as the text has them: across line 1 and down field 1; which
+  // of them are speeds is settled once both are read.
+  std::vector<double> across, down;
+  std::vector<std::string> across_texts, down_texts;
+  std::vector<MapCell> cells;
   const std::vector<Span> head = split_fields(text, lines[0], map.separator);
   if (head.size() < 3) {
     out.failure = failure(ApplyError::too_few_speeds, 1, 0,
@@ -135,16 +157,16 @@ ControllerMapResult parse_controller_map(std::string_view text) {
     return out;
   }
   for (size_t k = 1; k < head.size(); ++k) {
-    double speed = 0;
+    double point = 0;
     const int field_no = static_cast<int>(k) + 1;
-    if (!read_point(text, head[k], 1, field_no, speed, map.speed_texts, out.failure)) return out;
-    if (!map.speeds.empty() && !(speed > map.speeds.back())) {
+    if (!read_point(text, head[k], 1, field_no, point, across_texts, out.failure)) return out;
+    if (!across.empty() && !(point > across.back())) {
       out.failure = failure(ApplyError::speeds_not_increasing, 1, field_no,
                             std::string(kMapPrefix) + "точки оборотов не возрастают (поле " +
                                 std::to_string(field_no) + " первой строки).");
       return out;
     }
-    map.speeds.push_back(speed);
+    across.push_back(point);
   }
   if (lines.size() < 3) {
     out.failure = failure(ApplyError::too_few_times, 0, 0,
@@ -152,6 +174,7 @@ ControllerMapResult parse_controller_map(std::string_view text) {
     return out;
   }
 
+  cells.reserve((lines.size() - 1) * across.size());
   for (size_t l = 1; l < lines.size(); ++l) {
     const int line_no = static_cast<int>(l) + 1;
     const std::vector<Span> fields = split_fields(text, lines[l], map.separator);
@@ -162,22 +185,55 @@ ControllerMapResult parse_controller_map(std::string_view text) {
                                 std::to_string(head.size()) + ".");
       return out;
     }
-    double time = 0;
-    if (!read_point(text, fields[0], line_no, 1, time, map.time_texts, out.failure)) return out;
-    if (!map.times.empty() && !(time > map.times.back())) {
+    double point = 0;
+    if (!read_point(text, fields[0], line_no, 1, point, down_texts, out.failure)) return out;
+    if (!down.empty() && !(point > down.back())) {
       out.failure = failure(ApplyError::times_not_increasing, line_no, 1,
                             std::string(kMapPrefix) + "точки времени впрыска не возрастают (строка " +
                                 std::to_string(line_no) + ").");
       return out;
     }
-    map.times.push_back(time);
+    down.push_back(point);
     for (size_t k = 1; k < fields.size(); ++k) {
       MapCell cell;
       read_number(fields[k].of(text), cell);
       cell.offset += fields[k].begin;
-      map.cells.push_back(cell);
+      cells.push_back(cell);
     }
   }
+
+  const AxisKind across_kind = axis_kind(across), down_kind = axis_kind(down);
+  if (across_kind == AxisKind::speeds && down_kind == AxisKind::times) {
+    map.speeds = std::move(across);
+    map.times = std::move(down);
+    map.speed_texts = std::move(across_texts);
+    map.time_texts = std::move(down_texts);
+    map.cells = std::move(cells);
+    return out;
+  }
+  if (across_kind == AxisKind::times && down_kind == AxisKind::speeds) {
+    map.transposed = true;
+    map.speeds = std::move(down);
+    map.times = std::move(across);
+    map.speed_texts = std::move(down_texts);
+    map.time_texts = std::move(across_texts);
+    const size_t nt = map.times.size(), ns = map.speeds.size();
+    map.cells.resize(cells.size());
+    for (size_t s = 0; s < ns; ++s)
+      for (size_t t = 0; t < nt; ++t) map.cells[t * ns + s] = cells[s * nt + t];
+    return out;
+  }
+  const auto describe = [](AxisKind kind, const std::vector<std::string>& texts) {
+    if (kind == AxisKind::speeds) return std::string("обороты");
+    if (kind == AxisKind::times) return std::string("время впрыска");
+    return "точки от " + texts.front() + " до " + texts.back() + " - ни обороты, ни время впрыска";
+  };
+  out.failure = failure(ApplyError::axes_unknown, 0, 0,
+                        std::string(kMapPrefix) + "не понять, где обороты, а где время впрыска: в первой строке " +
+                            describe(across_kind, across_texts) + ", в первом поле строк " +
+                            describe(down_kind, down_texts) +
+                            ". Нужны обороты (целые числа до 20000, последняя точка от 100) по одной оси и время "
+                            "впрыска (от 0 до 50 мс) по другой.");
   return out;
 }
 
@@ -203,6 +259,12 @@ ChangeGridResult change_grid(const State& state) {
                           "Точки осей расчёта не возрастают строго: перенести изменение нельзя.");
     return out;
   }
+  // The windows of the first and last points: a record that far out still
+  // counted into the edge cells, so a controller point may take their change.
+  g.time_below = axis.vpr_delta_minus;
+  g.time_above = axis.vpr_delta_plus;
+  g.speed_below = axis.ob_delta_minus;
+  g.speed_above = axis.ob_delta_plus;
   const bool averages = ev.method == method_avg_vpr || ev.method == method_avg_map;
   const CountTable& counts = averages ? ev.n_gaz : ev.n_kor;
   for (int i = 0; i < rows; ++i)
@@ -217,6 +279,15 @@ ChangeGridResult change_grid(const State& state) {
 PointChange interpolate_change(const ChangeGrid& grid, double time, double speed, int32_t min_records) {
   PointChange out;
   if (grid.times.empty() || grid.speeds.empty()) return out;
+  // The axis points are floats as the run keeps them: a hair of slack so that
+  // a point written exactly on a window's edge counts as inside.
+  constexpr double slack = 1e-6;
+  if (time < grid.times.front() - grid.time_below - slack || time > grid.times.back() + grid.time_above + slack ||
+      speed < grid.speeds.front() - grid.speed_below - slack ||
+      speed > grid.speeds.back() + grid.speed_above + slack) {
+    out.status = PointStatus::outside;
+    return out;
+  }
   double a = 0, b = 0;
   const size_t i = bracket(grid.times, time, a);
   const size_t j = bracket(grid.speeds, speed, b);
@@ -226,6 +297,7 @@ PointChange interpolate_change(const ChangeGrid& grid, double time, double speed
   const size_t c[4] = {j, j, j + 1, j + 1};
   double sum_w = 0, sum_wv = 0;
   bool too_few = false;
+  int used = 0;
   for (int k = 0; k < 4; ++k) {
     if (!(w[k] > 0)) continue;  // also the far neighbour past an end
     const size_t cell = r[k] * cols + c[k];
@@ -237,12 +309,17 @@ PointChange interpolate_change(const ChangeGrid& grid, double time, double speed
     }
     sum_w += w[k];
     sum_wv += w[k] * v;
+    out.cells[used] = cell;
+    out.weights[used] = w[k];
+    ++used;
   }
   if (sum_w > 0) {
     out.status = PointStatus::changed;
     out.change = sum_wv / sum_w;
+    for (int k = 0; k < used; ++k) out.weights[k] /= sum_w;
   } else {
     out.status = too_few ? PointStatus::few_records : PointStatus::no_value;
+    for (double& w_k : out.weights) w_k = 0;
   }
   return out;
 }
@@ -268,26 +345,38 @@ ApplyResult apply_change_map(std::string_view text, const ChangeGrid& grid, cons
   }
   out.map = std::move(parsed.map);
   const ControllerMap& map = out.map;
-  const size_t cols = map.speeds.size();
+  const size_t cols = map.speeds.size(), rows = map.times.size();
   out.points.resize(map.cells.size());
+  out.text.reserve(text.size() + text.size() / 8);
+  ApplyCounts& counts = out.counts;
+  counts.total = static_cast<int>(map.cells.size());
   size_t copied = 0;  // text up to here is in out.text
-  for (size_t k = 0; k < map.cells.size(); ++k) {
+  // In the order of the text, so that it is copied in one pass; k is the
+  // cell in the usual order.
+  for (size_t q = 0; q < map.cells.size(); ++q) {
+    const size_t k = map.transposed ? (q % rows) * cols + q / rows : q;
     const MapCell& cell = map.cells[k];
     AppliedPoint& p = out.points[k];
     p.old_text = std::string(text.substr(cell.offset, cell.length));
     p.new_text = p.old_text;
     if (!cell.number) {
       p.status = PointStatus::not_number;
+      ++counts.by_status[static_cast<int>(p.status)];
+      counts.not_numbers.push_back(k);
       continue;
     }
     const PointChange change = interpolate_change(grid, map.times[k / cols], map.speeds[k % cols], options.min_records);
     p.status = change.status;
+    ++counts.by_status[static_cast<int>(p.status)];
+    std::copy(std::begin(change.cells), std::end(change.cells), std::begin(p.cells));
+    std::copy(std::begin(change.weights), std::end(change.weights), std::begin(p.weights));
     if (change.status != PointStatus::changed) continue;
     p.change = change.change;
     p.applied = options.fraction * change.change;
     if (options.limit && std::fabs(p.applied) > *options.limit) {
       p.applied = std::clamp(p.applied, -*options.limit, *options.limit);
       p.limited = true;
+      ++counts.limited;
     }
     // A zero change writes nothing new: the old text stays as it was written.
     if (p.applied != 0) p.new_text = format_fixed(cell.value * (1 + p.applied / 100), cell.decimals, cell.mark ? cell.mark : ',');
@@ -298,5 +387,49 @@ ApplyResult apply_change_map(std::string_view text, const ChangeGrid& grid, cons
   out.text.append(text.substr(copied));
   return out;
 }
+
+std::string_view unchanged_reason(PointStatus status) {
+  switch (status) {
+    case PointStatus::changed:
+      return {};
+    case PointStatus::no_value:
+      return "нет значений вокруг";
+    case PointStatus::few_records:
+      return "мало записей";
+    case PointStatus::not_number:
+      return "не число";
+    case PointStatus::outside:
+      return "вне сетки расчёта";
+  }
+  return {};
+}
+
+std::vector<UnchangedCount> unchanged_counts(const ApplyResult& result, int32_t min_records) {
+  std::vector<UnchangedCount> out;
+  for (int k = 1; k < kPointStatusCount; ++k) {
+    const int count = result.counts.by_status[k];
+    if (count == 0) continue;
+    const auto status = static_cast<PointStatus>(k);
+    std::string reason(unchanged_reason(status));
+    if (status == PointStatus::few_records) reason += " (меньше " + std::to_string(min_records) + ")";
+    if (status == PointStatus::not_number) {
+      constexpr size_t named = 3;
+      reason += " (";
+      const std::vector<size_t>& cells = result.counts.not_numbers;
+      for (size_t n = 0; n < cells.size() && n < named; ++n) {
+        const CellPlace at = cell_place(result.map, cells[n]);
+        if (n > 0) reason += "; ";
+        reason += "строка " + std::to_string(at.line) + ", поле " + std::to_string(at.field);
+      }
+      if (cells.size() > named) reason += " и ещё " + std::to_string(cells.size() - named);
+      reason += ")";
+    }
+    out.push_back({status, std::move(reason), count});
+  }
+  return out;
+}
+
+const std::string_view kTransposedNote =
+    "Карта прочитана повёрнутой: обороты в первом поле строк, время впрыска в первой строке; записана в том же виде.";
 
 }  // namespace veltaro

@@ -2,8 +2,9 @@
 // The change map applied to the gas controller's own map. The user pastes the
 // map as the controller's software copies it (a corner field and the speed
 // points on line 1, then a line per injection-time point with its
-// coefficients); every coefficient gets the change interpolated at its point
-// and is written back with the decimals and decimal mark it had. Everything
+// coefficients; some software shows it the other way round, which the values
+// of the points tell apart); every coefficient gets the change interpolated at
+// its point and is written back with the decimals and decimal mark it had. Everything
 // else of the pasted text (header fields, separators, line ends, points
 // without a change) is copied byte for byte, so the result pastes back into
 // the controller's software as it came.
@@ -31,6 +32,7 @@ enum class ApplyError : uint8_t {
   no_run,                 // no completed run: no change map to apply
   axis_not_increasing,    // the run's own axis has equal neighbours
   bad_options,            // fraction, limit or minimum out of range
+  axes_unknown,           // the points fit neither speeds by times nor times by speeds
 };
 
 struct ApplyFailure {
@@ -49,15 +51,23 @@ struct ChangeGrid {
   std::vector<double> change;
   // The records behind each cell; empty when unknown (no minimum applies then).
   std::vector<int32_t> records;
+  // How far beyond the first and the last point a controller point still
+  // takes the edge's change: the run's tolerance windows. Farther out the
+  // point keeps its old value. Unbounded unless set.
+  static constexpr double kUnbounded = 1e300;
+  double time_below = kUnbounded, time_above = kUnbounded;
+  double speed_below = kUnbounded, speed_above = kUnbounded;
 };
 
 struct ApplyOptions {
   double fraction = 1;           // share of the change applied, (0, 1]
   std::optional<double> limit;   // the applied change kept within +-limit percent, >= 0
-  int32_t min_records = 0;       // cells on fewer records drop out; 0: no minimum
+  // Cells on fewer records drop out; 0: no minimum. 3 is the change map's own
+  // fading threshold: a change on one or two records is mostly noise.
+  int32_t min_records = 3;
 };
 
-// Reads g_kor, state.axis and state.evidence: the method and the record counts
+// Reads g_kor, state.axis (points and tolerance windows) and state.evidence: the method and the record counts
 // of the last completed run (n_gaz for the average methods, n_kor for the trim
 // methods); writes nothing of the State. Fails with no_run before a completed
 // run and with axis_not_increasing when two injection-time points are equal.
@@ -80,11 +90,21 @@ struct MapCell {
 
 struct ControllerMap {
   char separator = ';';
-  std::vector<double> speeds;  // line 1, fields 2..
-  std::vector<double> times;   // field 1 of the further lines
+  // Speeds on line 1 and injection times down field 1 as usual; transposed:
+  // the times on line 1 and the speeds down field 1. Everything below is in
+  // the usual order whichever way the text has it.
+  bool transposed = false;
+  std::vector<double> speeds;
+  std::vector<double> times;
   std::vector<std::string> speed_texts, time_texts;  // the points as written, blanks around them left out
   std::vector<MapCell> cells;  // coefficients, [time * speeds.size() + speed]
 };
+
+// The 1-based line and field of cell k (an index into map.cells) in the text.
+struct CellPlace {
+  int line = 0, field = 0;
+};
+CellPlace cell_place(const ControllerMap& map, size_t k);
 
 struct ControllerMapResult {
   ControllerMap map;
@@ -96,8 +116,16 @@ struct ControllerMapResult {
 // and at most one ',' or '.', at least one digit. Its value is text_to_float's.
 bool read_number(std::string_view field, MapCell& cell);
 
+// Which axis a list of points looks like (increasing, as parsed): engine
+// speeds are whole numbers up to 20000 rpm, the last of them 100 or more;
+// injection times lie between 0 and 50 ms.
+enum class AxisKind : uint8_t { speeds, times, neither };
+AxisKind axis_kind(const std::vector<double>& points);
+
 // Splits the pasted text: lines end in LF or CR LF, empty lines at the end are
 // left out; fields are split by TAB when line 1 holds a TAB, else by ';'.
+// Line 1 holding times and field 1 speeds reads the map transposed; points
+// that fit neither way fail with axes_unknown, saying what each axis looks like.
 ControllerMapResult parse_controller_map(std::string_view text);
 
 enum class PointStatus : uint8_t {
@@ -105,14 +133,25 @@ enum class PointStatus : uint8_t {
   no_value,     // no cell around the point has a value: kept as it was
   few_records,  // the cells with values stand on fewer records than the minimum: kept
   not_number,   // the coefficient's own text is not a number: kept
+  outside,      // beyond the grid's edge by more than the tolerance window: kept
 };
+constexpr int kPointStatusCount = 5;
 
-// The change at (time, speed): clamped into the grid, bilinear between the
-// four cells around it, cells without a value (or below the minimum of
+// Why a point kept its text, in words the window and veltaro-cli show
+// ("вне сетки расчёта" for outside); empty for changed.
+std::string_view unchanged_reason(PointStatus status);
+
+// The change at (time, speed): outside when beyond the grid by more than its
+// tolerance windows; else clamped into the grid, bilinear between the four
+// cells around it, cells without a value (or below the minimum of
 // records) left out and the other weights scaled up to a sum of 1.
 struct PointChange {
   PointStatus status = PointStatus::no_value;
   double change = 0;  // percent, before the fraction and the limit
+  // The grid cells that took part ([row * speeds.size() + col]) and their
+  // weights scaled to a sum of 1; unused entries have weight 0.
+  size_t cells[4] = {};
+  double weights[4] = {};
 };
 PointChange interpolate_change(const ChangeGrid& grid, double time, double speed, int32_t min_records);
 
@@ -122,11 +161,23 @@ struct AppliedPoint {
   double applied = 0;  // after the fraction and the limit, percent
   bool limited = false;  // the limit cut the change
   std::string old_text, new_text;
+  size_t cells[4] = {};  // as PointChange
+  double weights[4] = {};
+};
+
+// What happened to the points: how many kept their text for each reason.
+struct ApplyCounts {
+  int total = 0;
+  int by_status[kPointStatusCount] = {};  // indexed by PointStatus; [changed] got the change
+  int limited = 0;                       // changed, but the limit cut the change
+  std::vector<size_t> not_numbers;       // the cells that are not a number, in text order
+  int unchanged() const { return total - by_status[0]; }
 };
 
 struct ApplyResult {
   ControllerMap map;
   std::vector<AppliedPoint> points;  // as map.cells
+  ApplyCounts counts;
   std::string text;                  // the new map in the pasted layout
   ApplyFailure failure;
   bool ok() const { return failure.type == ApplyError::none; }
@@ -134,5 +185,19 @@ struct ApplyResult {
 
 // The whole calculation on a pasted map. Nothing of `text` is kept.
 ApplyResult apply_change_map(std::string_view text, const ChangeGrid& grid, const ApplyOptions& options);
+
+// The points left unchanged, one entry per reason with a count above 0, in
+// the order of PointStatus. The reason as unchanged_reason words it, the
+// minimum of records added to few_records ("мало записей (меньше 3)") and the
+// first cells that are not a number named by line and field.
+struct UnchangedCount {
+  PointStatus status;
+  std::string reason;
+  int count;
+};
+std::vector<UnchangedCount> unchanged_counts(const ApplyResult& result, int32_t min_records);
+
+// The note that a map was read transposed, one line.
+extern const std::string_view kTransposedNote;
 
 }  // namespace veltaro

@@ -50,9 +50,9 @@ TEST(CliApply, WritesTheNewMapAfterTheLog) {
   test::TempDir dir;
   const std::string map = dir.write("карта.csv", kMap);
   const CliRun plain = cli(with_run({}), dir);
-  const CliRun r = cli(with_run({"--apply-to", map}), dir);
+  const CliRun r = cli(with_run({"--apply-to", map, "--apply-min-records", "0"}), dir);
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(r.err.empty()) << r.err;
+  EXPECT_EQ(r.err, "Точек без изменения, нет значений вокруг: 10\n");
   ASSERT_GE(r.out.size(), kApplied.size());
   EXPECT_EQ(r.out.substr(r.out.size() - kApplied.size()), kApplied);
   // The log before it is the run's own (its clock lines aside).
@@ -68,7 +68,7 @@ TEST(CliApply, FractionLimitAndMinimumIntoAFile) {
   // The decimal separator of the run plays no part: each cell keeps its own mark.
   std::vector<std::string> args = {"--decimal-separator", ".", "--method", "0", "--apply-to", map,
                                    "--apply-out", out, "--apply-fraction", "0,5", "--apply-limit", "5",
-                                   kRun + "trip_a.csv", kRun + "trip_b.txt"};
+                                   "--apply-min-records", "0", kRun + "trip_a.csv", kRun + "trip_b.txt"};
   CliRun r = cli(args, dir);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.find("мс\\об"), std::string::npos) << "the map goes to the file only";
@@ -91,6 +91,47 @@ TEST(CliApply, FractionLimitAndMinimumIntoAFile) {
             "4,0;2,000;2,000;2,000;2,000\r\n");
 }
 
+TEST(CliApply, ByDefaultCellsOnFewerThanThreeRecordsDropOut) {
+  // Both changes stand on 1 and 2 records: nothing changes, and standard
+  // error says why for every point.
+  test::TempDir dir;
+  const std::string map = dir.write("карта.csv", kMap);
+  const std::string out = dir.file("новая.csv");
+  const CliRun r = cli(with_run({"--apply-to", map, "--apply-out", out}), dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(test::read_file(out), kMap);
+  EXPECT_EQ(r.err,
+            "Точек без изменения, нет значений вокруг: 10\n"
+            "Точек без изменения, мало записей (меньше 3): 6\n");
+}
+
+TEST(CliApply, ATransposedMapWithPointsOutsideAndNoNumber) {
+  // Speeds down field 1, injection times across; 6000 rpm lies past the last
+  // window (4500 + 100); "x" stays.
+  test::TempDir dir;
+  const std::string map = dir.write("повёрнутая.csv",
+                                    "об\\мс;2,5;2,75;3,0;4,0\r\n"
+                                    "1000;1,00;1,00;1,20;2,000\r\n"
+                                    "1250;1,00;x;1,20;2,000\r\n"
+                                    "2000;1,00;1,00;1,20;2,000\r\n"
+                                    "6000;1,00;1,00;1,20;2,000\r\n");
+  const std::string out = dir.file("новая.csv");
+  const CliRun r = cli(with_run({"--apply-to", map, "--apply-out", out, "--apply-min-records", "0"}), dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(test::read_file(out),
+            "об\\мс;2,5;2,75;3,0;4,0\r\n"
+            "1000;1,10;1,10;1,20;2,000\r\n"
+            "1250;1,10;x;1,20;2,000\r\n"
+            "2000;1,00;1,00;1,20;2,250\r\n"
+            "6000;1,00;1,00;1,20;2,000\r\n");
+  EXPECT_EQ(r.err,
+            "Карта прочитана повёрнутой: обороты в первом поле строк, время впрыска в первой строке; записана в том "
+            "же виде.\n"
+            "Точек без изменения, нет значений вокруг: 7\n"
+            "Точек без изменения, не число (строка 3, поле 3): 1\n"
+            "Точек без изменения, вне сетки расчёта: 4\n");
+}
+
 TEST(CliApply, AMapItCannotUseWritesNothingAndExitsWithOne) {
   test::TempDir dir;
   const std::string bad = dir.write("короткая.csv", "x;1000;2000\n2;1;1\n3;1\n");
@@ -100,6 +141,13 @@ TEST(CliApply, AMapItCannotUseWritesNothingAndExitsWithOne) {
   EXPECT_NE(r.err.find("Карта контроллера: в строке 3 полей 2, а в первой строке 3."), std::string::npos) << r.err;
   EXPECT_FALSE(std::filesystem::exists(out));
   EXPECT_NE(r.out.find("Завершение: "), std::string::npos) << "the run itself completed";
+
+  // Axes that fit neither way round.
+  const std::string speeds_twice = dir.write("обороты дважды.csv", "x;1000;2000\n1000;1;1\n2000;1;1\n");
+  r = cli(with_run({"--apply-to", speeds_twice, "--apply-out", out}), dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("не понять, где обороты, а где время впрыска"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(out));
 
   r = cli(with_run({"--apply-to", dir.file("нет такой.csv")}), dir);
   EXPECT_EQ(r.status, 1);

@@ -1,9 +1,13 @@
 // Screen readers: every edit and pick list of the windows is named, the
 // tolerance edits by quantity and side.
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "gui/apply_map_window.h"
+#include "gui/map_view.h"
+#include "gui/output_menu.h"
 #include "gui_fixture.h"
 
 namespace veltaro::test {
@@ -57,6 +61,64 @@ TEST_F(GuiTest, EveryEditAndPickListHasAnAccessibleName) {
   }
   for (QWidget* control : controls)
     EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+}
+
+// The name a screen reader gets for a control: its own, or the label it is
+// bound to (a pick list's name on Linux is its chosen item).
+QString spoken_name(QWidget* control) {
+  if (!control->accessibleName().isEmpty()) return control->accessibleName();
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+  if (!face) return {};
+  if (!qobject_cast<QComboBox*>(control) && !face->text(QAccessible::Name).isEmpty()) return face->text(QAccessible::Name);
+  for (const auto& [other, relation] : face->relations(QAccessible::Label))
+    if (!other->text(QAccessible::Name).isEmpty()) return other->text(QAccessible::Name);
+  return {};
+}
+
+TEST_F(GuiTest, EveryFocusableControlOfBothWindowsHasAName) {
+  GuiTest::run_method0();
+  main().output_menu()->em_apply->trigger();
+  ApplyMapWindow* apply = main().apply_map_window();
+  ASSERT_NE(apply, nullptr);
+  QApplication::processEvents();
+  for (QWidget* root : {static_cast<QWidget*>(&main()), static_cast<QWidget*>(apply)}) {
+    for (QWidget* control : root->findChildren<QWidget*>()) {
+      if (control->focusPolicy() == Qt::NoFocus || control->focusProxy()) continue;
+      if (qobject_cast<QComboBox*>(control->parentWidget())) continue;  // a pick list's own parts
+      if (control->window() != root) continue;  // menus and other windows
+      EXPECT_FALSE(spoken_name(control).isEmpty())
+          << control->metaObject()->className() << " " << control->objectName().toStdString();
+    }
+  }
+}
+
+TEST_F(GuiTest, EveryControlOfTheSettingsPagesSaysWhatItDoes) {
+  start();
+  for (const char* page : {"t_setup", "t_csetup"}) {
+    QWidget* root = find<QWidget>(page);
+    ASSERT_NE(root, nullptr) << page;
+    for (QWidget* control : root->findChildren<QWidget*>()) {
+      if (control->focusPolicy() == Qt::NoFocus || control->focusProxy()) continue;
+      if (qobject_cast<QComboBox*>(control->parentWidget())) continue;
+      // The viewport of a list or edit: its owner carries the tooltip.
+      QWidget* owner = control;
+      while (owner && owner->toolTip().isEmpty() && owner->parentWidget() != root &&
+             owner->parentWidget() && owner->parentWidget()->objectName() != "alg_makros_group")
+        owner = owner->parentWidget();
+      EXPECT_FALSE(owner->toolTip().isEmpty()) << page << ": " << control->metaObject()->className() << " "
+                                               << control->objectName().toStdString();
+    }
+  }
+}
+
+TEST_F(GuiTest, TheMenuCornerIsAButtonThatOpensAMenu) {
+  start();
+  QWidget* corner = main().map_view(0)->corner();
+  EXPECT_EQ(corner->accessibleName(), "Меню вывода карты изменений");
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(corner);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->role(), QAccessible::ButtonMenu);
+  EXPECT_EQ(face->text(QAccessible::Name), "Меню вывода карты изменений");
 }
 
 }  // namespace

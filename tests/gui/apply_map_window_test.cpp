@@ -11,6 +11,8 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,12 @@ class ApplyMapTest : public GuiTest {
     if (w) QApplication::processEvents();
     return w;
   }
+  // The fixture's changes stand on 1 and 2 records: below the default minimum.
+  ApplyMapWindow* open_window_all_cells() {
+    ApplyMapWindow* w = open_window();
+    if (w) w->min_records()->setValue(0);
+    return w;
+  }
   void paste(ApplyMapWindow* w, const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     w->paste_area()->setFocus();
@@ -77,7 +85,7 @@ TEST_F(ApplyMapTest, TheMenuItemFollowsTheOthersAndWaitsForACompletedRun) {
 
 TEST_F(ApplyMapTest, PasteApplyCopyGivesWhatTheCommandLineWrites) {
   GuiTest::run_method0();
-  ApplyMapWindow* w = open_window();
+  ApplyMapWindow* w = open_window_all_cells();
   ASSERT_NE(w, nullptr);
   paste(w, kMap);
   EXPECT_EQ(w->source(), kMap) << "the paste keeps its CR LF line ends";
@@ -100,7 +108,7 @@ TEST_F(ApplyMapTest, PasteApplyCopyGivesWhatTheCommandLineWrites) {
   dir.write("карта.txt", kMap);
   std::string cmd = quoted(VELTARO_CLI) + " --decimal-separator " + quoted(std::string(1, state->decimal_separator)) +
                     " --method 0 --apply-to " + quoted(map_path) + " --apply-out " + quoted(out_path) +
-                    " --apply-fraction 0.5 --apply-limit 20";
+                    " --apply-fraction 0.5 --apply-limit 20 --apply-min-records 0";
   for (const char* log : {"run/trip_a.csv", "run/trip_b.txt", "gui/gas_half_richer.csv"})
     cmd += " " + quoted(fixture(log));
   cmd += " >/dev/null 2>&1";
@@ -110,7 +118,7 @@ TEST_F(ApplyMapTest, PasteApplyCopyGivesWhatTheCommandLineWrites) {
 
 TEST_F(ApplyMapTest, TablesShowOldNewAndTheChangeWithReasons) {
   GuiTest::run_method0();
-  ApplyMapWindow* w = open_window();
+  ApplyMapWindow* w = open_window_all_cells();
   ASSERT_NE(w, nullptr);
   paste(w, kMap);
   QAbstractItemModel* change = w->table(AppliedMapModel::change_map)->model();
@@ -128,14 +136,51 @@ TEST_F(ApplyMapTest, TablesShowOldNewAndTheChangeWithReasons) {
   EXPECT_EQ(at(w, AppliedMapModel::new_map, 0, 0).data().toString(), "1,00");
   EXPECT_TRUE(at(w, AppliedMapModel::new_map, 0, 0).data(Qt::ForegroundRole).isValid());
   EXPECT_TRUE(at(w, AppliedMapModel::new_map, 0, 0).data(Qt::ToolTipRole).toString().startsWith("Без изменения"));
-  EXPECT_EQ(w->status()->text(), "Изменено точек: 3 из 9. Без изменения: 6 (почему - в подсказке ячейки).");
+  EXPECT_EQ(w->status()->text(), "Изменено точек: 3 из 9. Без изменения: нет значений вокруг - 6.");
+  // The tooltip of a changed point names the change-map cell it came from.
+  QString came_from = "Изменение +50#00 %\nИз ячеек карты изменений:\n  2#00 мс × 3000 об/мин: +50#00 %, вес 1#00";
+  came_from.replace('#', QChar(state->decimal_separator));
+  EXPECT_EQ(at(w, AppliedMapModel::change_map, 0, 2).data(Qt::ToolTipRole).toString(), came_from);
 
   // A minimum of 2 records leaves only the +10 standing on 2 gas records.
   w->min_records()->setValue(2);
-  EXPECT_EQ(w->status()->text(), "Изменено точек: 1 из 9. Без изменения: 8 (почему - в подсказке ячейки).");
+  EXPECT_EQ(w->status()->text(),
+            "Изменено точек: 1 из 9. Без изменения: нет значений вокруг - 6, мало записей (меньше 2) - 2.");
   EXPECT_EQ(at(w, AppliedMapModel::new_map, 0, 2).data().toString(), "1,00");
   EXPECT_EQ(at(w, AppliedMapModel::change_map, 0, 2).data(Qt::ToolTipRole).toString(),
             "Без изменения: значения вокруг этой точки стоят меньше чем на 2 записях");
+}
+
+TEST_F(ApplyMapTest, TheMinimumStartsAtTheFadingThresholdAndFollowsIt) {
+  GuiTest::run_method0();
+  ApplyMapWindow* w = open_window();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->min_records()->value(), 3);
+  paste(w, kMap);
+  EXPECT_EQ(w->status()->text(),
+            "Изменено точек: 0 из 9. Без изменения: нет значений вокруг - 6, мало записей (меньше 3) - 3.");
+  main().cell_fade().threshold = 2;
+  emit main().output_menu()->fadeChanged();
+  EXPECT_EQ(w->min_records()->value(), 2);
+  EXPECT_EQ(w->result().counts.by_status[0], 1);
+}
+
+TEST_F(ApplyMapTest, ATransposedMapSaysSoAndKeepsItsOrientation) {
+  GuiTest::run_method0();
+  ApplyMapWindow* w = open_window_all_cells();
+  ASSERT_NE(w, nullptr);
+  paste(w,
+        "об\\мс\t2,0\t2,5\t4,0\r\n"
+        "1000\t1,00\t1,00\t1,50\r\n"
+        "2000\t1,00\t1,00\t1,50\r\n"
+        "3000\t1,00\t1,00\t1,50\r\n");
+  ASSERT_TRUE(w->result().ok()) << w->result().failure.message;
+  EXPECT_TRUE(w->status()->text().startsWith("Карта прочитана повёрнутой")) << w->status()->text().toStdString();
+  EXPECT_EQ(w->result().text,
+            "об\\мс\t2,0\t2,5\t4,0\r\n"
+            "1000\t1,00\t1,10\t1,50\r\n"
+            "2000\t1,00\t1,00\t1,69\r\n"
+            "3000\t1,50\t1,00\t1,50\r\n");
 }
 
 TEST_F(ApplyMapTest, AMapItCannotUseIsRefusedWithItsMessage) {
@@ -151,7 +196,7 @@ TEST_F(ApplyMapTest, AMapItCannotUseIsRefusedWithItsMessage) {
 
 TEST_F(ApplyMapTest, OpensAndSavesFilesByteForByte) {
   GuiTest::run_method0();
-  ApplyMapWindow* w = open_window();
+  ApplyMapWindow* w = open_window_all_cells();
   ASSERT_NE(w, nullptr);
   // Not UTF-8: a corner field in Windows-1251 ("мс") stays as it was in the file.
   const std::string cp1251 = std::string("\xEC\xF1") + kMap.substr(kMap.find('\t'));
@@ -182,6 +227,88 @@ TEST_F(ApplyMapTest, OpensAndSavesFilesByteForByte) {
   w->findChild<QPushButton*>("apply_open")->click();
   ASSERT_EQ(errors.size(), 1);
   EXPECT_TRUE(errors[0].startsWith("Не удалось прочитать файл ")) << errors[0].toStdString();
+}
+
+TEST_F(ApplyMapTest, EscapeAndTheCloseButtonCloseTheWindow) {
+  GuiTest::run_method0();
+  ApplyMapWindow* w = open_window();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->close_button()->text(), "Закрыть");
+  w->close_button()->click();
+  EXPECT_FALSE(w->isVisible());
+  w = open_window();
+  ASSERT_TRUE(w->isVisible());
+  w->activateWindow();
+  QTest::keyClick(w->min_records(), Qt::Key_Escape);
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(ApplyMapTest, AnEditInPlaceIsAppliedAfterAPauseWithItsLineEnds) {
+  GuiTest::run_method0();
+  ApplyMapWindow* w = open_window_all_cells();
+  ASSERT_NE(w, nullptr);
+  paste(w, kMap);
+  QTextCursor cursor = w->paste_area()->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  cursor.movePosition(QTextCursor::PreviousBlock);  // past the empty line after the last CR LF
+  w->paste_area()->setTextCursor(cursor);
+  w->paste_area()->setFocus();
+  // The last line's point 4,0 becomes 4,5: typed, not yet applied.
+  for (int k = 0; k < 3; ++k) QTest::keyClick(w->paste_area(), Qt::Key_Delete);
+  QTest::keyClicks(w->paste_area(), "4,5");
+  EXPECT_TRUE(w->edit_timer()->isActive());
+  EXPECT_EQ(w->source(), kMap);
+  EXPECT_GE(w->edit_timer()->interval(), 200);
+  EXPECT_LE(w->edit_timer()->interval(), 500);
+  QTRY_VERIFY_WITH_TIMEOUT(!w->edit_timer()->isActive(), 2000);
+  EXPECT_EQ(w->source(),
+            "мс\\об\t1000\t2000\t3000\r\n"
+            "2,0\t1,00\t1,00\t1,00\r\n"
+            "2,5\t1,00\t1,00\t1,00\r\n"
+            "4,5\t1,50\t1,50\t1,50\r\n");
+  ASSERT_TRUE(w->result().ok()) << w->result().failure.message;
+  EXPECT_EQ(w->result().map.times.back(), 4.5);
+}
+
+TEST_F(ApplyMapTest, CopyAndSaveConfirmAndAnEmptyFileIsNamed) {
+  GuiTest::run_method0();
+  ApplyMapWindow* w = open_window();
+  ASSERT_NE(w, nullptr);
+  paste(w, kMap);
+  w->copy_button()->click();
+  EXPECT_TRUE(w->status()->text().endsWith("Новая карта скопирована в буфер обмена.")) << w->status()->text().toStdString();
+  const std::string out_path = dir.file("сохранённая.csv");
+  w->save_file = [&](QWidget*) { return QString::fromStdString(out_path); };
+  w->save_button()->click();
+  EXPECT_TRUE(w->status()->text().contains("Новая карта сохранена: ")) << w->status()->text().toStdString();
+
+  dir.write("пустая.csv", "\r\n");
+  w->open_file = [&](QWidget*) { return QString::fromStdString(dir.file("пустая.csv")); };
+  w->findChild<QPushButton*>("apply_open")->click();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].startsWith("Файл карты пуст: ")) << errors[0].toStdString();
+  EXPECT_EQ(w->source(), kMap) << "the map shown stays";
+}
+
+TEST_F(ApplyMapTest, TheOptionsAndTheLastPathOutliveTheWindow) {
+  GuiTest::run_method0();
+  ApplyMapWindow* w = open_window();
+  ASSERT_NE(w, nullptr);
+  w->fraction()->setValue(0.5);
+  w->limit_on()->setChecked(true);
+  w->limit()->setValue(7);
+  w->min_records()->setValue(5);
+  const std::string path = dir.write("карта.csv", kMap);
+  w->open_file = [&](QWidget*) { return QString::fromStdString(path); };
+  w->findChild<QPushButton*>("apply_open")->click();
+
+  ApplyMapWindow again(*state);
+  EXPECT_TRUE(again.options_restored());
+  EXPECT_DOUBLE_EQ(again.fraction()->value(), 0.5);
+  EXPECT_TRUE(again.limit_on()->isChecked());
+  EXPECT_DOUBLE_EQ(again.limit()->value(), 7);
+  EXPECT_EQ(again.min_records()->value(), 5);
+  EXPECT_EQ(again.last_path(), QString::fromStdString(path));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ void GuiTest::start() {
     return overwrite;
   };
   d.choose_printer = [this](QWidget*, QPrinter& printer) {
+    print_colour_modes << printer.colorMode();
     if (pdf_path.isEmpty()) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf_path);

@@ -47,6 +47,7 @@ class GuiTest : public ::testing::Test {
   bool overwrite = true;
   int overwrite_questions = 0;
   QString pdf_path;  // empty: the print dialog is cancelled
+  QList<int> print_colour_modes;  // QPrinter::ColorMode the print dialog opened with, in turn
   QStringList errors;
 
   TempDir dir;

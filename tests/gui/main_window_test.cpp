@@ -13,8 +13,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
+#include <filesystem>
 
 #include "gui/log_pane.h"
+#include "gui/recent_logs.h"
 #include "gui_fixture.h"
 
 namespace veltaro::test {
@@ -148,6 +150,19 @@ TEST_F(GuiTest, DeleteAndInsertKeysOnTheFileList) {
   clear->trigger();
   EXPECT_EQ(list->count(), 0);
   EXPECT_EQ(find<QLineEdit>("ds_k_text")->text(), "1");
+
+  // Ctrl+Z brings the list and K back, once.
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(state->fields.files_list.items, std::vector<std::string>{fixture("run/trip_b.txt")});
+  EXPECT_EQ(state->fields.ds_k_text, "2");
+  // After a clearing and a new file, there is nothing to undo.
+  find<QPushButton>("clear_button")->click();
+  files_to_open = {QString::fromStdString(fixture("run/trip_a.csv"))};
+  QTest::keyClick(list, Qt::Key_Insert);
+  QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(state->fields.files_list.items, std::vector<std::string>{fixture("run/trip_a.csv")});
 }
 
 TEST_F(GuiTest, ExaminedEngineControllerLogFillsTheColumnLists) {
@@ -232,4 +247,36 @@ TEST_F(GuiTest, SettingsAreSavedOnCloseAndRestoredAtTheNextStart) {
 }
 
 }  // namespace
+TEST_F(GuiTest, TheLastLogsOpenedAreOfferedOnTheOpenButton) {
+  start();
+  const std::string gone = dir.write("уехал.csv", "x");
+  files_to_open = {QString::fromStdString(gone), QString::fromStdString(fixture("run/trip_a.csv"))};
+  find<QPushButton>("file_button")->click();
+  std::filesystem::remove(gone);
+  auto* recent = main().findChild<RecentLogs*>();
+  ASSERT_NE(recent, nullptr);
+  ASSERT_EQ(recent->paths().size(), 2);
+  QMenu* menu = recent->menu();
+  ASSERT_EQ(menu->actions().size(), 2);
+  EXPECT_TRUE(menu->actions()[0]->text().endsWith("уехал.csv"));
+  EXPECT_FALSE(menu->actions()[0]->isEnabled()) << "a log that is gone is greyed";
+  EXPECT_TRUE(menu->actions()[1]->isEnabled());
+
+  // Kept across starts, newest first, 8 at most, without repeats.
+  stop();
+  start();
+  recent = main().findChild<RecentLogs*>();
+  for (int k = 0; k < 9; ++k) recent->add({QString::fromStdString(dir.write("t" + std::to_string(k) + ".csv", "x"))});
+  recent->add({QString::fromStdString(fixture("run/trip_b.txt"))});
+  const QStringList kept = recent->paths();
+  ASSERT_EQ(kept.size(), RecentLogs::kKept);
+  EXPECT_TRUE(kept.front().endsWith("trip_b.txt"));
+  EXPECT_EQ(kept.count(kept.front()), 1);
+
+  // Choosing one takes it as the dialog's choice is taken.
+  find<QPushButton>("clear_button")->click();
+  recent->menu()->actions().front()->trigger();
+  EXPECT_EQ(state->fields.files_list.items, std::vector<std::string>{fixture("run/trip_b.txt")});
+}
+
 }  // namespace veltaro::test

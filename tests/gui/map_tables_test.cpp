@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -239,4 +240,24 @@ TEST_F(RunTest, TheThreeMapsShareOneRowHeaderWidth) {
 }
 
 }  // namespace
+TEST_F(GuiTest, APageAMethodLeavesEmptySaysSo) {
+  start();
+  QLabel* benz = find<QLabel>("t_benzmap_empty");
+  QLabel* gaz = find<QLabel>("t_gazmap_empty");
+  ASSERT_NE(benz, nullptr);
+  ASSERT_NE(gaz, nullptr);
+  EXPECT_TRUE(benz->isHidden()) << "nothing to say before a run";
+  find<QComboBox>("alg_select")->setCurrentIndex(2);
+  files_to_open = {QString::fromStdString(fixture("cli/ecu_trims.csv"))};
+  find<QPushButton>("file_button")->click();
+  find<QPushButton>("go_button")->click();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_FALSE(benz->isHidden());
+  EXPECT_FALSE(gaz->isHidden());
+  EXPECT_EQ(benz->text(),
+            "Выбранный метод расчёта карту бензина не заполняет: изменение - на странице \"Карта изменений\".");
+  GuiTest::run_method0();
+  EXPECT_TRUE(find<QLabel>("t_benzmap_empty")->isHidden()) << "method 0 fills both maps";
+}
+
 }  // namespace veltaro::test

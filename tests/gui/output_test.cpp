@@ -2,6 +2,7 @@
 // dialog, a colour printout into a PDF file.
 #include <QApplication>
 #include <QFile>
+#include <QPrinter>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -56,6 +57,8 @@ TEST_F(GuiTest, ColourPrintoutGoesToThePrinterTheDialogChose) {
   const int lines = main().log_pane()->blockCount();
   main().output_menu()->em_print->trigger();
   EXPECT_EQ(main().log_pane()->blockCount(), lines);
+  // Each command opens the dialog with its own colour mode chosen.
+  EXPECT_EQ(print_colour_modes, (QList<int>{QPrinter::Color, QPrinter::GrayScale}));
 }
 
 TEST_F(GuiTest, CornerOfTheChangeMapOpensTheOutputMenu) {

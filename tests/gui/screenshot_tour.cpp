@@ -5,11 +5,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "gui/apply_map_window.h"
+#include "gui/main_window.h"
+#include "gui/output_menu.h"
 #include "gui_fixture.h"
 
 namespace veltaro::test {
@@ -48,6 +52,25 @@ class ScreenshotTour : public GuiTest {
       main().grab().save(QDir(out).filePath(name));
     }
   }
+  // The apply window over the last run, with a map pasted the other way
+  // round, a point outside the grid and a cell that is no number.
+  void save_apply_window(const QString& tag, QSize size) {
+    main().output_menu()->em_apply->trigger();
+    ApplyMapWindow* w = main().apply_map_window();
+    if (!w) return;
+    w->resize(size);
+    std::string map = "об\\мс\t1,5\t2,0\t2,5\t3,0\t4,0\t11,0\r\n";
+    for (const char* speed : {"800", "1000", "1500", "2000", "3000", "6000"}) {
+      map += speed;
+      for (int k = 0; k < 6; ++k) map += std::string(speed) == "1500" && k == 3 ? "\tx" : "\t1,00";
+      map += "\r\n";
+    }
+    w->min_records()->setValue(0);
+    w->set_source(map);
+    QApplication::processEvents();
+    w->grab().save(QDir(out).filePath(tag + QStringLiteral("_apply.png")));
+    w->close();
+  }
   void run_method(int method, const QStringList& files) {
     find<QPushButton>("clear_button")->click();
     find<QComboBox>("alg_select")->setCurrentIndex(method);
@@ -74,6 +97,7 @@ TEST_F(ScreenshotTour, DISABLED_EveryPageOfEveryMethod) {
     for (int method = 0; method < 4; ++method) {
       run_method(method, method_files[method]);
       save_pages(QStringLiteral("%1x%2_method%3").arg(size.width()).arg(size.height()).arg(method));
+      if (method == 0) save_apply_window(QStringLiteral("%1x%2_method0").arg(size.width()).arg(size.height()), size);
     }
   }
   // The largest map: 255 x 255 cells.

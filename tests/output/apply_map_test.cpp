@@ -29,6 +29,14 @@ ChangeGrid hand_grid() {
   return g;
 }
 
+// Every cell counts whatever its records: the hand-worked cases below are
+// about the interpolation, not the minimum.
+ApplyOptions all_cells() {
+  ApplyOptions o;
+  o.min_records = 0;
+  return o;
+}
+
 struct PointCase {
   const char* rule;
   double time, speed;
@@ -79,7 +87,7 @@ TEST(ApplyMap, AMapOnTheRunsOwnAxesGetsTheChangeCellByCell) {
       "2,0;1,00;1,20\n"
       "3,0;1,10;1,30\n"
       "4,0;0,90;1,50\n";
-  const ApplyResult r = apply_change_map(in, hand_grid(), {});
+  const ApplyResult r = apply_change_map(in, hand_grid(), all_cells());
   ASSERT_TRUE(r.ok()) << r.failure.message;
   // 1,00 x 1,10; 1,20 x 0,95; 1,10 x 1,04 = 1,144; "-" keeps 1,30; 0,90 x 1,20; 1,50 x 1,025 = 1,5375.
   EXPECT_EQ(r.text,
@@ -99,7 +107,7 @@ TEST(ApplyMap, FractionThenLimit) {
       "2,0;1,00;1,20\n"
       "3,0;1,10;1,30\n"
       "4,0;0,90;1,50\n";
-  ApplyOptions half_within_3;
+  ApplyOptions half_within_3 = all_cells();
   half_within_3.fraction = 0.5;
   half_within_3.limit = 3;
   const ApplyResult r = apply_change_map(in, hand_grid(), half_within_3);
@@ -116,7 +124,7 @@ TEST(ApplyMap, FractionThenLimit) {
   EXPECT_DOUBLE_EQ(r.points[1].applied, -2.5);
   EXPECT_FALSE(r.points[1].limited);
 
-  ApplyOptions within_4;
+  ApplyOptions within_4 = all_cells();
   within_4.limit = 4;
   const ApplyResult cut = apply_change_map(in, hand_grid(), within_4);
   EXPECT_DOUBLE_EQ(cut.points[1].applied, -4);  // the limit holds on both sides
@@ -128,7 +136,7 @@ TEST(ApplyMap, KeepsDecimalsMarkSeparatorsAndLineEnds) {
   // line at the end; 1.2 has one decimal and a point, 20 none, 1,250 three
   // and a comma, " 40 " blanks around it.
   const std::string in = "\t1000\t2000\r\n2\t1.2\t20\r\n4\t1,250\t 40 \r\n\r\n";
-  const ApplyResult r = apply_change_map(in, hand_grid(), {});
+  const ApplyResult r = apply_change_map(in, hand_grid(), all_cells());
   ASSERT_TRUE(r.ok()) << r.failure.message;
   EXPECT_EQ(r.map.separator, '\t');
   // 1.2 x 1,10 = 1.32; 20 x 0,95 = 19; 1,250 x 1,20 = 1,5; 40 x 1,025 = 41.
@@ -141,7 +149,7 @@ TEST(ApplyMap, APointWithoutChangeKeepsItsTextByteForByte) {
   ChangeGrid grid = hand_grid();
   grid.change[0] = 0;  // 2 ms, 1000 rpm
   const std::string in = "x;1000;2000\n2;01,100;1\n3;?;1,3000\n4;1;1\n";
-  const ApplyResult r = apply_change_map(in, grid, {});
+  const ApplyResult r = apply_change_map(in, grid, all_cells());
   ASSERT_TRUE(r.ok()) << r.failure.message;
   EXPECT_EQ(r.points[0].status, PointStatus::changed);
   EXPECT_EQ(r.points[0].new_text, "01,100");
@@ -154,12 +162,175 @@ TEST(ApplyMap, APointWithoutChangeKeepsItsTextByteForByte) {
 TEST(ApplyMap, AControllerGridFinerThanTheRuns) {
   // Points between the run's: 2,5 ms and 1500 rpm take the weighted means.
   const std::string in = "k;1000;1500;2000\n2,5;1,00;1,00;1,00\n3,5;1,00;1,00;1,00\n";
-  const ApplyResult r = apply_change_map(in, hand_grid(), {});
+  const ApplyResult r = apply_change_map(in, hand_grid(), all_cells());
   ASSERT_TRUE(r.ok()) << r.failure.message;
   // 2,5 ms: 7, 3 (four cells, one "-"), -5 (column 2000 between -5 and "-");
   // 3,5 ms: 12, 26,5/3 = 8,833 (three cells), 2,5 (1,025 is a hair below
   // 1,025 in binary and rounds down, as fixed notation does everywhere).
   EXPECT_EQ(r.text, "k;1000;1500;2000\n2,5;1,07;1,03;0,95\n3,5;1,12;1,09;1,02\n");
+}
+
+// The run's tolerance windows around hand_grid: 0,05 ms and 100 rpm, as the
+// axis keeps them (floats).
+ChangeGrid windowed_grid() {
+  ChangeGrid g = hand_grid();
+  g.time_below = g.time_above = 0.05f;
+  g.speed_below = g.speed_above = 100;
+  return g;
+}
+
+const PointCase kEdges[] = {
+    {"an injection time below the first window", 1.9, 1000, 0, PointStatus::outside, 0},
+    {"on the first window's edge: the edge's change", 1.95, 1000, 0, PointStatus::changed, 10},
+    {"an injection time above the last window", 4.1, 1000, 0, PointStatus::outside, 0},
+    {"within the last window: the edge's change", 4.05, 1000, 0, PointStatus::changed, 20},
+    {"a speed below the first window", 2, 899, 0, PointStatus::outside, 0},
+    {"a speed on the first window's edge", 2, 900, 0, PointStatus::changed, 10},
+    {"a speed above the last window", 2, 2101, 0, PointStatus::outside, 0},
+    {"a speed on the last window's edge", 2, 2100, 0, PointStatus::changed, -5},
+    {"outside on both axes", 9, 9000, 0, PointStatus::outside, 0},
+};
+
+TEST(ApplyMap, PointsBeyondTheGridByMoreThanTheWindowKeepTheirValue) {
+  const ChangeGrid grid = windowed_grid();
+  for (const PointCase& c : kEdges) {
+    const PointChange got = interpolate_change(grid, c.time, c.speed, c.min_records);
+    EXPECT_EQ(got.status, c.status) << c.rule;
+    EXPECT_NEAR(got.change, c.change, 1e-12) << c.rule;
+  }
+}
+
+TEST(ApplyMap, NamesTheCellsAndWeightsAPointCameFrom) {
+  // 2,25 ms x 1250 rpm: 0,5625 on (2, 1000), 0,1875 on (3, 1000) and on
+  // (2, 2000); (3, 2000) is "-"; scaled to a sum of 1.
+  const PointChange got = interpolate_change(hand_grid(), 2.25, 1250, 0);
+  ASSERT_EQ(got.status, PointStatus::changed);
+  EXPECT_EQ(got.cells[0], 0u);
+  EXPECT_EQ(got.cells[1], 2u);
+  EXPECT_EQ(got.cells[2], 1u);
+  EXPECT_NEAR(got.weights[0], 0.6, 1e-12);
+  EXPECT_NEAR(got.weights[1], 0.2, 1e-12);
+  EXPECT_NEAR(got.weights[2], 0.2, 1e-12);
+  EXPECT_EQ(got.weights[3], 0);
+}
+
+struct OrientationCase {
+  const char* rule;
+  const char* text;
+  ApplyError type;
+  bool transposed;
+};
+
+const OrientationCase kOrientations[] = {
+    {"speeds across, times down: as ever", "a;1000;2000\n2;1;1\n3;1;1\n", ApplyError::none, false},
+    {"times across, speeds down: transposed", "a;2;3;4\n1000;1;1;1\n2000;1;1;1\n", ApplyError::none, true},
+    {"transposed with TABs and CR LF", "\t2,5\t4\r\n800\t1\t1\r\n6000\t1\t1\r\n", ApplyError::none, true},
+    {"speeds both ways", "a;1000;2000\n1000;1;1\n2000;1;1\n", ApplyError::axes_unknown, false},
+    {"times both ways", "a;2;4\n2;1;1\n3;1;1\n", ApplyError::axes_unknown, false},
+    {"a speed with a fraction", "a;1000,5;2000\n2;1;1\n3;1;1\n", ApplyError::axes_unknown, false},
+    {"injection times past 50 ms", "a;1000;2000\n2;1;1\n60;1;1\n", ApplyError::axes_unknown, false},
+    {"a speed axis from 0 rpm", "a;0;800;2000\n2;1;1;1\n3;1;1;1\n", ApplyError::none, false},
+    {"speeds of whole tens only", "a;10;20\n2;1;1\n3;1;1\n", ApplyError::axes_unknown, false},
+};
+
+TEST(ApplyMap, TellsTheAxesApartByTheirValues) {
+  for (const OrientationCase& c : kOrientations) {
+    const ApplyResult r = apply_change_map(c.text, hand_grid(), all_cells());
+    EXPECT_EQ(r.failure.type, c.type) << c.rule << ": " << r.failure.message;
+    EXPECT_EQ(r.map.transposed, c.transposed) << c.rule;
+    EXPECT_EQ(r.text.empty(), c.type != ApplyError::none) << c.rule;
+  }
+  EXPECT_EQ(apply_change_map("a;1000;2000\n2;1;1\n60;1;1\n", hand_grid(), all_cells()).failure.message,
+            "Карта контроллера: не понять, где обороты, а где время впрыска: в первой строке обороты, в первом поле "
+            "строк точки от 2 до 60 - ни обороты, ни время впрыска. Нужны обороты (целые числа до 20000, последняя "
+            "точка от 100) по одной оси и время впрыска (от 0 до 50 мс) по другой.");
+}
+
+TEST(ApplyMap, ATransposedMapIsWrittenBackInItsOwnOrientation) {
+  const std::string usual =
+      "Впр\\Об;1000;2000\n"
+      "2,0;1,00;1,20\n"
+      "3,0;1,10;1,30\n"
+      "4,0;0,90;1,50\n";
+  const std::string turned =
+      "Об\\Впр;2,0;3,0;4,0\n"
+      "1000;1,00;1,10;0,90\n"
+      "2000;1,20;1,30;1,50\n";
+  const ApplyResult a = apply_change_map(usual, hand_grid(), all_cells());
+  const ApplyResult b = apply_change_map(turned, hand_grid(), all_cells());
+  ASSERT_TRUE(b.ok()) << b.failure.message;
+  EXPECT_EQ(b.text,
+            "Об\\Впр;2,0;3,0;4,0\n"
+            "1000;1,10;1,14;1,08\n"
+            "2000;1,14;1,30;1,54\n");
+  EXPECT_EQ(b.map.speeds, a.map.speeds);
+  EXPECT_EQ(b.map.times, a.map.times);
+  ASSERT_EQ(b.points.size(), a.points.size());
+  for (size_t k = 0; k < a.points.size(); ++k) {
+    EXPECT_EQ(b.points[k].new_text, a.points[k].new_text) << k;
+    EXPECT_EQ(b.points[k].status, a.points[k].status) << k;
+  }
+}
+
+TEST(ApplyMap, CountsEveryPointLeftUnchangedByReason) {
+  // windowed_grid, the default minimum of 3 records and a limit of 5 %:
+  // 1 ms and 3000 rpm lie outside; 900 rpm takes the 1000 rpm edge; x is no
+  // number; -5 (1 record) and 4 (2 records) are too few; "-" has no value;
+  // 10 and 20 are cut to 5.
+  const std::string usual =
+      "a;900;1000;2000;3000\n"
+      "1;1,00;1,00;1,00;1,00\n"
+      "2;1,00;1,00;1,00;1,00\n"
+      "3;1,00;x;1,00;1,00\n"
+      "4;1,00;1,00;1,00;1,00\n";
+  const std::string turned =
+      "a;1;2;3;4\n"
+      "900;1,00;1,00;1,00;1,00\n"
+      "1000;1,00;1,00;x;1,00\n"
+      "2000;1,00;1,00;1,00;1,00\n"
+      "3000;1,00;1,00;1,00;1,00\n";
+  ApplyOptions within_5;
+  within_5.limit = 5;
+  EXPECT_EQ(within_5.min_records, 3) << "the change map's own fading threshold";
+  struct {
+    const std::string& text;
+    const char* new_text;
+    const char* not_number;
+  } cases[] = {
+      {usual,
+       "a;900;1000;2000;3000\n"
+       "1;1,00;1,00;1,00;1,00\n"
+       "2;1,05;1,05;1,00;1,00\n"
+       "3;1,00;x;1,00;1,00\n"
+       "4;1,05;1,05;1,02;1,00\n",
+       "не число (строка 4, поле 3)"},
+      {turned,
+       "a;1;2;3;4\n"
+       "900;1,00;1,05;1,00;1,05\n"
+       "1000;1,00;1,05;x;1,05\n"
+       "2000;1,00;1,00;1,00;1,02\n"
+       "3000;1,00;1,00;1,00;1,00\n",
+       "не число (строка 3, поле 4)"},
+  };
+  for (const auto& c : cases) {
+    const ApplyResult r = apply_change_map(c.text, windowed_grid(), within_5);
+    ASSERT_TRUE(r.ok()) << r.failure.message;
+    EXPECT_EQ(r.text, c.new_text);
+    EXPECT_EQ(r.counts.total, 16);
+    EXPECT_EQ(r.counts.by_status[static_cast<int>(PointStatus::changed)], 5);
+    EXPECT_EQ(r.counts.limited, 4);
+    EXPECT_EQ(r.counts.unchanged(), 11);
+    const std::vector<UnchangedCount> kept = unchanged_counts(r, within_5.min_records);
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept[0].reason, "нет значений вокруг");
+    EXPECT_EQ(kept[0].count, 1);
+    EXPECT_EQ(kept[1].reason, "мало записей (меньше 3)");
+    EXPECT_EQ(kept[1].count, 2);
+    EXPECT_EQ(kept[2].reason, c.not_number);
+    EXPECT_EQ(kept[2].count, 1);
+    EXPECT_EQ(kept[3].reason, "вне сетки расчёта");
+    EXPECT_EQ(kept[3].count, 7);
+  }
 }
 
 struct RefusalCase {
@@ -190,21 +361,21 @@ const RefusalCase kRefusals[] = {
 
 TEST(ApplyMap, RefusesAMapItCannotRead) {
   for (const RefusalCase& c : kRefusals) {
-    const ApplyResult r = apply_change_map(c.text, hand_grid(), {});
+    const ApplyResult r = apply_change_map(c.text, hand_grid(), all_cells());
     EXPECT_EQ(r.failure.type, c.type) << c.rule << ": " << r.failure.message;
     EXPECT_EQ(r.failure.line, c.line) << c.rule;
     EXPECT_EQ(r.failure.field, c.field) << c.rule;
     EXPECT_TRUE(r.failure.message.starts_with("Карта контроллера: ")) << c.rule;
     EXPECT_TRUE(r.text.empty()) << c.rule << ": nothing is written";
   }
-  EXPECT_EQ(apply_change_map("a;1000;2000\n2;1;1\n3;1\n", hand_grid(), {}).failure.message,
+  EXPECT_EQ(apply_change_map("a;1000;2000\n2;1;1\n3;1\n", hand_grid(), all_cells()).failure.message,
             "Карта контроллера: в строке 3 полей 2, а в первой строке 3.");
 }
 
 TEST(ApplyMap, AcceptsWhatTheControllersCopyHolds) {
   // Empty lines at the end, a last line without its line end, blanks around a
   // point, a negative coefficient and a leading mark.
-  const ApplyResult r = apply_change_map("a;1000; 2000 \n2;-1,0;,60\n4;1;1", hand_grid(), {});
+  const ApplyResult r = apply_change_map("a;1000; 2000 \n2;-1,0;,60\n4;1;1", hand_grid(), all_cells());
   ASSERT_TRUE(r.ok()) << r.failure.message;
   EXPECT_EQ(r.map.speeds, (std::vector<double>{1000, 2000}));
   EXPECT_EQ(r.text, "a;1000; 2000 \n2;-1,1;0,57\n4;1;1");  // ,60 x 0,95
@@ -214,17 +385,17 @@ TEST(ApplyMap, RefusesOptionsOutOfRange) {
   const std::string in = "a;1000;2000\n2;1;1\n3;1;1\n";
   ApplyOptions o;
   for (double f : {0.0, -0.5, 1.01, kNone}) {
-    o = {};
+    o = all_cells();
     o.fraction = f;
     EXPECT_EQ(apply_change_map(in, hand_grid(), o).failure.type, ApplyError::bad_options) << f;
   }
-  o = {};
+  o = all_cells();
   o.limit = -1;
   EXPECT_EQ(apply_change_map(in, hand_grid(), o).failure.type, ApplyError::bad_options);
-  o = {};
+  o = all_cells();
   o.min_records = -1;
   EXPECT_EQ(apply_change_map(in, hand_grid(), o).failure.type, ApplyError::bad_options);
-  o = {};
+  o = all_cells();
   o.limit = 0;  // a limit of 0 is allowed: nothing changes
   const ApplyResult none = apply_change_map(in, hand_grid(), o);
   ASSERT_TRUE(none.ok());
@@ -241,6 +412,10 @@ std::unique_ptr<State> run_state(int method) {
   s->axis.ob_points[0] = 1000;
   s->axis.ob_points[1] = 2000;
   s->axis.ob_count = 2;
+  s->axis.vpr_delta_minus = 0.05f;
+  s->axis.vpr_delta_plus = 0.1f;
+  s->axis.ob_delta_minus = 100;
+  s->axis.ob_delta_plus = 150;
   MapTable& kor = s->fields.g_kor;
   kor.set_size(3, 4);
   const char* cells[3][2] = {{"10,00", "-5,00"}, {"4,00", "-"}, {"20,00", ""}};
@@ -267,6 +442,10 @@ TEST(ApplyMap, ReadsTheChangeMapOfTheLastRun) {
   EXPECT_TRUE(std::isnan(g.grid.change[3])) << "\"-\" has no value";
   EXPECT_TRUE(std::isnan(g.grid.change[5])) << "an empty cell has no value";
   EXPECT_EQ(g.grid.records[1], 12) << "average methods: the gas records (n_gaz)";
+  EXPECT_EQ(g.grid.time_below, 0.05f);
+  EXPECT_EQ(g.grid.time_above, 0.1f);
+  EXPECT_EQ(g.grid.speed_below, 100);
+  EXPECT_EQ(g.grid.speed_above, 150);
 
   const auto trims = run_state(2);
   EXPECT_EQ(change_grid(*trims).grid.records[1], 102) << "trim methods: n_kor";
