@@ -28,10 +28,11 @@ struct Span {
 };
 
 // Lines as [begin, end) of the text, their LF or CR LF left out; blank lines
-// at the end dropped.
+// at the end dropped. A UTF-8 byte-order mark that a text editor saved first is
+// no part of line 1 (and is copied to the result like the other bytes).
 std::vector<Span> split_lines(std::string_view text) {
   std::vector<Span> lines;
-  size_t pos = 0;
+  size_t pos = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   for (;;) {
     const size_t lf = text.find('\n', pos);
     const size_t end = lf == std::string_view::npos ? text.size() : lf;

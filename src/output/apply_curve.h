@@ -58,10 +58,11 @@ struct CurveParseResult {
   bool ok() const { return failure.type == CurveError::none; }
 };
 
-// Lines end in LF or CR LF; blank lines at the end are left out. The
-// separator is TAB when line 1 holds one, else ';' when it holds one, else a
-// run of blanks; every line must then hold exactly two numbers (see
-// read_number), 2 to 30 points with strictly increasing times.
+// Lines end in LF or CR LF; blank lines at the end and a UTF-8 byte-order
+// mark at the start are left out. The separator is TAB when line 1 holds one,
+// else ';' when it holds one, else a run of blanks; every line must then hold
+// exactly two numbers (see read_number), 2 to 30 points with strictly
+// increasing times.
 CurveParseResult parse_multiplier_curve(std::string_view text);
 
 enum class CurveStatus : uint8_t {

@@ -173,6 +173,7 @@ TEST(ApplyCurve, SeparatorsBlanksAndLineEndsAreCopiedAsWritten) {
       {"';' with blanks around the fields", "2 ; 1,60\n3 ;1,00 \n", "2 ; 1,70\n3 ;1,04 \n", ';'},
       {"runs of blanks, no line end after the last", "  2   1,60\n3\t \t1,00", "  2   1,70\n3\t \t1,04", ' '},
       {"TAB, a time written with '.'", "2.0\t1,60\n3.00\t1\n", "2.0\t1,70\n3.00\t1\n", '\t'},
+      {"a byte-order mark first", "\xEF\xBB\xBF" "2\t1,60\n3\t1\n", "\xEF\xBB\xBF" "2\t1,70\n3\t1\n", '\t'},
       {"blank lines at the end kept", "2;1.600\r\n3;1.000\r\n \r\n\t\r\n", "2;1.700\r\n3;1.040\r\n \r\n\t\r\n", ';'},
   };
   for (const auto& c : cases) {
