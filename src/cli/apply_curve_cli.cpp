@@ -1,7 +1,5 @@
 #include "cli/apply_curve_cli.h"
 
-#include <string_view>
-
 #include "core/state.h"
 #include "output/apply_curve.h"
 #include "output/apply_map_file.h"
@@ -31,19 +29,16 @@ int apply_curve_after_run(const State& state, const std::optional<std::string>& 
     std::fprintf(err, "veltaro-cli: %s: %s\n", path, applied.failure.message.c_str());
     return 1;
   }
+  // Nothing is kept silently: every reason a point kept its multiplier goes to
+  // standard error, one line each.
+  for (const std::string& line : curve_report_lines(applied, request.options.min_records))
+    std::fprintf(err, "%s\n", line.c_str());
   if (!request.out) {
     std::fwrite(applied.text.data(), 1, applied.text.size(), out);
     std::fflush(out);
   } else if (!write_map_file(*request.out, applied.text, error)) {
     std::fprintf(err, "veltaro-cli: не удалось записать %s: %s\n", request.out->c_str(), error.c_str());
     return 1;
-  }
-  for (const CurveStatus reason : {CurveStatus::no_value, CurveStatus::few_records, CurveStatus::outside_grid}) {
-    const int n = applied.counts.of(reason);
-    if (n == 0) continue;
-    const std::string_view why = curve_status_text(reason);
-    std::fprintf(err, "veltaro-cli: --apply-curve: точек без изменения (%.*s): %d\n", static_cast<int>(why.size()),
-                 why.data(), n);
   }
   return 0;
 }

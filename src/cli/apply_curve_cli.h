@@ -15,8 +15,8 @@ struct State;
 namespace veltaro::cli {
 
 // After the run: nothing without a curve; otherwise the new curve is written
-// to request.out (standard output when absent), one line per reason that left
-// points unchanged goes to err, and 0 is returned; or a message goes to err,
+// to request.out (standard output when absent), curve_report_lines go to
+// err, and 0 is returned; or a message goes to err,
 // nothing is written and 1 is returned (the run did not complete, the curve
 // cannot be read or used, the file cannot be written). Reads
 // state.calc_error, and as change_grid g_kor, state.axis and state.evidence.

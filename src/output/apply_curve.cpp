@@ -280,6 +280,21 @@ std::string_view curve_status_text(CurveStatus status) {
   return {};
 }
 
+std::vector<std::string> curve_report_lines(const CurveResult& result, int32_t min_records) {
+  std::vector<std::string> lines;
+  for (const CurveStatus reason : {CurveStatus::no_value, CurveStatus::few_records, CurveStatus::outside_grid}) {
+    const int n = result.counts.of(reason);
+    if (n == 0) continue;
+    std::string line = "Точек без изменения, ";
+    line += curve_status_text(reason);
+    if (reason == CurveStatus::few_records) line += " (меньше " + std::to_string(min_records) + ")";
+    lines.push_back(line + ": " + std::to_string(n));
+  }
+  if (result.counts.limited > 0)
+    lines.push_back("Точек, где изменение ограничено пределом: " + std::to_string(result.counts.limited));
+  return lines;
+}
+
 std::string format_curve_table(const CurveResult& result, char decimal_separator) {
   std::string s = "Время, мс\tБыло\tИзменение, %\tПрименено, %\tСтало\tЗаписей\tСостояние\n";
   for (const CurvePointResult& p : result.points) {

@@ -127,6 +127,13 @@ std::string_view curve_status_text(CurveStatus status);
 // Said beside a changed point the limit cut: "достигнут предел".
 inline constexpr std::string_view kCurveLimitText = "достигнут предел";
 
+// What became of the points, a line each, as veltaro-cli writes them to
+// standard error and the window can show them: per reason with points left
+// unchanged "Точек без изменения, <reason>: N" (the minimum named with "мало
+// записей"), then "Точек, где изменение ограничено пределом: N"; reasons
+// with no point are left out.
+std::vector<std::string> curve_report_lines(const CurveResult& result, int32_t min_records);
+
 // The result as a table for display and copying: a caption line, then a line
 // per point (time and multipliers as written, the changes with two decimals
 // and the given mark, the records, the status), TAB between fields, LF ends.

@@ -37,8 +37,6 @@ std::vector<std::string> with_run(std::vector<std::string> args) {
   return all;
 }
 
-const std::string kUnchanged = "veltaro-cli: --apply-curve: точек без изменения ";
-
 TEST(CliApplyCurve, WritesTheNewCurveAfterTheLog) {
   test::TempDir dir;
   const std::string curve = dir.write("кривая.txt", kCurve);
@@ -56,7 +54,7 @@ TEST(CliApplyCurve, WritesTheNewCurveAfterTheLog) {
   ASSERT_GE(r.out.size(), applied.size());
   EXPECT_EQ(r.out.substr(r.out.size() - applied.size()), applied);
   EXPECT_NE(r.out.find("Завершение: "), std::string::npos) << "the log comes first";
-  EXPECT_EQ(r.err, kUnchanged + "(нет значений): 2\n" + kUnchanged + "(вне сетки расчёта): 2\n");
+  EXPECT_EQ(r.err, "Точек без изменения, нет значений: 2\nТочек без изменения, вне сетки расчёта: 2\n");
 }
 
 TEST(CliApplyCurve, FractionLimitAndMinimumIntoAFile) {
@@ -77,7 +75,8 @@ TEST(CliApplyCurve, FractionLimitAndMinimumIntoAFile) {
             "4\t1,20\r\n"
             "8\t1,30\r\n"
             "12\t1,21\r\n");
-  EXPECT_NE(r.err.find(kUnchanged + "(мало записей): 1\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Точек без изменения, мало записей (меньше 2): 1\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Точек, где изменение ограничено пределом: 2\n"), std::string::npos) << r.err;
 }
 
 TEST(CliApplyCurve, ACurveItCannotUseWritesNothingAndExitsWithOne) {

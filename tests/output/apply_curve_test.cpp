@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace veltaro {
 namespace {
@@ -161,6 +162,22 @@ TEST(ApplyCurve, EveryPointTellsWhatHappenedToIt) {
             "4,5\t1,2\t3,80\t1,90\t1,2\t10\tизменён\n"
             "5\t1,30\t-\t-\t1,30\t-\tнет значений\n"
             "6\t1,21\t-\t-\t1,21\t-\tвне сетки расчёта\n");
+}
+
+TEST(ApplyCurve, ReportLinesNameEveryReasonWithPoints) {
+  ApplyOptions options;
+  options.limit = 5;
+  options.min_records = 3;
+  // The -5 on 1 record and the whole 3 ms row drop out: 2 and 2,5 ms take the
+  // +10 of 2 ms, cut to 5; 3 ms keeps its multiplier; 4,5 ms takes +2.
+  const CurveResult r = apply_change_to_curve(kCurve, hand_grid(), options);
+  ASSERT_TRUE(r.ok()) << r.failure.message;
+  EXPECT_EQ(curve_report_lines(r, options.min_records),
+            (std::vector<std::string>{"Точек без изменения, нет значений: 1",
+                                      "Точек без изменения, мало записей (меньше 3): 1",
+                                      "Точек без изменения, вне сетки расчёта: 2",
+                                      "Точек, где изменение ограничено пределом: 2"}));
+  EXPECT_TRUE(curve_report_lines(apply_change_to_curve("2\t1\n3\t1\n", hand_grid(), {}), 0).empty());
 }
 
 TEST(ApplyCurve, SeparatorsBlanksAndLineEndsAreCopiedAsWritten) {
