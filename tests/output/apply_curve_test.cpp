@@ -28,6 +28,14 @@ ChangeGrid hand_grid() {
   return g;
 }
 
+// The whole change on every cell with a value: the tests name the minimum of
+// records they use rather than lean on ApplyOptions' default.
+ApplyOptions every_record() {
+  ApplyOptions o;
+  o.min_records = 0;
+  return o;
+}
+
 struct ChangeCase {
   const char* rule;
   double time;
@@ -119,7 +127,7 @@ const ApplyCase kApplied[] = {
 
 TEST(ApplyCurve, FractionLimitAndMinimumOnAPastedCurve) {
   for (const ApplyCase& c : kApplied) {
-    ApplyOptions options;
+    ApplyOptions options = every_record();
     options.fraction = c.fraction;
     options.limit = c.limit;
     options.min_records = c.min_records;
@@ -135,7 +143,7 @@ TEST(ApplyCurve, FractionLimitAndMinimumOnAPastedCurve) {
 }
 
 TEST(ApplyCurve, EveryPointTellsWhatHappenedToIt) {
-  ApplyOptions options;
+  ApplyOptions options = every_record();
   options.fraction = 0.5;
   options.limit = 2;
   const CurveResult r = apply_change_to_curve(kCurve, hand_grid(), options);
@@ -177,7 +185,7 @@ TEST(ApplyCurve, ReportLinesNameEveryReasonWithPoints) {
                                       "Точек без изменения, мало записей (меньше 3): 1",
                                       "Точек без изменения, вне сетки расчёта: 2",
                                       "Точек, где изменение ограничено пределом: 2"}));
-  EXPECT_TRUE(curve_report_lines(apply_change_to_curve("2\t1\n3\t1\n", hand_grid(), {}), 0).empty());
+  EXPECT_TRUE(curve_report_lines(apply_change_to_curve("2\t1\n3\t1\n", hand_grid(), every_record()), 0).empty());
 }
 
 TEST(ApplyCurve, SeparatorsBlanksAndLineEndsAreCopiedAsWritten) {
@@ -194,7 +202,7 @@ TEST(ApplyCurve, SeparatorsBlanksAndLineEndsAreCopiedAsWritten) {
       {"blank lines at the end kept", "2;1.600\r\n3;1.000\r\n \r\n\t\r\n", "2;1.700\r\n3;1.040\r\n \r\n\t\r\n", ';'},
   };
   for (const auto& c : cases) {
-    const CurveResult r = apply_change_to_curve(c.in, hand_grid(), {});
+    const CurveResult r = apply_change_to_curve(c.in, hand_grid(), every_record());
     ASSERT_TRUE(r.ok()) << c.rule << ": " << r.failure.message;
     EXPECT_EQ(r.text, c.out) << c.rule;
     EXPECT_EQ(r.curve.separator, c.separator) << c.rule;
@@ -244,7 +252,7 @@ TEST(ApplyCurve, ACurveItCannotUseIsRefusedWithTheLineAndTheReason) {
     EXPECT_EQ(r.failure.type, c.type) << c.rule;
     EXPECT_EQ(r.failure.line, c.line) << c.rule;
     EXPECT_EQ(r.failure.message, c.message) << c.rule;
-    EXPECT_EQ(apply_change_to_curve(c.text, hand_grid(), {}).failure.type, c.type) << c.rule;
+    EXPECT_EQ(apply_change_to_curve(c.text, hand_grid(), every_record()).failure.type, c.type) << c.rule;
   }
   const CurveParseResult thirty = parse_multiplier_curve(points(30));
   EXPECT_TRUE(thirty.ok()) << thirty.failure.message;
