@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/apply_curve_cli.h"
 #include "shell/axis_setup.h"
 #include "shell/last_run.h"
 #include "shell/run.h"
@@ -203,6 +204,7 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
   if (options.counts) print_evidence(out, state);
   std::fflush(out);
   if (apply_after_run(state, options.apply, out, err) != 0) status = 1;
+  if (apply_curve_after_run(state, options.apply_curve, options.apply, out, err) != 0) status = 1;
   return status;
 }
 

@@ -89,6 +89,11 @@ const char* usage_text() {
          "                            поток ошибок, код выхода 1, ничего не записано\n"
          "  --apply-out PATH          куда записать новую карту (иначе - в вывод\n"
          "                            после журнала)\n"
+         "  --apply-curve PATH        то же для кривой множителя в файле PATH (по\n"
+         "                            строке на точку: время впрыска в мс и множитель;\n"
+         "                            TAB, ';' или пробелы; от 2 до 30 точек), запись\n"
+         "                            в том же виде; точки без изменения - по строке\n"
+         "                            на причину в поток ошибок; не вместе с --apply-to\n"
          "  --apply-fraction F        доля изменения, больше 0 и не больше 1 (1)\n"
          "  --apply-limit L           изменение не больше L процентов по модулю\n"
          "  --apply-min-records N     ячейки меньше чем на N записях не учитывать\n"
@@ -165,6 +170,7 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
                                                   "--export", "--cold-limits"};
     bool known = is_apply_option(name);
     for (auto n : kWithValue) known = known || name == n;
+    known = known || name == "--apply-curve";
     if (!known) {
       error = "неизвестный параметр: " + std::string(name);
       return false;
@@ -225,9 +231,17 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
           !parse_small(value.substr(comma + 1), -50, 150, coolant))
         return bad_value();
       out.cold_limits = {reducer, coolant};
+    } else if (name == "--apply-curve") {
+      if (value.empty()) return bad_value();
+      out.apply_curve = std::string(value);
     } else if (is_apply_option(name)) {
       if (!parse_apply_option(name, value, out.apply)) return bad_value();
     }
+  }
+  // One change map goes to one kind of controller map per run.
+  if (out.apply.to && out.apply_curve) {
+    error = "параметры --apply-to и --apply-curve нельзя задавать вместе";
+    return false;
   }
   return true;
 }

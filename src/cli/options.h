@@ -34,6 +34,7 @@ struct Options {
   std::optional<std::pair<int, int>> cold_limits;  // reducer, coolant, °C
   std::vector<std::string> files;
   ApplyRequest apply;  // --apply-*: the change map applied to the controller's map
+  std::optional<std::string> apply_curve;  // --apply-curve: to a multiplier curve instead, same --apply-* options
 };
 
 // Parses argv. On a usage error returns false with a one-line message.

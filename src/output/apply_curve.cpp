@@ -1,0 +1,324 @@
+#include "output/apply_curve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/text.h"
+
+namespace veltaro {
+
+namespace {
+
+CurveFailure failure(CurveError type, int line, int field, std::string message) {
+  return {type, line, field, std::move(message)};
+}
+
+std::string at_line(int line) { return "Строка " + std::to_string(line) + ": "; }
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+struct Span {
+  size_t begin, end;
+  std::string_view of(std::string_view text) const { return text.substr(begin, end - begin); }
+  bool blank(std::string_view text) const {
+    const std::string_view s = of(text);
+    return std::all_of(s.begin(), s.end(), is_blank);
+  }
+};
+
+// Lines as [begin, end) of the text, their LF or CR LF left out; blank lines
+// at the end dropped. A UTF-8 byte-order mark that a text editor saved first is
+// no part of line 1 (and is copied to the result like the other bytes).
+std::vector<Span> split_lines(std::string_view text) {
+  std::vector<Span> lines;
+  size_t pos = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  for (;;) {
+    const size_t lf = text.find('\n', pos);
+    const size_t end = lf == std::string_view::npos ? text.size() : lf;
+    const size_t content_end = end > pos && text[end - 1] == '\r' ? end - 1 : end;
+    lines.push_back({pos, content_end});
+    if (lf == std::string_view::npos) break;
+    pos = lf + 1;
+  }
+  while (!lines.empty() && lines.back().blank(text)) lines.pop_back();
+  return lines;
+}
+
+// A TAB or ';' separates at every occurrence (an empty field counts); blanks
+// separate in runs, and blanks at either end separate nothing.
+std::vector<Span> split_fields(std::string_view text, Span line, char separator) {
+  std::vector<Span> fields;
+  if (separator != ' ') {
+    size_t start = line.begin;
+    for (size_t i = line.begin; i < line.end; ++i) {
+      if (text[i] != separator) continue;
+      fields.push_back({start, i});
+      start = i + 1;
+    }
+    fields.push_back({start, line.end});
+    return fields;
+  }
+  size_t i = line.begin;
+  for (;;) {
+    while (i < line.end && is_blank(text[i])) ++i;
+    if (i == line.end) break;
+    const size_t start = i;
+    while (i < line.end && !is_blank(text[i])) ++i;
+    fields.push_back({start, i});
+  }
+  return fields;
+}
+
+char find_separator(std::string_view first_line) {
+  if (first_line.find('\t') != std::string_view::npos) return '\t';
+  if (first_line.find(';') != std::string_view::npos) return ';';
+  return ' ';
+}
+
+// The record-weighted mean of one row's cells that count.
+struct RowMean {
+  double sum_w = 0, sum_wv = 0;
+  int32_t records = 0;
+  bool dropped = false;  // a cell with a value fell below the minimum of records
+};
+
+RowMean row_mean(const ChangeGrid& grid, size_t row, int32_t min_records) {
+  RowMean m;
+  const size_t cols = grid.speeds.size();
+  for (size_t col = 0; col < cols; ++col) {
+    const size_t cell = row * cols + col;
+    const double v = grid.change[cell];
+    if (std::isnan(v)) continue;
+    double w = 1;
+    if (!grid.records.empty()) {
+      const int32_t n = grid.records[cell];
+      // A value on no record at all carries no weight either way.
+      if (n <= 0 || n < min_records) {
+        m.dropped = true;
+        continue;
+      }
+      w = n;
+      m.records += n;
+    }
+    m.sum_w += w;
+    m.sum_wv += w * v;
+  }
+  return m;
+}
+
+}  // namespace
+
+int CurveCounts::of(CurveStatus status) const {
+  switch (status) {
+    case CurveStatus::changed: return changed;
+    case CurveStatus::no_value: return no_value;
+    case CurveStatus::few_records: return few_records;
+    case CurveStatus::outside_grid: return outside_grid;
+  }
+  return 0;
+}
+
+CurveParseResult parse_multiplier_curve(std::string_view text) {
+  CurveParseResult out;
+  MultiplierCurve& curve = out.curve;
+  const std::vector<Span> lines = split_lines(text);
+  if (!lines.empty()) curve.separator = find_separator(lines[0].of(text));
+  for (size_t l = 0; l < lines.size(); ++l) {
+    const int line_no = static_cast<int>(l) + 1;
+    const Span line = lines[l];
+    if (line.blank(text)) {
+      out.failure = failure(CurveError::empty_line, line_no, 0, at_line(line_no) + "пустая строка внутри кривой.");
+      return out;
+    }
+    if (curve.points.size() == static_cast<size_t>(kCurveMaxPoints)) {
+      out.failure = failure(CurveError::too_many_points, line_no, 0,
+                            at_line(line_no) + "в кривой больше " + std::to_string(kCurveMaxPoints) + " точек.");
+      return out;
+    }
+    const std::vector<Span> fields = split_fields(text, line, curve.separator);
+    if (fields.size() != 2) {
+      out.failure = failure(CurveError::field_count, line_no, 0,
+                            at_line(line_no) + "полей " + std::to_string(fields.size()) +
+                                ", а нужно 2: время впрыска и множитель.");
+      return out;
+    }
+    CurvePoint p;
+    p.line = line_no;
+    MapCell time;
+    if (!read_number(fields[0].of(text), time)) {
+      out.failure = failure(CurveError::not_a_number, line_no, 1,
+                            at_line(line_no) + "время впрыска - не число: \"" + std::string(fields[0].of(text)) + "\".");
+      return out;
+    }
+    if (!read_number(fields[1].of(text), p.multiplier)) {
+      out.failure = failure(CurveError::not_a_number, line_no, 2,
+                            at_line(line_no) + "множитель - не число: \"" + std::string(fields[1].of(text)) + "\".");
+      return out;
+    }
+    p.time = time.value;
+    p.time_text = std::string(fields[0].of(text).substr(time.offset, time.length));
+    p.multiplier.offset += fields[1].begin;
+    if (!curve.points.empty() && !(p.time > curve.points.back().time)) {
+      out.failure = failure(CurveError::times_not_increasing, line_no, 1, at_line(line_no) + "время впрыска не возрастает.");
+      return out;
+    }
+    curve.points.push_back(std::move(p));
+  }
+  if (curve.points.size() < static_cast<size_t>(kCurveMinPoints)) {
+    out.failure = failure(CurveError::too_few_points, 0, 0,
+                          "В кривой меньше двух точек: нужно от " + std::to_string(kCurveMinPoints) + " до " +
+                              std::to_string(kCurveMaxPoints) + ".");
+  }
+  return out;
+}
+
+CurveChange curve_change_at(const ChangeGrid& grid, double time, int32_t min_records) {
+  CurveChange out;
+  const size_t rows = grid.times.size(), cols = grid.speeds.size();
+  if (rows == 0 || cols == 0 || grid.change.size() != rows * cols ||
+      (!grid.records.empty() && grid.records.size() != rows * cols))
+    return out;
+  if (!(time >= grid.times.front() && time <= grid.times.back())) {
+    out.status = CurveStatus::outside_grid;
+    return out;
+  }
+  const size_t i = static_cast<size_t>(std::upper_bound(grid.times.begin(), grid.times.end(), time) - grid.times.begin()) - 1;
+  const double a = i + 1 < rows ? (time - grid.times[i]) / (grid.times[i + 1] - grid.times[i]) : 0.0;
+  const std::pair<size_t, double> around[2] = {{i, 1 - a}, {i + 1, a}};
+  double sum_w = 0, sum_wv = 0;
+  bool dropped = false;
+  for (const auto& [row, w] : around) {
+    if (!(w > 0)) continue;  // on a row: the far one plays no part
+    const RowMean m = row_mean(grid, row, min_records);
+    dropped = dropped || m.dropped;
+    if (!(m.sum_w > 0)) continue;
+    sum_w += w;
+    sum_wv += w * (m.sum_wv / m.sum_w);
+    out.records += m.records;
+  }
+  if (sum_w > 0) {
+    out.status = CurveStatus::changed;
+    out.change = sum_wv / sum_w;
+  } else {
+    out.status = dropped ? CurveStatus::few_records : CurveStatus::no_value;
+    out.records = 0;
+  }
+  return out;
+}
+
+CurveResult apply_change_to_curve(std::string_view text, const ChangeGrid& grid, const ApplyOptions& options) {
+  CurveResult out;
+  if (!(options.fraction > 0 && options.fraction <= 1)) {
+    out.failure = failure(CurveError::bad_options, 0, 0, "Доля изменения должна быть больше 0 и не больше 1.");
+    return out;
+  }
+  if (options.limit && !(*options.limit >= 0)) {
+    out.failure = failure(CurveError::bad_options, 0, 0, "Предел изменения не может быть меньше 0.");
+    return out;
+  }
+  if (options.min_records < 0) {
+    out.failure = failure(CurveError::bad_options, 0, 0, "Минимум записей не может быть меньше 0.");
+    return out;
+  }
+  CurveParseResult parsed = parse_multiplier_curve(text);
+  if (!parsed.ok()) {
+    out.failure = std::move(parsed.failure);
+    return out;
+  }
+  out.curve = std::move(parsed.curve);
+  out.points.resize(out.curve.points.size());
+  size_t copied = 0;  // text up to here is in out.text
+  for (size_t k = 0; k < out.curve.points.size(); ++k) {
+    const CurvePoint& point = out.curve.points[k];
+    const MapCell& cell = point.multiplier;
+    CurvePointResult& p = out.points[k];
+    p.line = point.line;
+    p.time = point.time;
+    p.time_text = point.time_text;
+    p.old_multiplier = p.new_multiplier = cell.value;
+    p.old_text = p.new_text = std::string(text.substr(cell.offset, cell.length));
+    const CurveChange change = curve_change_at(grid, point.time, options.min_records);
+    p.status = change.status;
+    p.records = change.records;
+    if (change.status != CurveStatus::changed) continue;
+    p.change = change.change;
+    p.applied = options.fraction * change.change;
+    if (options.limit && std::fabs(p.applied) > *options.limit) {
+      p.applied = std::clamp(p.applied, -*options.limit, *options.limit);
+      p.limited = true;
+    }
+    // A zero change writes nothing new: the old text stays as it was written.
+    if (p.applied != 0) {
+      p.new_multiplier = cell.value * (1 + p.applied / 100);
+      p.new_text = format_fixed(p.new_multiplier, cell.decimals, cell.mark ? cell.mark : ',');
+    }
+    out.text.append(text.substr(copied, cell.offset - copied));
+    out.text += p.new_text;
+    copied = cell.offset + cell.length;
+  }
+  out.text.append(text.substr(copied));
+  for (const CurvePointResult& p : out.points) {
+    switch (p.status) {
+      case CurveStatus::changed: ++out.counts.changed; break;
+      case CurveStatus::no_value: ++out.counts.no_value; break;
+      case CurveStatus::few_records: ++out.counts.few_records; break;
+      case CurveStatus::outside_grid: ++out.counts.outside_grid; break;
+    }
+    if (p.limited) ++out.counts.limited;
+  }
+  return out;
+}
+
+std::string_view curve_status_text(CurveStatus status) {
+  switch (status) {
+    case CurveStatus::changed: return "изменён";
+    case CurveStatus::no_value: return "нет значений";
+    case CurveStatus::few_records: return "мало записей";
+    case CurveStatus::outside_grid: return "вне сетки расчёта";
+  }
+  return {};
+}
+
+std::vector<std::string> curve_report_lines(const CurveResult& result, int32_t min_records) {
+  std::vector<std::string> lines;
+  for (const CurveStatus reason : {CurveStatus::no_value, CurveStatus::few_records, CurveStatus::outside_grid}) {
+    const int n = result.counts.of(reason);
+    if (n == 0) continue;
+    std::string line = "Точек без изменения, ";
+    line += curve_status_text(reason);
+    if (reason == CurveStatus::few_records) line += " (меньше " + std::to_string(min_records) + ")";
+    lines.push_back(line + ": " + std::to_string(n));
+  }
+  if (result.counts.limited > 0)
+    lines.push_back("Точек, где изменение ограничено пределом: " + std::to_string(result.counts.limited));
+  return lines;
+}
+
+std::string format_curve_table(const CurveResult& result, char decimal_separator) {
+  std::string s = "Время, мс\tБыло\tИзменение, %\tПрименено, %\tСтало\tЗаписей\tСостояние\n";
+  for (const CurvePointResult& p : result.points) {
+    const bool changed = p.status == CurveStatus::changed;
+    s += p.time_text;
+    s += '\t';
+    s += p.old_text;
+    s += '\t';
+    if (changed) append_fixed(s, p.change, 2, decimal_separator); else s += '-';
+    s += '\t';
+    if (changed) append_fixed(s, p.applied, 2, decimal_separator); else s += '-';
+    s += '\t';
+    s += p.new_text;
+    s += '\t';
+    s += changed ? std::to_string(p.records) : std::string("-");
+    s += '\t';
+    s += curve_status_text(p.status);
+    if (p.limited) {
+      s += ", ";
+      s += kCurveLimitText;
+    }
+    s += '\n';
+  }
+  return s;
+}
+
+}  // namespace veltaro
