@@ -15,10 +15,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/state.h"
 #include "gui/apply_curve_model.h"
@@ -62,6 +64,27 @@ QString from_bytes(const std::string& bytes) {
 // Nothing but blanks (and a byte-order mark): no curve yet, nothing to refuse.
 bool blank(const std::string& text) {
   return text.find_first_not_of(" \t\r\n", text.starts_with("\xEF\xBB\xBF") ? 3 : 0) == std::string::npos;
+}
+
+// What the table needs to show its longest texts without cutting them, so
+// that the width does not jump between a refused curve and a shown one.
+int table_width(const QTableView& table) {
+  const QFontMetrics fm = table.fontMetrics();
+  QFont italic = table.font();
+  italic.setItalic(true);
+  const QString widest[AppliedCurveModel::column_count] = {
+      QStringLiteral("25,500"), QStringLiteral("1,650"), QStringLiteral("+100,00"),
+      QStringLiteral("1,650"),  QStringLiteral("1000"), QString::fromUtf8(veltaro::curve_status_text(
+                                                               veltaro::CurveStatus::outside_grid))};
+  int width = 2 * table.frameWidth() + fm.horizontalAdvance(QStringLiteral("30")) + 8 +
+              table.style()->pixelMetric(QStyle::PM_ScrollBarExtent);  // row numbers, scroll bar
+  for (int c = 0; c < AppliedCurveModel::column_count; ++c) {
+    const QString header = table.model()->headerData(c, Qt::Horizontal).toString();
+    const int text = c == AppliedCurveModel::note_column ? QFontMetrics(italic).horizontalAdvance(widest[c])
+                                                          : fm.horizontalAdvance(widest[c]);
+    width += std::max(fm.horizontalAdvance(header), text) + 12;
+  }
+  return width;
 }
 
 QLabel* caption(const QString& text, QWidget* buddy) {
@@ -206,8 +229,10 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
   split->setChildrenCollapsible(false);
   split->addWidget(table_box);
   split->addWidget(plot_);
-  split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 2);
+  // The table keeps the width its columns need; a wider window goes to the plot.
+  table_box->setMinimumWidth(table_width(*table_));
+  split->setStretchFactor(0, 0);
+  split->setStretchFactor(1, 1);
 
   done_ = new QLabel();
   done_->setObjectName(QStringLiteral("curve_done"));
