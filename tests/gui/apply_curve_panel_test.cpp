@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <cstdlib>
+
 #include "gui/apply_curve_model.h"
 #include "gui/apply_curve_panel.h"
 #include "gui/curve_plot.h"
@@ -33,6 +35,12 @@ const std::string kCurve =
     "2,75\t1,40\r\n"
     "4\t1,60\r\n"
     "25,5\t1,21\r\n";
+
+std::string quoted(const std::string& arg) {
+  std::string q = "'";
+  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
 
 class CurvePanelTest : public GuiTest {
  protected:
@@ -111,6 +119,28 @@ TEST_F(CurvePanelTest, TheTableShowsEveryPointAndTheCopyPastesBack) {
   EXPECT_DOUBLE_EQ(p.plot()->old_curve()[1].y(), 1.6);
   EXPECT_DOUBLE_EQ(p.plot()->new_curve()[1].y(), 2.4);
   EXPECT_DOUBLE_EQ(p.plot()->new_curve()[5].x(), 25.5);
+}
+
+TEST_F(CurvePanelTest, TheCopyIsWhatTheCommandLineWrites) {
+  ApplyCurvePanel& p = open_panel();
+  p.set_source(kCurve);
+  p.fraction()->setValue(0.5);
+  p.limit_on()->setChecked(true);
+  p.limit()->setValue(4);
+  p.min_records()->setValue(2);
+  const std::string copy = copied();
+
+  const std::string curve_path = dir.write("кривая.txt", kCurve);
+  const std::string out_path = dir.file("новая.txt");
+  std::string cmd = quoted(VELTARO_CLI) + " --decimal-separator " + quoted(std::string(1, state->decimal_separator)) +
+                    " --method 0 --apply-curve " + quoted(curve_path) + " --apply-out " + quoted(out_path) +
+                    " --apply-fraction 0.5 --apply-limit 4 --apply-min-records 2";
+  for (const char* log : {"run/trip_a.csv", "run/trip_b.txt", "gui/gas_half_richer.csv"})
+    cmd += " " + quoted(fixture(log));
+  cmd += " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  EXPECT_EQ(copy, read_file(out_path));
+  EXPECT_EQ(copy.substr(0, 24), "0\t1,65\r\n2\t1,60\r\n2,5\t1,66") << "+50 on 1 record drops out, +5 cut to 4";
 }
 
 TEST_F(CurvePanelTest, EachOptionAppliesAtOnce) {
