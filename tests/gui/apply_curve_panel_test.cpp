@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
@@ -342,6 +343,19 @@ TEST_F(CurvePanelTest, DISABLED_Screenshots) {
   p.set_source("0\t1,65\r\n2\t1,60\r\n2\t1,55\r\n");
   QApplication::processEvents();
   p.grab().save(QDir(out).filePath(QStringLiteral("800x575_curve_refused.png")));
+
+  // As a page of a tab bar in a window of the smallest size: less height.
+  QTabWidget pages;
+  pages.addTab(new QWidget(), QStringLiteral("Карта контроллера"));
+  auto* tab = new ApplyCurvePanel(*state);
+  tab->set_source(p.source());
+  pages.addTab(tab, QStringLiteral("Кривая множителя"));
+  pages.setCurrentIndex(1);
+  pages.resize(800, 575);
+  pages.show();
+  tab->set_source("0\t1,65\r\n2,475\t1,60\r\n4\t1,55\r\n6\t1,48\r\n8\t1,40\r\n12\t1,33\r\n");
+  QApplication::processEvents();
+  pages.grab().save(QDir(out).filePath(QStringLiteral("800x575_curve_tab.png")));
 }
 
 }  // namespace
