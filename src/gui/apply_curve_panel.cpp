@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -19,6 +22,7 @@
 #include <QTableView>
 #include <QTextBlock>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -87,6 +91,12 @@ int table_width(const QTableView& table) {
   return width;
 }
 
+// The one local file of a drag, or nothing.
+QString dropped_file(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+  return data->urls()[0].isLocalFile() ? data->urls()[0].toLocalFile() : QString();
+}
+
 QLabel* caption(const QString& text, QWidget* buddy) {
   auto* label = new QLabel(text);
   label->setBuddy(buddy);
@@ -129,6 +139,9 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
     if (!showing_) edit_timer_->start();
   });
   connect(edit_timer_, &QTimer::timeout, this, &ApplyCurvePanel::take_edit);
+  // Drags reach the viewport or, when it takes none, the field itself.
+  edit_->installEventFilter(this);
+  edit_->viewport()->installEventFilter(this);
 
   auto* paste_button = new QPushButton(QStringLiteral("Вставить"));
   paste_button->setObjectName(QStringLiteral("curve_paste"));
@@ -389,7 +402,32 @@ void ApplyCurvePanel::paste() {
 
 void ApplyCurvePanel::open_curve() {
   const QString path = open_file(this);
-  if (path.isEmpty()) return;
+  if (!path.isEmpty()) read_curve(path);
+}
+
+bool ApplyCurvePanel::eventFilter(QObject* watched, QEvent* event) {
+  // A curve file dropped on the field is opened, not pasted in as its name.
+  if (watched == edit_ || watched == edit_->viewport()) {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (!dropped_file(drag->mimeData()).isEmpty()) {
+        drag->acceptProposedAction();
+        return true;
+      }
+    } else if (event->type() == QEvent::Drop) {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QString path = dropped_file(drop->mimeData());
+      if (!path.isEmpty()) {
+        drop->acceptProposedAction();
+        read_curve(path);
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ApplyCurvePanel::read_curve(const QString& path) {
   std::string bytes, error;
   if (!veltaro::read_map_file(local_path(path), bytes, error)) {
     error_box(this, QStringLiteral("Не удалось прочитать файл ") + path + QStringLiteral(": ") +

@@ -44,6 +44,8 @@ class ApplyCurvePanel : public QWidget {
   // The commands of the buttons.
   void paste();
   void open_curve();
+  // Reads a curve file (as "Открыть…" and a file dropped on the field do).
+  void read_curve(const QString& path);
   void copy_curve();
   void save_curve();
 
@@ -68,6 +70,9 @@ class ApplyCurvePanel : public QWidget {
  signals:
   // After every apply: the result shown changed.
   void applied();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   veltaro::ApplyOptions options() const;

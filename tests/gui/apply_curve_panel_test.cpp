@@ -7,8 +7,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -16,6 +19,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
+#include <QUrl>
 
 #include <cstdlib>
 
@@ -287,6 +291,19 @@ TEST_F(CurvePanelTest, OpensAndSavesFilesAndSaysSo) {
   EXPECT_EQ(overwrite_questions, 1);
   EXPECT_EQ(read_file(dir.file("новая.txt")), "x");
 
+  // A curve file dropped on the field is opened as "Открыть…" opens it.
+  QMimeData dragged;
+  dragged.setUrls({QUrl::fromLocalFile(QString::fromStdString(dir.write("вторая.txt", "2,5;1,60\n4;1,60\n")))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(p.curve_edit()->viewport(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(p.curve_edit()->viewport(), &drop);
+  EXPECT_TRUE(drop.isAccepted());
+  EXPECT_EQ(p.source(), "2,5;1,60\n4;1,60\n") << "the file, not its name";
+  EXPECT_EQ(p.done()->text(), "Открыт файл вторая.txt.");
+
+  p.set_source(kCurve);
   open_path = QString::fromStdString(dir.file("нет такой.txt"));
   p.findChild<QPushButton*>("curve_open")->click();
   ASSERT_EQ(errors.size(), 1);
