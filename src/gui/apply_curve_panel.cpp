@@ -127,8 +127,9 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
       QStringLiteral("Скопируйте кривую в программе газового контроллера и вставьте её сюда (Ctrl+V) или наберите"));
   edit_->setAccessibleName(QStringLiteral("Кривая множителя"));
   edit_->setToolTip(QStringLiteral(
-      "Кривая из программы ГБО: время впрыска бензина, мс, и множитель в строке. Можно вставить и править прямо "
-      "здесь - пересчёт через мгновение после последней правки"));
+      "Кривая из программы ГБО: в строке время впрыска бензина, мс, и множитель. Вставьте (Ctrl+V), наберите или "
+      "перетащите сюда файл - пересчёт через мгновение после последней правки. Tab пишет табуляцию, выйти из поля - "
+      "Ctrl+Tab"));
   edit_->setMinimumHeight(72);
   edit_->setMaximumHeight(120);
   // Typing is applied after a pause, not at every key: half a number is not a curve yet.
@@ -271,6 +272,8 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
   layout->addWidget(status_);
   layout->addWidget(split, 1);
   layout->addLayout(buttons);
+  // Made during a run, the panel has no change map until refresh() after it.
+  grid_.failure = {veltaro::ApplyError::no_run, 0, 0, "Нет завершённого расчёта: сначала выполните расчёт."};
   refresh();
 }
 

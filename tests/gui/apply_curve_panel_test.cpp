@@ -267,6 +267,14 @@ TEST_F(CurvePanelTest, WithoutACompletedRunItSaysSoAndARunIsTakenOnRefresh) {
   ASSERT_TRUE(p.result().ok()) << p.result().failure.message;
   EXPECT_TRUE(p.copy_button()->isEnabled());
   EXPECT_EQ(p.table()->model()->rowCount(), 6);
+
+  // Made while a run rebuilds the change map: nothing is read until refresh().
+  state->run_active = true;
+  ApplyCurvePanel during(*state);
+  during.set_source(kCurve);
+  EXPECT_EQ(during.status()->text(), "Нет завершённого расчёта: сначала выполните расчёт.");
+  EXPECT_EQ(during.table()->model()->rowCount(), 0);
+  state->run_active = false;
 }
 
 TEST_F(CurvePanelTest, OpensAndSavesFilesAndSaysSo) {
