@@ -30,22 +30,22 @@ QString note_text(const CurvePointResult& p) {
 AppliedCurveModel::AppliedCurveModel(char separator, QObject* parent)
     : QAbstractTableModel(parent), separator_(separator) {}
 
-void AppliedCurveModel::set_result(const veltaro::CurveResult* result, int32_t min_records) {
+void AppliedCurveModel::set_points(std::vector<CurvePointResult> points, int32_t min_records) {
   beginResetModel();
-  result_ = result && result->ok() ? result : nullptr;
+  points_ = std::move(points);
   min_records_ = min_records;
   endResetModel();
 }
 
 int AppliedCurveModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() || !result_ ? 0 : static_cast<int>(result_->points.size());
+  return parent.isValid() ? 0 : static_cast<int>(points_.size());
 }
 
 int AppliedCurveModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : column_count; }
 
 const CurvePointResult* AppliedCurveModel::point(const QModelIndex& index) const {
-  if (!index.isValid() || !result_ || index.row() >= static_cast<int>(result_->points.size())) return nullptr;
-  return &result_->points[static_cast<size_t>(index.row())];
+  if (!index.isValid() || index.row() >= static_cast<int>(points_.size())) return nullptr;
+  return &points_[static_cast<size_t>(index.row())];
 }
 
 QString AppliedCurveModel::change_text(const CurvePointResult& p, char separator) {

@@ -3,6 +3,7 @@
 // its time, the old multiplier, the change taken, the new multiplier and the
 // records behind it. Points left as they were are greyed and say why.
 #include <QAbstractTableModel>
+#include <vector>
 
 #include "output/apply_curve.h"
 
@@ -15,8 +16,8 @@ class AppliedCurveModel : public QAbstractTableModel {
   // separator: the decimal separator the change is written with.
   explicit AppliedCurveModel(char separator, QObject* parent = nullptr);
 
-  // Shows a result (the model keeps a reference: it must outlive the next set_result).
-  void set_result(const veltaro::CurveResult* result, int32_t min_records);
+  // Shows the points of a result (a copy: at most 30 of them), in one reset.
+  void set_points(std::vector<veltaro::CurvePointResult> points, int32_t min_records);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -32,6 +33,6 @@ class AppliedCurveModel : public QAbstractTableModel {
   const veltaro::CurvePointResult* point(const QModelIndex& index) const;
 
   const char separator_;
-  const veltaro::CurveResult* result_ = nullptr;
+  std::vector<veltaro::CurvePointResult> points_;
   int32_t min_records_ = 0;
 };

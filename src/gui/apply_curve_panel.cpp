@@ -277,11 +277,6 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
   refresh();
 }
 
-ApplyCurvePanel::~ApplyCurvePanel() {
-  // The table may be hidden after result_ is gone; it must not read it then.
-  model_->set_result(nullptr, 0);
-}
-
 veltaro::ApplyOptions ApplyCurvePanel::options() const {
   veltaro::ApplyOptions o;
   o.fraction = fraction_->value();
@@ -326,7 +321,6 @@ void ApplyCurvePanel::take_edit() {
 }
 
 void ApplyCurvePanel::apply() {
-  model_->set_result(nullptr, 0);
   result_ = {};
   done_->clear();
   if (grid_.ok() && !blank(source_)) result_ = veltaro::apply_change_to_curve(source_, grid_.grid, options());
@@ -347,14 +341,16 @@ void ApplyCurvePanel::show_result() {
     status = QString::fromStdString(result_.failure.message);
     refused = true;
   } else {
-    status = QStringLiteral("Изменено точек: %1 из %2.").arg(result_.counts.changed).arg(static_cast<int>(result_.points.size()));
+    status = QStringLiteral("Изменено точек: %1 из %2.")
+                 .arg(result_.counts.changed)
+                 .arg(static_cast<int>(result_.points.size()));
     for (const std::string& line : veltaro::curve_report_lines(result_, min_records_->value()))
       status += QStringLiteral(" ") + QString::fromStdString(line) + QStringLiteral(".");
   }
   status_->setStyleSheet(refused ? QStringLiteral("color: #b00000;") : QString());
   status_->setText(status);
 
-  model_->set_result(ready ? &result_ : nullptr, min_records_->value());
+  model_->set_points(ready ? result_.points : std::vector<veltaro::CurvePointResult>(), min_records_->value());
   table_->resizeColumnsToContents();
   if (ready) {
     QVector<QPointF> old_curve, new_curve;

@@ -31,7 +31,6 @@ class ApplyCurvePanel : public QWidget {
 
  public:
   explicit ApplyCurvePanel(const veltaro::State& state, QWidget* parent = nullptr);
-  ~ApplyCurvePanel() override;
 
   // Reads the change map of the last run again and applies it anew.
   void refresh();

@@ -187,6 +187,13 @@ TEST_F(CurvePanelTest, EachOptionAppliesAtOnce) {
     EXPECT_EQ(multipliers.join(' '), c.curve) << c.rule;
     EXPECT_EQ(p.status()->text(), c.status) << c.rule;
   }
+  // The table is reset once per apply, not emptied first and filled after.
+  int resets = 0;
+  QObject listening;  // gone before `resets`
+  QObject::connect(p.table()->model(), &QAbstractItemModel::modelReset, &listening, [&] { ++resets; });
+  p.fraction()->setValue(0.9);
+  EXPECT_EQ(resets, 1);
+  p.fraction()->setValue(1);
   EXPECT_EQ(cell(1, AppliedCurveModel::note_column), "") << "the limit is off";
   p.limit_on()->setChecked(true);
   EXPECT_EQ(cell(1, AppliedCurveModel::note_column), "достигнут предел");
