@@ -1,0 +1,458 @@
+#include "gui/apply_curve_panel.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStyle>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/state.h"
+#include "gui/apply_curve_model.h"
+#include "gui/curve_plot.h"
+#include "output/apply_map_file.h"
+
+namespace {
+
+// Cells of the change map on one or two records are mostly noise: the curve
+// is the whole map of such a controller, so it takes them only when asked.
+constexpr int kDefaultMinRecords = 3;
+
+const QString kFilters = QStringLiteral("Кривые множителя (*.txt *.csv);;Все файлы (*)");
+
+QString default_open(QWidget* parent) {
+  return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть кривую множителя"), QString(), kFilters);
+}
+
+QString default_save(QWidget* parent) {
+  // The overwrite question is the program's own, asked after the dialog.
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить новую кривую множителя"), QString(), kFilters,
+                                      nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+bool default_overwrite(QWidget* parent) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Сохранение данных"),
+                  QStringLiteral("Файл существует. Переписать?"), QMessageBox::Ok | QMessageBox::Cancel, parent);
+  return box.exec() != QMessageBox::Cancel;
+}
+
+void default_error(QWidget* parent, const QString& message) {
+  QMessageBox::critical(parent, QStringLiteral("Ошибка"), message);
+}
+
+std::string local_path(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
+
+QString from_bytes(const std::string& bytes) {
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// Nothing but blanks (and a byte-order mark): no curve yet, nothing to refuse.
+bool blank(const std::string& text) {
+  return text.find_first_not_of(" \t\r\n", text.starts_with("\xEF\xBB\xBF") ? 3 : 0) == std::string::npos;
+}
+
+// What the table needs to show its longest texts without cutting them, so
+// that the width does not jump between a refused curve and a shown one.
+int table_width(const QTableView& table) {
+  const QFontMetrics fm = table.fontMetrics();
+  QFont italic = table.font();
+  italic.setItalic(true);
+  const QString widest[AppliedCurveModel::column_count] = {
+      QStringLiteral("25,500"), QStringLiteral("1,650"), QStringLiteral("+100,00"),
+      QStringLiteral("1,650"),  QStringLiteral("1000"), QString::fromUtf8(veltaro::curve_status_text(
+                                                               veltaro::CurveStatus::outside_grid))};
+  int width = 2 * table.frameWidth() + fm.horizontalAdvance(QStringLiteral("30")) + 8 +
+              table.style()->pixelMetric(QStyle::PM_ScrollBarExtent);  // row numbers, scroll bar
+  for (int c = 0; c < AppliedCurveModel::column_count; ++c) {
+    const QString header = table.model()->headerData(c, Qt::Horizontal).toString();
+    const int text = c == AppliedCurveModel::note_column ? QFontMetrics(italic).horizontalAdvance(widest[c])
+                                                          : fm.horizontalAdvance(widest[c]);
+    width += std::max(fm.horizontalAdvance(header), text) + 12;
+  }
+  return width;
+}
+
+// The one local file of a drag, or nothing.
+QString dropped_file(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+  return data->urls()[0].isLocalFile() ? data->urls()[0].toLocalFile() : QString();
+}
+
+QLabel* caption(const QString& text, QWidget* buddy) {
+  auto* label = new QLabel(text);
+  label->setBuddy(buddy);
+  label->setToolTip(buddy->toolTip());
+  return label;
+}
+
+}  // namespace
+
+ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
+    : QWidget(parent),
+      open_file(default_open),
+      save_file(default_save),
+      confirm_overwrite(default_overwrite),
+      error_box(default_error),
+      state_(state) {
+  setObjectName(QStringLiteral("apply_curve_panel"));
+
+  auto* hint = new QLabel(QStringLiteral(
+      "Кривая множителя: в каждой строке время впрыска бензина в мс и множитель, от 2 до 30 точек. Поля разделены "
+      "табуляцией, ';' или пробелами, дробная часть - через ',' или '.'."));
+  hint->setWordWrap(true);
+  edit_ = new QPlainTextEdit();
+  edit_->setObjectName(QStringLiteral("curve_edit"));
+  edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  edit_->setTabChangesFocus(false);
+  edit_->setPlaceholderText(
+      QStringLiteral("Скопируйте кривую в программе газового контроллера и вставьте её сюда (Ctrl+V) или наберите"));
+  edit_->setAccessibleName(QStringLiteral("Кривая множителя"));
+  edit_->setToolTip(QStringLiteral(
+      "Кривая из программы ГБО: в строке время впрыска бензина, мс, и множитель. Вставьте (Ctrl+V), наберите или "
+      "перетащите сюда файл - пересчёт через мгновение после последней правки. Tab пишет табуляцию, выйти из поля - "
+      "Ctrl+Tab"));
+  edit_->setMinimumHeight(72);
+  edit_->setMaximumHeight(120);
+  // Typing is applied after a pause, not at every key: half a number is not a curve yet.
+  edit_timer_ = new QTimer(this);
+  edit_timer_->setSingleShot(true);
+  edit_timer_->setInterval(300);
+  connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
+    if (!showing_) edit_timer_->start();
+  });
+  connect(edit_timer_, &QTimer::timeout, this, &ApplyCurvePanel::take_edit);
+  // Drags reach the viewport or, when it takes none, the field itself.
+  edit_->installEventFilter(this);
+  edit_->viewport()->installEventFilter(this);
+
+  auto* paste_button = new QPushButton(QStringLiteral("Вставить"));
+  paste_button->setObjectName(QStringLiteral("curve_paste"));
+  paste_button->setToolTip(QStringLiteral("Заменить кривую текстом из буфера обмена"));
+  connect(paste_button, &QPushButton::clicked, this, &ApplyCurvePanel::paste);
+  auto* open = new QPushButton(QStringLiteral("Открыть…"));
+  open->setObjectName(QStringLiteral("curve_open"));
+  open->setToolTip(QStringLiteral("Загрузить кривую из текстового файла"));
+  connect(open, &QPushButton::clicked, this, &ApplyCurvePanel::open_curve);
+  auto* source_buttons = new QVBoxLayout();
+  source_buttons->addWidget(paste_button);
+  source_buttons->addWidget(open);
+  source_buttons->addStretch();
+  auto* source_row = new QHBoxLayout();
+  source_row->addWidget(edit_, 1);
+  source_row->addLayout(source_buttons);
+
+  fraction_ = new QDoubleSpinBox();
+  fraction_->setObjectName(QStringLiteral("curve_fraction"));
+  fraction_->setRange(0.01, 1);
+  fraction_->setSingleStep(0.1);
+  fraction_->setDecimals(2);
+  fraction_->setValue(veltaro::ApplyOptions{}.fraction);
+  fraction_->setAccessibleName(QStringLiteral("Доля изменения"));
+  fraction_->setToolTip(QStringLiteral(
+      "Какую часть рассчитанного изменения перенести в множители: 1 - всё, 0,7 - 70 %"));
+  limit_on_ = new QCheckBox(QStringLiteral("Предел, %:"));
+  limit_on_->setObjectName(QStringLiteral("curve_limit_on"));
+  limit_on_->setToolTip(QStringLiteral("Менять множитель в точке не больше чем на столько процентов в плюс и в минус"));
+  limit_ = new QDoubleSpinBox();
+  limit_->setObjectName(QStringLiteral("curve_limit"));
+  limit_->setRange(0, 1000);
+  limit_->setDecimals(2);
+  limit_->setValue(10);
+  limit_->setEnabled(false);
+  limit_->setAccessibleName(QStringLiteral("Предел, %"));
+  limit_->setToolTip(limit_on_->toolTip());
+  min_records_ = new QSpinBox();
+  min_records_->setObjectName(QStringLiteral("curve_min_records"));
+  min_records_->setRange(0, 1000000);
+  min_records_->setSpecialValueText(QStringLiteral("нет"));
+  min_records_->setValue(kDefaultMinRecords);
+  min_records_->setAccessibleName(QStringLiteral("Минимум записей"));
+  min_records_->setToolTip(QStringLiteral(
+      "Ячейки карты изменений, за которыми меньше записей, не учитываются: на паре записей поправка случайна; "
+      "\"нет\" - учитываются все"));
+  auto* options = new QHBoxLayout();
+  options->addWidget(caption(QStringLiteral("Доля изменения:"), fraction_));
+  options->addWidget(fraction_);
+  options->addSpacing(16);
+  options->addWidget(limit_on_);
+  options->addWidget(limit_);
+  options->addSpacing(16);
+  options->addWidget(caption(QStringLiteral("Минимум записей:"), min_records_));
+  options->addWidget(min_records_);
+  options->addStretch();
+  connect(fraction_, &QDoubleSpinBox::valueChanged, this, &ApplyCurvePanel::apply);
+  connect(limit_, &QDoubleSpinBox::valueChanged, this, &ApplyCurvePanel::apply);
+  connect(min_records_, &QSpinBox::valueChanged, this, &ApplyCurvePanel::apply);
+  connect(limit_on_, &QCheckBox::toggled, this, [this](bool on) {
+    limit_->setEnabled(on);
+    apply();
+  });
+  auto* practice = new QLabel(QStringLiteral(
+      "Первым шагом обычно переносят 60–80 % рассчитанного изменения (доля 0,6–0,8), затем проверяют новой поездкой."));
+  practice->setObjectName(QStringLiteral("curve_practice"));
+  practice->setWordWrap(true);
+
+  status_ = new QLabel();
+  status_->setObjectName(QStringLiteral("curve_status"));
+  status_->setWordWrap(true);
+
+  const char separator = state_.decimal_separator;
+  model_ = new AppliedCurveModel(separator, this);
+  table_ = new QTableView();
+  table_->setObjectName(QStringLiteral("curve_table"));
+  table_->setModel(model_);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setAccessibleName(QStringLiteral("Точки кривой: было и стало"));
+  table_->setToolTip(QStringLiteral(
+      "Старый и новый множитель в каждой точке кривой; почему точка не изменена - в подсказке её строки"));
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  auto* sign = new QLabel(QStringLiteral("Изменение: + обогатить (больше газа), − обеднить"));
+  sign->setObjectName(QStringLiteral("curve_sign"));
+  auto* table_box = new QWidget();
+  auto* table_layout = new QVBoxLayout(table_box);
+  table_layout->setContentsMargins(0, 0, 0, 0);
+  table_layout->addWidget(sign);
+  table_layout->addWidget(table_, 1);
+  plot_ = new CurvePlot(separator);
+  plot_->setObjectName(QStringLiteral("curve_plot"));
+  plot_->setAccessibleName(QStringLiteral("Старая и новая кривая множителя"));
+  plot_->setToolTip(QStringLiteral(
+      "Серая линия - кривая, как была, оранжевая - новая; голубым отмечены времена впрыска, где есть данные расчёта"));
+  auto* split = new QSplitter(Qt::Horizontal);
+  split->setChildrenCollapsible(false);
+  split->addWidget(table_box);
+  split->addWidget(plot_);
+  // The table keeps the width its columns need; a wider window goes to the plot.
+  table_box->setMinimumWidth(table_width(*table_));
+  split->setStretchFactor(0, 0);
+  split->setStretchFactor(1, 1);
+
+  done_ = new QLabel();
+  done_->setObjectName(QStringLiteral("curve_done"));
+  copy_ = new QPushButton(QStringLiteral("Копировать"));
+  copy_->setObjectName(QStringLiteral("curve_copy"));
+  copy_->setToolTip(QStringLiteral(
+      "Новая кривая в буфер обмена в том же виде, в каком она была вставлена, - вставьте её обратно в программу ГБО"));
+  connect(copy_, &QPushButton::clicked, this, &ApplyCurvePanel::copy_curve);
+  save_ = new QPushButton(QStringLiteral("Сохранить…"));
+  save_->setObjectName(QStringLiteral("curve_save"));
+  save_->setToolTip(QStringLiteral("Записать новую кривую в текстовый файл"));
+  connect(save_, &QPushButton::clicked, this, &ApplyCurvePanel::save_curve);
+  auto* buttons = new QHBoxLayout();
+  buttons->addWidget(done_, 1);
+  buttons->addWidget(copy_);
+  buttons->addWidget(save_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(hint);
+  layout->addLayout(source_row);
+  layout->addLayout(options);
+  layout->addWidget(practice);
+  layout->addWidget(status_);
+  layout->addWidget(split, 1);
+  layout->addLayout(buttons);
+  // Made during a run, the panel has no change map until refresh() after it.
+  grid_.failure = {veltaro::ApplyError::no_run, 0, 0, "Нет завершённого расчёта: сначала выполните расчёт."};
+  refresh();
+}
+
+veltaro::ApplyOptions ApplyCurvePanel::options() const {
+  veltaro::ApplyOptions o;
+  o.fraction = fraction_->value();
+  if (limit_on_->isChecked()) o.limit = limit_->value();
+  o.min_records = min_records_->value();
+  return o;
+}
+
+void ApplyCurvePanel::refresh() {
+  // A run under way rebuilds the change map; what is shown stays until it ends.
+  if (state_.run_active) return;
+  // Read once per run, not at every key or option.
+  grid_ = veltaro::change_grid(state_);
+  apply();
+}
+
+void ApplyCurvePanel::set_source(std::string bytes) {
+  edit_timer_->stop();
+  source_ = std::move(bytes);
+  crlf_ = source_.find("\r\n") != std::string::npos;
+  showing_ = true;
+  edit_->setPlainText(from_bytes(source_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  showing_ = false;
+  apply();
+}
+
+void ApplyCurvePanel::take_edit() {
+  edit_timer_->stop();
+  std::string text = edit_->toPlainText().toUtf8().toStdString();
+  // A curve that came with CR LF keeps them, so the copy pastes back as it came.
+  if (crlf_) {
+    std::string lines;
+    lines.reserve(text.size() + 32);
+    for (char c : text) {
+      if (c == '\n') lines += '\r';
+      lines += c;
+    }
+    text = std::move(lines);
+  }
+  source_ = std::move(text);
+  apply();
+}
+
+void ApplyCurvePanel::apply() {
+  result_ = {};
+  done_->clear();
+  if (grid_.ok() && !blank(source_)) result_ = veltaro::apply_change_to_curve(source_, grid_.grid, options());
+  show_result();
+  emit applied();
+}
+
+void ApplyCurvePanel::show_result() {
+  const bool have_curve = !blank(source_);
+  const bool ready = grid_.ok() && have_curve && result_.ok();
+  QString status;
+  bool refused = false;
+  if (!grid_.ok()) {
+    status = QString::fromStdString(grid_.failure.message);
+  } else if (!have_curve) {
+    status = QStringLiteral("Вставьте кривую множителя (Ctrl+V или \"Вставить\") или откройте её из файла.");
+  } else if (!result_.ok()) {
+    status = QString::fromStdString(result_.failure.message);
+    refused = true;
+  } else {
+    status = QStringLiteral("Изменено точек: %1 из %2.")
+                 .arg(result_.counts.changed)
+                 .arg(static_cast<int>(result_.points.size()));
+    for (const std::string& line : veltaro::curve_report_lines(result_, min_records_->value()))
+      status += QStringLiteral(" ") + QString::fromStdString(line) + QStringLiteral(".");
+  }
+  status_->setStyleSheet(refused ? QStringLiteral("color: #b00000;") : QString());
+  status_->setText(status);
+
+  model_->set_points(ready ? result_.points : std::vector<veltaro::CurvePointResult>(), min_records_->value());
+  table_->resizeColumnsToContents();
+  if (ready) {
+    QVector<QPointF> old_curve, new_curve;
+    for (const veltaro::CurvePointResult& p : result_.points) {
+      old_curve.push_back({p.time, p.old_multiplier});
+      new_curve.push_back({p.time, p.new_multiplier});
+    }
+    const std::vector<double>& rows = grid_.grid.times;
+    plot_->set_curves(std::move(old_curve), std::move(new_curve), rows.empty() ? 1 : rows.front(),
+                      rows.empty() ? 0 : rows.back());
+  } else if (const veltaro::CurveParseResult parsed = veltaro::parse_multiplier_curve(source_);
+             have_curve && parsed.ok()) {
+    // No run yet: the curve as it is, to check the paste.
+    QVector<QPointF> old_curve;
+    for (const veltaro::CurvePoint& p : parsed.curve.points) old_curve.push_back({p.time, p.multiplier.value});
+    plot_->set_curves(std::move(old_curve), {}, 1, 0);
+  } else {
+    plot_->clear();
+  }
+  copy_->setEnabled(ready);
+  save_->setEnabled(ready);
+  mark_failed_line();
+}
+
+void ApplyCurvePanel::mark_failed_line() {
+  // The line a refusal names is tinted in the field, so it is found without counting.
+  QList<QTextEdit::ExtraSelection> marks;
+  const int line = result_.ok() ? 0 : result_.failure.line;
+  const QTextBlock block = line > 0 ? edit_->document()->findBlockByNumber(line - 1) : QTextBlock();
+  if (block.isValid()) {
+    QTextEdit::ExtraSelection mark;
+    mark.format.setBackground(QColor(255, 220, 220));
+    mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+    mark.cursor = QTextCursor(block);
+    marks << mark;
+  }
+  edit_->setExtraSelections(marks);
+}
+
+void ApplyCurvePanel::paste() {
+  const QString text = QGuiApplication::clipboard()->text();
+  if (text.isEmpty()) {
+    done_->setText(QStringLiteral("В буфере обмена нет текста."));
+    return;
+  }
+  set_source(text.toUtf8().toStdString());
+}
+
+void ApplyCurvePanel::open_curve() {
+  const QString path = open_file(this);
+  if (!path.isEmpty()) read_curve(path);
+}
+
+bool ApplyCurvePanel::eventFilter(QObject* watched, QEvent* event) {
+  // A curve file dropped on the field is opened, not pasted in as its name.
+  if (watched == edit_ || watched == edit_->viewport()) {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (!dropped_file(drag->mimeData()).isEmpty()) {
+        drag->acceptProposedAction();
+        return true;
+      }
+    } else if (event->type() == QEvent::Drop) {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QString path = dropped_file(drop->mimeData());
+      if (!path.isEmpty()) {
+        drop->acceptProposedAction();
+        read_curve(path);
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ApplyCurvePanel::read_curve(const QString& path) {
+  std::string bytes, error;
+  if (!veltaro::read_map_file(local_path(path), bytes, error)) {
+    error_box(this, QStringLiteral("Не удалось прочитать файл ") + path + QStringLiteral(": ") +
+                        QString::fromStdString(error));
+    return;
+  }
+  set_source(std::move(bytes));
+  done_->setText(QStringLiteral("Открыт файл ") + QFileInfo(path).fileName() + QStringLiteral("."));
+}
+
+void ApplyCurvePanel::copy_curve() {
+  if (!copy_->isEnabled()) return;
+  QGuiApplication::clipboard()->setText(from_bytes(result_.text));
+  done_->setText(QStringLiteral("Новая кривая скопирована в буфер обмена (точек: %1).").arg(result_.points.size()));
+}
+
+void ApplyCurvePanel::save_curve() {
+  if (!save_->isEnabled()) return;
+  const QString path = save_file(this);
+  if (path.isEmpty()) return;
+  if (QFileInfo::exists(path) && !confirm_overwrite(this)) return;
+  std::string error;
+  if (!veltaro::write_map_file(local_path(path), result_.text, error)) {
+    error_box(this, QStringLiteral("Не удалось записать файл ") + path + QStringLiteral(": ") +
+                        QString::fromStdString(error));
+    return;
+  }
+  done_->setText(QStringLiteral("Новая кривая сохранена в файл ") + QFileInfo(path).fileName() + QStringLiteral("."));
+}
