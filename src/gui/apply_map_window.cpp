@@ -1,5 +1,7 @@
 #include "gui/apply_map_window.h"
 
+#include "gui/apply_curve_panel.h"
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -23,11 +25,13 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTableView>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "core/state.h"
 #include "gui/apply_map_model.h"
 #include "gui/settings_location.h"
+#include "gui/apply_curve_panel.h"
 #include "output/apply_map_file.h"
 
 namespace {
@@ -244,13 +248,26 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   buttons->addSpacing(16);
   buttons->addWidget(close_);
 
-  auto* layout = new QVBoxLayout(this);
+  // Two targets: the controller's map (a grid) and a multiplier curve (AC STAG).
+  auto* map_page = new QWidget();
+  auto* layout = new QVBoxLayout(map_page);
   layout->addWidget(hint);
   layout->addWidget(paste_);
   layout->addLayout(options);
   layout->addWidget(status_);
   layout->addWidget(pages, 1);
   layout->addLayout(buttons);
+  curve_ = new ApplyCurvePanel(state_);
+  // The window's questions and errors answer for the curve too.
+  curve_->confirm_overwrite = [this](QWidget* parent) { return confirm_overwrite(parent); };
+  curve_->error_box = [this](QWidget* parent, const QString& message) { error_box(parent, message); };
+  auto* targets = new QTabWidget();
+  targets->setObjectName(QStringLiteral("apply_targets"));
+  targets->addTab(map_page, QStringLiteral("Карта контроллера"));
+  targets->addTab(curve_, QStringLiteral("Кривая множителя"));
+  auto* window_layout = new QVBoxLayout(this);
+  window_layout->setContentsMargins(4, 4, 4, 4);
+  window_layout->addWidget(targets);
   grid_.failure = {veltaro::ApplyError::no_run, 0, 0, "Нет завершённого расчёта: сначала выполните расчёт."};
   refresh();
 }
@@ -278,6 +295,7 @@ void ApplyMapWindow::refresh() {
   // The change map is read once per run, not at every change of an option.
   grid_ = veltaro::change_grid(state_);
   apply();
+  curve_->refresh();
 }
 
 void ApplyMapWindow::set_source(std::string bytes) {

@@ -14,6 +14,7 @@
 #include "output/apply_map.h"
 
 class AppliedMapModel;
+class ApplyCurvePanel;
 class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -56,6 +57,9 @@ class ApplyMapWindow : public QWidget {
  public:
   explicit ApplyMapWindow(const veltaro::State& state, QWidget* parent = nullptr);
   ~ApplyMapWindow() override;
+
+  // The second target: a multiplier curve over injection time.
+  ApplyCurvePanel* curve_panel() const { return curve_; }
 
   // Reads the change map of the last run again and applies it anew.
   void refresh();
@@ -105,6 +109,7 @@ class ApplyMapWindow : public QWidget {
   const QString& last_path() const { return last_path_; }
 
  private:
+  ApplyCurvePanel* curve_ = nullptr;
   veltaro::ApplyOptions options() const;
   void apply();
   void restore_options();

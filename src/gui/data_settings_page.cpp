@@ -1,6 +1,7 @@
 #include "gui/data_settings_page.h"
 
 #include <QComboBox>
+#include <QCheckBox>
 #include <QLabel>
 #include <algorithm>
 #include <utility>
@@ -31,6 +32,12 @@ DataSettingsPage::DataSettingsPage(QWidget* parent) : QWidget(parent) {
   cs_charset = place(new QComboBox(this), "cs_charset", 120, 375, 144, 28);
   Label21 = place(new QLabel(QStringLiteral("Разделитель"), this), "Label21", 300, 380);
   cs_splitter = place(new QComboBox(this), "cs_splitter", 424, 375, 184, 28);
+  cs_drop_cold = place(new QCheckBox(QStringLiteral("Без холодного пуска"), this), "cs_drop_cold", 624, 378, 170, 24);
+  cs_drop_cold->setAccessibleName(QStringLiteral("Не брать записи холодного двигателя"));
+  cs_drop_cold->setToolTip(
+      QStringLiteral("Методы 0 и 1: не брать записи журналов газового контроллера, сделанные на холодном "
+                     "двигателе\n(редуктор ниже 40 °C или охлаждающая жидкость ниже 70 °C): бензин после "
+                     "холодного пуска - не образец для газовой карты"));
 
   // Screen readers name each pick list by its caption.
   const std::pair<QComboBox*, QLabel*> captions[] = {{cs_giri, Label14},    {cs_benz, Label17},

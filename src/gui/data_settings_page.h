@@ -3,6 +3,7 @@
 // engine-controller log.
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 
@@ -25,6 +26,9 @@ class DataSettingsPage : public QWidget {
   QComboBox* cs_charset;
   QLabel* Label21;
   QComboBox* cs_splitter;
+  // Beside the specified controls: leave out the records of gas-controller
+  // logs logged on a cold engine (remembered in the window's ini file).
+  QCheckBox* cs_drop_cold;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

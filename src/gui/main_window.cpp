@@ -1,5 +1,6 @@
 #include "gui/main_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -105,7 +107,22 @@ MainWindow::MainWindow(veltaro::State& state, QWidget* parent)
   }
   PageControl1->addTab(t_setup, QStringLiteral("Настройки"));
   PageControl1->addTab(t_csetup, QStringLiteral("Настройки данных"));
-  PageControl1->addTab(map_page("t_kmap", maps_[0]), captions[0]);
+  QWidget* kmap_page = map_page("t_kmap", maps_[0]);
+  // A run whose petrol records were mostly logged cold says so above the
+  // change map, and offers to leave them out in one click.
+  cold_note_ = new QLabel();
+  cold_note_->setObjectName(QStringLiteral("t_kmap_cold"));
+  cold_note_->setWordWrap(true);
+  cold_note_->setContentsMargins(4, 2, 4, 2);
+  cold_note_->setStyleSheet(QStringLiteral("color: #8a3c00"));
+  cold_note_->setTextFormat(Qt::RichText);
+  cold_note_->hide();
+  connect(cold_note_, &QLabel::linkActivated, this, [this] {
+    t_csetup->cs_drop_cold->setChecked(true);
+    go_buttonClick();
+  });
+  static_cast<QVBoxLayout*>(kmap_page->layout())->insertWidget(0, cold_note_);
+  PageControl1->addTab(kmap_page, captions[0]);
   PageControl1->addTab(
       map_page("t_benzmap", maps_[1],
                QStringLiteral("Выбранный метод расчёта карту бензина не заполняет: изменение - на странице \"Карта "
@@ -183,6 +200,14 @@ void MainWindow::bind_fields() {
   b.pick(d.cs_benz, &F::cs_benz);
   b.pick(d.cs_sft, &F::cs_sft);
   b.pick(d.cs_lft, &F::cs_lft);
+  // Remembered beside the settings file, not in it.
+  QSettings ini(window_settings_path(), QSettings::IniFormat);
+  state_.cold_rule.drop = ini.value(QStringLiteral("cold/drop"), false).toBool();
+  d.cs_drop_cold->setChecked(state_.cold_rule.drop);
+  connect(d.cs_drop_cold, &QCheckBox::toggled, this, [this](bool on) {
+    state_.cold_rule.drop = on;
+    QSettings(window_settings_path(), QSettings::IniFormat).setValue(QStringLiteral("cold/drop"), on);
+  });
   b.file_list(s.files_list);
   b.static_text(s.file_cont, &F::file_cont);
   b.static_text(s.file_gas, &F::file_gas);
@@ -377,6 +402,12 @@ void MainWindow::go_buttonClick() {
   const bool trims_only = !state_.calc_error && (method == veltaro::method_ecu || method == veltaro::method_two);
   for (const char* note : {"t_benzmap_empty", "t_gazmap_empty"})
     if (auto* label = findChild<QLabel*>(QString::fromLatin1(note))) label->setVisible(trims_only);
+  const veltaro::ColdStart& cold = state_.evidence.cold;
+  if (cold.warn()) {
+    cold_note_->setText(QString::fromStdString(veltaro::cold_warning_line(cold)).toHtmlEscaped() +
+                        QStringLiteral(" <a href=\"drop\">Не брать эти записи и пересчитать</a>"));
+  }
+  cold_note_->setVisible(cold.warn());
   refresh_views();
   if (coverage_ && coverage_->isVisible()) coverage_->refresh();
   if (apply_map_) apply_map_->refresh();

@@ -17,6 +17,7 @@ class AboutForm;
 class ApplyMapWindow;
 class CoverageWindow;
 class FillForm;
+class QLabel;
 class QTabWidget;
 class DataSettingsPage;
 class FieldBindings;
@@ -122,6 +123,7 @@ class MainWindow : public QWidget {
   MapTableModel* models_[3];
   MapView* maps_[3];
   LogPane* logtext;
+  QLabel* cold_note_ = nullptr;  // above the change map: petrol records of a cold engine
   QMenu* fl_menu = nullptr;
   OutputMenu* exp_menu = nullptr;
   FieldBindings* bindings_;
