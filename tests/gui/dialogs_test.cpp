@@ -15,8 +15,10 @@ TEST(FlOpen, CaptionsStandAsTheyAreAndPatternsAreTheOnesTheyName) {
   EXPECT_EQ(fl_open.windowTitle(), "Добавить файлы поездок");
   EXPECT_EQ(fl_open.fileMode(), QFileDialog::ExistingFiles);
   EXPECT_EQ(fl_open.viewMode(), QFileDialog::Detail);
+  // The AC STAG recordings' filter follows the four that were there before.
   const QStringList captions{"Все файлы данных (*.txt; *.csv)", "Файлы газовых данных (*.txt)",
-                             "Файлы данных контроллера двигателя (*.csv)", "Все файлы (*.*)"};
+                             "Файлы данных контроллера двигателя (*.csv)", "Все файлы (*.*)",
+                             "Записи осциллографа AC STAG (*.osc)"};
   EXPECT_EQ(fl_open.nameFilters(), captions);
   EXPECT_EQ(fl_open.selectedNameFilter(), captions.front());
   const auto* files = fl_open.findChild<QFileSystemModel*>();

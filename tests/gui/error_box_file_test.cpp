@@ -24,7 +24,8 @@ TEST_F(GuiTest, ErrorBoxNamesTheFileTheRunStoppedOn) {
   find<QComboBox>("cs_sft")->setCurrentIndex(find<QComboBox>("cs_giri")->currentIndex());
   find<QPushButton>("go_button")->click();
   ASSERT_EQ(errors.size(), 1);
-  EXPECT_EQ(errors[0], named("Данные настроены некорректно.", ecu));
+  // Under the message, why the choice fails; then the file.
+  EXPECT_EQ(errors[0], named("Данные настроены некорректно.\nОдин столбец выбран для двух величин.", ecu));
   EXPECT_EQ(state->fields.logtext.back(), "Ошибка: Данные настроены некорректно.");
 }
 
