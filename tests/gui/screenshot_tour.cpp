@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "gui/apply_curve_panel.h"
 #include "gui/apply_map_window.h"
 #include "gui/main_window.h"
 #include "gui/output_menu.h"
@@ -69,6 +70,14 @@ class ScreenshotTour : public GuiTest {
     w->set_source(map);
     QApplication::processEvents();
     w->grab().save(QDir(out).filePath(tag + QStringLiteral("_apply.png")));
+    // The second target: an AC STAG multiplier curve.
+    if (auto* targets = w->findChild<QTabWidget*>(QStringLiteral("apply_targets"))) {
+      targets->setCurrentIndex(1);
+      w->curve_panel()->set_source("0\t1,65\n2,475\t1,58\n4\t1,50\n6\t1,42\n8\t1,36\n12\t1,30\n16\t1,25\n25,5\t1,21\n");
+      QApplication::processEvents();
+      w->grab().save(QDir(out).filePath(tag + QStringLiteral("_apply_curve.png")));
+      targets->setCurrentIndex(0);
+    }
     w->close();
   }
   void run_method(int method, const QStringList& files) {
@@ -99,6 +108,16 @@ TEST_F(ScreenshotTour, DISABLED_EveryPageOfEveryMethod) {
       save_pages(QStringLiteral("%1x%2_method%3").arg(size.width()).arg(size.height()).arg(method));
       if (method == 0) save_apply_window(QStringLiteral("%1x%2_method0").arg(size.width()).arg(size.height()), size);
     }
+    // A gas-controller log with a cold start on petrol: the change map says so.
+    run_method(0, {path(fixture("import/real_time_data.txt"))});
+    main().page_control()->setCurrentIndex(2);
+    QApplication::processEvents();
+    main().grab().save(
+        QDir(out).filePath(QStringLiteral("%1x%2_cold_start.png").arg(size.width()).arg(size.height())));
+    main().page_control()->setCurrentIndex(1);
+    QApplication::processEvents();
+    main().grab().save(
+        QDir(out).filePath(QStringLiteral("%1x%2_data_settings.png").arg(size.width()).arg(size.height())));
   }
   // The largest map: 255 x 255 cells.
   state->fields.ob_min = "100";
