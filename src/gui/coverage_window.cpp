@@ -48,6 +48,14 @@ QString summary_text(const veltaro::State& state) {
       missed << QString("без времени впрыска бензина — %1").arg(g.missed[miss_no_vpr]);
     }
     text += " Мимо ячеек: " + missed.join("; ") + ".";
+    // Rows left out, or loaded without a value, before any cell was looked at.
+    QStringList dropped;
+    const LoadDrops& drops = ev.drops[k];
+    const char* captions[drop_kinds] = {"разомкнутый контур (контроллер не корректировал)", "поле без числа",
+                                        "переключение бензин/газ", "холодный двигатель"};
+    for (int d = 0; d < drop_kinds; ++d)
+      if (drops.checked[d]) dropped << QString("%1 — %2").arg(QString::fromUtf8(captions[d])).arg(drops.count[d]);
+    if (!dropped.isEmpty()) text += " Не взяты при загрузке: " + dropped.join("; ") + ".";
     parts << text;
   }
   if (parts.isEmpty()) return "Нет данных: выполните расчёт.";
