@@ -404,6 +404,24 @@ std::string upper_field(std::string_view raw, Charset charset) {
   return charset == Charset::utf8 ? utf8_simple_upper(raw) : utf8_simple_upper(to_utf8(raw, charset));
 }
 
+// The captions of a header line as the second table reads them, and which
+// fields the roles already in `cols` hold.
+void prepare_captions(const LineFields& fields, Charset charset, const LogColumns& cols, std::vector<Caption>& captions,
+                      std::vector<bool>& claimed) {
+  const int count = std::min<int>(fields.count, 255);
+  captions.assign(static_cast<size_t>(count), Caption{});
+  claimed.assign(static_cast<size_t>(count), false);
+  for (int f = 1; f <= count; ++f) {
+    Caption& c = captions[f - 1];
+    c.upper = upper_field(fields.field[f], charset);
+    c.words = words_of(c.upper);
+    c.bank_two = bank_two(c.upper, c.words);
+  }
+  for (const uint8_t taken : {cols.ob, cols.vpr_benz, cols.vpr_gas, cols.map, cols.sft, cols.lft, cols.status,
+                              cols.temp_reducer, cols.temp_coolant})
+    if (taken != 0 && taken <= count) claimed[taken - 1] = true;
+}
+
 }  // namespace
 
 LogKind kind_of(const LogColumns& cols) {
@@ -414,17 +432,10 @@ LogKind kind_of(const LogColumns& cols) {
 }
 
 void fill_from_second_table(const LineFields& fields, Charset charset, LogKind kind, LogColumns& cols) {
-  const int count = std::min<int>(fields.count, 255);
-  std::vector<Caption> captions(static_cast<size_t>(count));
-  std::vector<bool> claimed(static_cast<size_t>(count), false);
-  for (int f = 1; f <= count; ++f) {
-    Caption& c = captions[f - 1];
-    c.upper = upper_field(fields.field[f], charset);
-    c.words = words_of(c.upper);
-    c.bank_two = bank_two(c.upper, c.words);
-  }
-  for (const uint8_t taken : {cols.ob, cols.vpr_benz, cols.vpr_gas, cols.map, cols.sft, cols.lft, cols.status})
-    if (taken != 0 && taken <= count) claimed[taken - 1] = true;
+  std::vector<Caption> captions;
+  std::vector<bool> claimed;
+  prepare_captions(fields, charset, cols, captions, claimed);
+  const int count = static_cast<int>(captions.size());
   fill_roles(kSpeedNames, captions, claimed, cols);
   if (kind != LogKind::ecu) fill_roles(kGasNames, captions, claimed, cols);
   if (kind == LogKind::gas) fill_roles(kGasTemperatureNames, captions, claimed, cols);
@@ -445,18 +456,10 @@ void mark_percent_captions(const LineFields& fields, Charset charset, LogColumns
 }
 
 LogColumns gas_log_trims(const LineFields& fields, Charset charset, const LogColumns& cols) {
-  const int count = std::min<int>(fields.count, 255);
-  std::vector<Caption> captions(static_cast<size_t>(count));
-  std::vector<bool> claimed(static_cast<size_t>(count), false);
-  for (int f = 1; f <= count; ++f) {
-    Caption& c = captions[f - 1];
-    c.upper = upper_field(fields.field[f], charset);
-    c.words = words_of(c.upper);
-    c.bank_two = bank_two(c.upper, c.words);
-  }
+  std::vector<Caption> captions;
+  std::vector<bool> claimed;
+  prepare_captions(fields, charset, cols, captions, claimed);
   LogColumns found = cols;
-  for (const uint8_t taken : {cols.ob, cols.vpr_benz, cols.vpr_gas, cols.map, cols.sft, cols.lft, cols.status})
-    if (taken != 0 && taken <= count) claimed[taken - 1] = true;
   fill_roles(kGasLogTrimNames, captions, claimed, found);
   fill_roles(kScannerNames, captions, claimed, found);
   LogColumns trims;

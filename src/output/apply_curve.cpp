@@ -209,16 +209,8 @@ CurveChange curve_change_at(const ChangeGrid& grid, double time, int32_t min_rec
 
 CurveResult apply_change_to_curve(std::string_view text, const ChangeGrid& grid, const ApplyOptions& options) {
   CurveResult out;
-  if (!(options.fraction > 0 && options.fraction <= 1)) {
-    out.failure = failure(CurveError::bad_options, 0, 0, "Доля изменения должна быть больше 0 и не больше 1.");
-    return out;
-  }
-  if (options.limit && !(*options.limit >= 0)) {
-    out.failure = failure(CurveError::bad_options, 0, 0, "Предел изменения не может быть меньше 0.");
-    return out;
-  }
-  if (options.min_records < 0) {
-    out.failure = failure(CurveError::bad_options, 0, 0, "Минимум записей не может быть меньше 0.");
+  if (const std::string_view fault = options_fault(options); !fault.empty()) {
+    out.failure = failure(CurveError::bad_options, 0, 0, std::string(fault));
     return out;
   }
   CurveParseResult parsed = parse_multiplier_curve(text);

@@ -324,18 +324,17 @@ PointChange interpolate_change(const ChangeGrid& grid, double time, double speed
   return out;
 }
 
+std::string_view options_fault(const ApplyOptions& options) {
+  if (!(options.fraction > 0 && options.fraction <= 1)) return "Доля изменения должна быть больше 0 и не больше 1.";
+  if (options.limit && !(*options.limit >= 0)) return "Предел изменения не может быть меньше 0.";
+  if (options.min_records < 0) return "Минимум записей не может быть меньше 0.";
+  return {};
+}
+
 ApplyResult apply_change_map(std::string_view text, const ChangeGrid& grid, const ApplyOptions& options) {
   ApplyResult out;
-  if (!(options.fraction > 0 && options.fraction <= 1)) {
-    out.failure = failure(ApplyError::bad_options, 0, 0, "Доля изменения должна быть больше 0 и не больше 1.");
-    return out;
-  }
-  if (options.limit && !(*options.limit >= 0)) {
-    out.failure = failure(ApplyError::bad_options, 0, 0, "Предел изменения не может быть меньше 0.");
-    return out;
-  }
-  if (options.min_records < 0) {
-    out.failure = failure(ApplyError::bad_options, 0, 0, "Минимум записей не может быть меньше 0.");
+  if (const std::string_view fault = options_fault(options); !fault.empty()) {
+    out.failure = failure(ApplyError::bad_options, 0, 0, std::string(fault));
     return out;
   }
   ControllerMapResult parsed = parse_controller_map(text);

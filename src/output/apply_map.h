@@ -183,6 +183,10 @@ struct ApplyResult {
   bool ok() const { return failure.type == ApplyError::none; }
 };
 
+// Why the options cannot be used (a fraction outside (0, 1], a negative limit
+// or minimum), or empty.
+std::string_view options_fault(const ApplyOptions& options);
+
 // The whole calculation on a pasted map. Nothing of `text` is kept.
 ApplyResult apply_change_map(std::string_view text, const ChangeGrid& grid, const ApplyOptions& options);
 
