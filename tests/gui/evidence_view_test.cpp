@@ -1,11 +1,13 @@
 // The evidence behind the map cells in the window: tooltips with the record
 // counts, the coverage window from the corner menu, thinly backed cells faded.
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 
 #include "gui/coverage_plot.h"
 #include "gui/coverage_window.h"
+#include "gui/map_table_model.h"
 #include "gui/map_view.h"
 #include "gui/output_menu.h"
 #include "gui_fixture.h"
@@ -75,6 +77,23 @@ TEST_F(EvidenceTest, FadingIsOffFirstAndWashesOutThinlyBackedValues) {
   EXPECT_EQ(kor_fill(6, 1), QColor(255, 195, 127));
   main().output_menu()->em_fade->trigger();
   EXPECT_FALSE(main().cell_fade().on);
+}
+
+// An engine controller that logged no correction behind a value: the cell is
+// hatched and its tooltip says why the value proves nothing; the value stays.
+TEST_F(EvidenceTest, CellsOfZeroTrimsAloneAreHatchedAndExplained) {
+  start();
+  find<QComboBox>("alg_select")->setCurrentIndex(2);
+  files_to_open = {QString::fromStdString(dir.write(
+      "pull.csv", "RPM;Fuel PW;STFT;LTFT\n1000;2.5;0;0\n1000;2.5;0;0\n2000;3.0;4;1\n2000;3.0;6;1\n"))};
+  find<QPushButton>("file_button")->click();
+  find<QPushButton>("go_button")->click();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  // 1000 rpm is column 2, 2,5 ms row 2; 2000 rpm column 4, 3,0 ms row 3.
+  EXPECT_EQ(cell(0, 2, 2).data(Qt::DisplayRole).toString(), "0,00");
+  EXPECT_TRUE(cell(0, 2, 2).data(MapTableModel::ZeroTrimsRole).toBool());
+  EXPECT_TRUE(cell(0, 2, 2).data(Qt::ToolTipRole).toString().contains("не вносил здесь коррекцию"));
+  EXPECT_FALSE(cell(0, 4, 3).data(MapTableModel::ZeroTrimsRole).toBool());
 }
 
 }  // namespace
