@@ -59,7 +59,7 @@ TEST(SecondTable, FillsTheRolesTheVocabularyLeftEmpty) {
 TEST(SecondTable, NeverChangesWhatTheVocabularyDecided) {
   const Case cases[] = {
       // The vocabulary's short-term trim stands; only the empty injection time is filled.
-      {"spec header, empty time filled", "RPM;Injector PW;STFT;Fuel learn", 2, {1, 2, 0, 0, 3, 4}},
+      {"a recognised header, its empty time filled", "RPM;Injector PW;STFT;Fuel learn", 2, {1, 2, 0, 0, 3, 4}},
       // A gas-controller header keeps its six roles exactly.
       {"gas header with extra names", "GIRI;BENZ;GAS;MAP;Engine speed;Petrol", 1, {1, 2, 3, 4, 0, 0}},
       {"a blank before MAP is still no MAP", "GIRI;BENZ;GAS; MAP;Manifold", 1, {1, 2, 3, 5, 0, 0}},
