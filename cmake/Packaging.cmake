@@ -7,6 +7,7 @@
 #   share/metainfo/<id>.metainfo.xml             AppStream metadata
 #   share/man/man1/veltaro.1.gz, veltaro-cli.1.gz
 #   share/doc/veltaro/readme.txt                 the user guide the about box names
+#   share/doc/veltaro/readme.<en|pl|uk>.txt      the guide in the window's other languages
 #   share/doc/veltaro/copyright, changelog.gz
 
 include(GNUInstallDirs)
@@ -40,7 +41,9 @@ install(FILES "${VELTARO_PACKAGING_DIR}/${VELTARO_APP_ID}.metainfo.xml"
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/packaging/veltaro.1.gz"
   "${CMAKE_CURRENT_BINARY_DIR}/packaging/veltaro-cli.1.gz"
   DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-install(FILES "${PROJECT_SOURCE_DIR}/docs/readme.txt" "${VELTARO_PACKAGING_DIR}/copyright"
+install(FILES "${PROJECT_SOURCE_DIR}/docs/readme.txt" "${PROJECT_SOURCE_DIR}/docs/readme.en.txt"
+  "${PROJECT_SOURCE_DIR}/docs/readme.pl.txt" "${PROJECT_SOURCE_DIR}/docs/readme.uk.txt"
+  "${VELTARO_PACKAGING_DIR}/copyright"
   "${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz"
   DESTINATION "${VELTARO_DOC_DIR}")
 
