@@ -675,4 +675,161 @@
         <translation>--apply-to and --apply-curve cannot be given together</translation>
     </message>
 </context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>Использование: veltaro-cli [ПАРАМЕТРЫ] [ФАЙЛ...]
+
+Один расчёт карты без окна: поля как после запуска программы, изменённые
+параметрами; файлы передаются как командой &quot;Открыть&quot;; строки журнала
+выводятся по мере записи.
+
+Параметры (значение - следующий аргумент или после '=': --method=2):
+  --help, -h                эта справка
+  --version                 строка версии программы
+  --lang ru|en|pl|uk        язык справки, сообщений и строк журнала (ru)
+  --decimal-separator C     десятичный разделитель (иначе из локали)
+  --settings PATH           применить файл настроек (формат veltaro.bcfg)
+  --method N                метод расчёта 0..3
+  --preset N                набор точек времени впрыска 0..3
+  --points &quot;P1;P2;...&quot;      точки времени впрыска, по одной между ';'
+  --set NAME=TEXT           текст поля (ob_min, ob_max, ob_step, dm_vprysk,
+                            dp_vprysk, dm_oboroty, dp_oboroty, dm_map, dp_map,
+                            ds_k_text, ds_b_text); можно повторять
+  --charset cp1251|utf8|cp1250
+                            кодировка журналов
+  --splitter auto|semicolon|tab|comma
+                            разделитель журнала контроллера двигателя
+  --columns S,I,T[,L]       столбцы журнала контроллера двигателя (с 1):
+                            обороты, время впрыска, коррекция, долговременная
+                            коррекция (0 или нет - отключено)
+  --drop-cold               не брать записи журналов газового контроллера,
+                            сделанные на холодном двигателе (причина cold)
+  --cold-limits R,C         границы холодного двигателя, °C: редуктор R,
+                            охлаждающая жидкость C (40,70)
+  --export PATH             сохранить карту изменений как текст
+  --tables                  после журнала вывести таблицы g_kor, g_benz, g_gaz
+  --counts                  после таблиц вывести число записей за каждым
+                            значением (n_benz, n_gaz для методов 0 и 1, n_kor
+                            для 2 и 3) и куда попали записи (причина&lt;TAB&gt;число)
+  --apply-to PATH           после завершённого расчёта применить карту
+                            изменений к карте контроллера в файле PATH
+                            (строка 1: угол и точки оборотов, далее: точка
+                            времени впрыска и коэффициенты; TAB или ';');
+                            карта, которую нельзя применить: сообщение в
+                            поток ошибок, код выхода 1, ничего не записано
+  --apply-out PATH          куда записать новую карту (иначе - в вывод
+                            после журнала)
+  --apply-curve PATH        то же для кривой множителя в файле PATH (по
+                            строке на точку: время впрыска в мс и множитель;
+                            TAB, ';' или пробелы; от 2 до 30 точек), запись
+                            в том же виде; точки без изменения - по строке
+                            на причину в поток ошибок; не вместе с --apply-to
+  --apply-fraction F        доля изменения, больше 0 и не больше 1 (1)
+  --apply-limit L           изменение не больше L процентов по модулю
+  --apply-min-records N     ячейки меньше чем на N записях не учитывать
+                            (3; 0 - без минимума)
+                            Карта с оборотами в первом поле строк и временем
+                            впрыска в первой строке читается повёрнутой и
+                            записывается в том же виде; точки дальше допуска
+                            за краем сетки расчёта не меняются. В поток ошибок:
+                            строка о повёрнутой карте и по строке на каждую
+                            причину, по которой точки остались без изменения
+                            (только причины с числом больше 0)
+  --list-columns            вместо расчёта вывести столбцы проверенного журнала
+                            контроллера двигателя (номер&lt;TAB&gt;заголовок, номера
+                            как в --columns)
+  --                        дальше только файлы (и те, что начинаются с '-')
+
+Каждый ФАЙЛ и файл --settings должны существовать и читаться, иначе - ошибка
+в параметрах, до расчёта.
+
+Код выхода: 0 - расчёт завершён без ошибок, 1 - в журнале есть строка
+&quot;Ошибка...&quot; (расчёт остановлен, файл не проверен, файл настроек повреждён)
+или файл не записан, 2 - ошибка в параметрах (неизвестный параметр, неверное
+значение, нечитаемый файл, нет аргументов).
+
+Пример:
+  veltaro-cli --decimal-separator , --method 0 --export map.txt trip1.csv trip2.csv
+</source>
+        <translation>Usage: veltaro-cli [OPTIONS] [FILE...]
+
+One map calculation without a window: the fields as after the program
+starts, changed by the options; files are handed over as by the &quot;Open&quot;
+command; log lines are printed as they are written.
+
+Options (the value is the next argument or follows '=': --method=2):
+  --help, -h                this help
+  --version                 the program's version line
+  --lang ru|en|pl|uk        language of the help, messages and log lines (ru)
+  --decimal-separator C     decimal separator (otherwise from the locale)
+  --settings PATH           apply a settings file (veltaro.bcfg format)
+  --method N                calculation method 0..3
+  --preset N                injection time point set 0..3
+  --points &quot;P1;P2;...&quot;      injection time points, one between each ';'
+  --set NAME=TEXT           text of a field (ob_min, ob_max, ob_step, dm_vprysk,
+                            dp_vprysk, dm_oboroty, dp_oboroty, dm_map, dp_map,
+                            ds_k_text, ds_b_text); may be repeated
+  --charset cp1251|utf8|cp1250
+                            encoding of the logs
+  --splitter auto|semicolon|tab|comma
+                            separator of the engine ECU log
+  --columns S,I,T[,L]       engine ECU log columns (from 1): RPM, injection
+                            time, short-term trim, long-term trim (0 or
+                            absent - off)
+  --drop-cold               leave out LPG controller log records logged on
+                            a cold engine (reason cold)
+  --cold-limits R,C         cold engine limits, °C: reducer R, coolant C
+                            (40,70)
+  --export PATH             save the change map as text
+  --tables                  after the log, print the tables g_kor, g_benz, g_gaz
+  --counts                  after the tables, print the number of records
+                            behind each value (n_benz, n_gaz for methods 0
+                            and 1, n_kor for 2 and 3) and where the records
+                            went (reason&lt;TAB&gt;number)
+  --apply-to PATH           after a completed calculation, apply the change
+                            map to the controller map in the file PATH
+                            (line 1: corner and RPM points, then: injection
+                            time point and coefficients; TAB or ';');
+                            a map that cannot be applied: a message on
+                            standard error, exit status 1, nothing written
+  --apply-out PATH          where to write the new map (otherwise to the
+                            output after the log)
+  --apply-curve PATH        the same for a multiplier curve in the file PATH
+                            (one line per point: injection time in ms and
+                            multiplier; TAB, ';' or blanks; 2 to 30 points),
+                            written in the same form; points left unchanged -
+                            one line per reason on standard error; not
+                            together with --apply-to
+  --apply-fraction F        share of the change, above 0 and at most 1 (1)
+  --apply-limit L           change at most L percent either way
+  --apply-min-records N     leave out cells with fewer than N records
+                            (3; 0 - no minimum)
+                            A map with RPM in the first field of the lines
+                            and injection time in the first line is read
+                            transposed and written back the same way; points
+                            further than the tolerance beyond the edge of the
+                            calculation grid are not changed. On standard
+                            error: a line about a transposed map and one line
+                            per reason why points were left unchanged (only
+                            reasons with a number above 0)
+  --list-columns            instead of a calculation, print the columns of the
+                            examined engine ECU log (number&lt;TAB&gt;caption,
+                            numbered as in --columns)
+  --                        only files from here on (also those beginning
+                            with '-')
+
+Every FILE and the --settings file must exist and be readable, otherwise it
+is an error in the options, before the calculation.
+
+Exit status: 0 - calculation completed without errors, 1 - the log has an
+error line (&quot;Error: ...&quot;: calculation stopped, file not examined, settings
+file damaged) or a file was not written, 2 - error in the options (unknown
+option, bad value, unreadable file, no arguments).
+
+Example:
+  veltaro-cli --decimal-separator , --method 0 --export map.txt trip1.csv trip2.csv
+</translation>
+    </message>
+</context>
 </TS>

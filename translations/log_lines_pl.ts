@@ -675,4 +675,160 @@
         <translation>opcji --apply-to i --apply-curve nie można podać razem</translation>
     </message>
 </context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>Использование: veltaro-cli [ПАРАМЕТРЫ] [ФАЙЛ...]
+
+Один расчёт карты без окна: поля как после запуска программы, изменённые
+параметрами; файлы передаются как командой &quot;Открыть&quot;; строки журнала
+выводятся по мере записи.
+
+Параметры (значение - следующий аргумент или после '=': --method=2):
+  --help, -h                эта справка
+  --version                 строка версии программы
+  --lang ru|en|pl|uk        язык справки, сообщений и строк журнала (ru)
+  --decimal-separator C     десятичный разделитель (иначе из локали)
+  --settings PATH           применить файл настроек (формат veltaro.bcfg)
+  --method N                метод расчёта 0..3
+  --preset N                набор точек времени впрыска 0..3
+  --points &quot;P1;P2;...&quot;      точки времени впрыска, по одной между ';'
+  --set NAME=TEXT           текст поля (ob_min, ob_max, ob_step, dm_vprysk,
+                            dp_vprysk, dm_oboroty, dp_oboroty, dm_map, dp_map,
+                            ds_k_text, ds_b_text); можно повторять
+  --charset cp1251|utf8|cp1250
+                            кодировка журналов
+  --splitter auto|semicolon|tab|comma
+                            разделитель журнала контроллера двигателя
+  --columns S,I,T[,L]       столбцы журнала контроллера двигателя (с 1):
+                            обороты, время впрыска, коррекция, долговременная
+                            коррекция (0 или нет - отключено)
+  --drop-cold               не брать записи журналов газового контроллера,
+                            сделанные на холодном двигателе (причина cold)
+  --cold-limits R,C         границы холодного двигателя, °C: редуктор R,
+                            охлаждающая жидкость C (40,70)
+  --export PATH             сохранить карту изменений как текст
+  --tables                  после журнала вывести таблицы g_kor, g_benz, g_gaz
+  --counts                  после таблиц вывести число записей за каждым
+                            значением (n_benz, n_gaz для методов 0 и 1, n_kor
+                            для 2 и 3) и куда попали записи (причина&lt;TAB&gt;число)
+  --apply-to PATH           после завершённого расчёта применить карту
+                            изменений к карте контроллера в файле PATH
+                            (строка 1: угол и точки оборотов, далее: точка
+                            времени впрыска и коэффициенты; TAB или ';');
+                            карта, которую нельзя применить: сообщение в
+                            поток ошибок, код выхода 1, ничего не записано
+  --apply-out PATH          куда записать новую карту (иначе - в вывод
+                            после журнала)
+  --apply-curve PATH        то же для кривой множителя в файле PATH (по
+                            строке на точку: время впрыска в мс и множитель;
+                            TAB, ';' или пробелы; от 2 до 30 точек), запись
+                            в том же виде; точки без изменения - по строке
+                            на причину в поток ошибок; не вместе с --apply-to
+  --apply-fraction F        доля изменения, больше 0 и не больше 1 (1)
+  --apply-limit L           изменение не больше L процентов по модулю
+  --apply-min-records N     ячейки меньше чем на N записях не учитывать
+                            (3; 0 - без минимума)
+                            Карта с оборотами в первом поле строк и временем
+                            впрыска в первой строке читается повёрнутой и
+                            записывается в том же виде; точки дальше допуска
+                            за краем сетки расчёта не меняются. В поток ошибок:
+                            строка о повёрнутой карте и по строке на каждую
+                            причину, по которой точки остались без изменения
+                            (только причины с числом больше 0)
+  --list-columns            вместо расчёта вывести столбцы проверенного журнала
+                            контроллера двигателя (номер&lt;TAB&gt;заголовок, номера
+                            как в --columns)
+  --                        дальше только файлы (и те, что начинаются с '-')
+
+Каждый ФАЙЛ и файл --settings должны существовать и читаться, иначе - ошибка
+в параметрах, до расчёта.
+
+Код выхода: 0 - расчёт завершён без ошибок, 1 - в журнале есть строка
+&quot;Ошибка...&quot; (расчёт остановлен, файл не проверен, файл настроек повреждён)
+или файл не записан, 2 - ошибка в параметрах (неизвестный параметр, неверное
+значение, нечитаемый файл, нет аргументов).
+
+Пример:
+  veltaro-cli --decimal-separator , --method 0 --export map.txt trip1.csv trip2.csv
+</source>
+        <translation>Użycie: veltaro-cli [OPCJE] [PLIK...]
+
+Jedno obliczenie mapy bez okna: pola jak po uruchomieniu programu, zmienione
+opcjami; pliki są przekazywane jak poleceniem &quot;Otwórz&quot;; wiersze
+logu są wypisywane na bieżąco.
+
+Opcje (wartość - następny argument albo po '=': --method=2):
+  --help, -h                ta pomoc
+  --version                 wiersz wersji programu
+  --lang ru|en|pl|uk        język pomocy, komunikatów i wierszy logu (ru)
+  --decimal-separator C     separator dziesiętny (inaczej z ustawień regionalnych)
+  --settings PATH           zastosuj plik ustawień (format veltaro.bcfg)
+  --method N                metoda obliczenia 0..3
+  --preset N                zestaw punktów czasu wtrysku 0..3
+  --points &quot;P1;P2;...&quot;      punkty czasu wtrysku, po jednym między ';'
+  --set NAME=TEXT           tekst pola (ob_min, ob_max, ob_step, dm_vprysk,
+                            dp_vprysk, dm_oboroty, dp_oboroty, dm_map, dp_map,
+                            ds_k_text, ds_b_text); można powtarzać
+  --charset cp1251|utf8|cp1250
+                            kodowanie logów
+  --splitter auto|semicolon|tab|comma
+                            separator logu sterownika silnika
+  --columns S,I,T[,L]       kolumny logu sterownika silnika (od 1): obroty,
+                            czas wtrysku, korekta krótkoterminowa, korekta
+                            długoterminowa (0 lub brak - wyłączona)
+  --drop-cold               pomiń rekordy logów sterownika gazu zapisane na
+                            zimnym silniku (przyczyna cold)
+  --cold-limits R,C         granice zimnego silnika, °C: reduktor R, płyn
+                            chłodzący C (40,70)
+  --export PATH             zapisz mapę zmian jako tekst
+  --tables                  po logu wypisz tabele g_kor, g_benz, g_gaz
+  --counts                  po tabelach wypisz liczbę rekordów za każdą
+                            wartością (n_benz, n_gaz dla metod 0 i 1, n_kor
+                            dla 2 i 3) i gdzie trafiły rekordy
+                            (przyczyna&lt;TAB&gt;liczba)
+  --apply-to PATH           po zakończonym obliczeniu zastosuj mapę zmian do
+                            mapy sterownika w pliku PATH (wiersz 1: narożnik
+                            i punkty obrotów, dalej: punkt czasu wtrysku
+                            i współczynniki; TAB lub ';'); mapa, której nie
+                            da się zastosować: komunikat na wyjście błędów,
+                            kod wyjścia 1, nic nie zapisano
+  --apply-out PATH          gdzie zapisać nową mapę (inaczej - na wyjście
+                            po logu)
+  --apply-curve PATH        to samo dla krzywej mnożnika w pliku PATH (po
+                            wierszu na punkt: czas wtrysku w ms i mnożnik;
+                            TAB, ';' lub spacje; od 2 do 30 punktów), zapis
+                            w tej samej postaci; punkty bez zmiany - po
+                            wierszu na przyczynę na wyjście błędów; nie razem
+                            z --apply-to
+  --apply-fraction F        udział zmiany, większy od 0 i nie większy niż 1 (1)
+  --apply-limit L           zmiana nie większa niż L procent w każdą stronę
+  --apply-min-records N     pomiń komórki z mniej niż N rekordami
+                            (3; 0 - bez minimum)
+                            Mapa z obrotami w pierwszym polu wierszy i czasem
+                            wtrysku w pierwszym wierszu jest czytana jako
+                            obrócona i zapisywana w tej samej postaci; punkty
+                            dalej niż tolerancja za krawędzią siatki
+                            obliczenia się nie zmieniają. Na wyjście błędów:
+                            wiersz o obróconej mapie i po wierszu na każdą
+                            przyczynę, dla której punkty zostały bez zmiany
+                            (tylko przyczyny z liczbą większą od 0)
+  --list-columns            zamiast obliczenia wypisz kolumny sprawdzonego
+                            logu sterownika silnika (numer&lt;TAB&gt;nagłówek,
+                            numery jak w --columns)
+  --                        dalej tylko pliki (także zaczynające się od '-')
+
+Każdy PLIK i plik --settings musi istnieć i dać się odczytać, inaczej jest to
+błąd w opcjach, przed obliczeniem.
+
+Kod wyjścia: 0 - obliczenie zakończone bez błędów, 1 - w logu jest wiersz
+błędu (&quot;Błąd: ...&quot;: obliczenie przerwane, plik niesprawdzony, plik ustawień
+uszkodzony) albo plik nie został zapisany, 2 - błąd w opcjach (nieznana
+opcja, nieprawidłowa wartość, nieczytelny plik, brak argumentów).
+
+Przykład:
+  veltaro-cli --decimal-separator , --method 0 --export map.txt trip1.csv trip2.csv
+</translation>
+    </message>
+</context>
 </TS>

@@ -161,10 +161,11 @@ inline std::vector<CatalogueEntry> join_catalogue(const std::vector<std::vector<
 
 inline std::string cpp_literal(std::string_view s) {
   std::string out = "\"";
-  for (const char c : s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
     if (c == '"' || c == '\\') out += '\\';
     if (c == '\n') {
-      out += "\\n\"\n     \"";
+      out += i + 1 < s.size() ? "\\n\"\n     \"" : "\\n";
       continue;
     }
     if (c == '\t') {

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   prepare_standard_streams();
   set_output_lang(requested_lang(argc, argv));
   if (argc < 2) {
-    std::fputs(usage_text(), stderr);
+    std::fputs(usage_text(output_lang()).c_str(), stderr);
     return 2;
   }
   Options options;
