@@ -38,7 +38,8 @@ void expect_translated(const std::string& ru, const std::string& shown, Lang lan
   ASSERT_EQ(a.size(), b.size()) << what;
   EXPECT_EQ(ru.ends_with('\n'), shown.ends_with('\n')) << what;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (!clock_line(a[i])) EXPECT_EQ(b[i], translate_line(a[i], lang)) << what << ", line " << i;
+    if (clock_line(a[i])) continue;
+    EXPECT_EQ(b[i], translate_line(a[i], lang)) << what << ", line " << i;
   }
 }
 
