@@ -676,6 +676,37 @@
     </message>
 </context>
 <context>
+    <name>CellEvidence</name>
+    <message>
+        <source>Нет записей в окне %1</source>
+        <translation>No records in the window %1</translation>
+    </message>
+    <message>
+        <source>%1…%2 мс × %3…%4 об/мин</source>
+        <translation>%1…%2 ms × %3…%4 rpm</translation>
+    </message>
+    <message>
+        <source>Записей на бензине: %1; на газе: %2</source>
+        <translation>Records on petrol: %1; on LPG: %2</translation>
+    </message>
+    <message>
+        <source>Записей: %1</source>
+        <translation>Records: %1</translation>
+    </message>
+    <message>
+        <source>Пар записей: %1</source>
+        <translation>Record pairs: %1</translation>
+    </message>
+    <message>
+        <source>%1 (для значения нужно не менее 2)</source>
+        <translation>%1 (a value needs at least 2)</translation>
+    </message>
+    <message>
+        <source>Контроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не доказывает.</source>
+        <translation>The engine ECU applied no fuel trim here (open loop, probably): the value proves nothing.</translation>
+    </message>
+</context>
+<context>
     <name>Usage</name>
     <message>
         <source>Использование: veltaro-cli [ПАРАМЕТРЫ] [ФАЙЛ...]

@@ -676,6 +676,37 @@
     </message>
 </context>
 <context>
+    <name>CellEvidence</name>
+    <message>
+        <source>Нет записей в окне %1</source>
+        <translation>Brak rekordów w oknie %1</translation>
+    </message>
+    <message>
+        <source>%1…%2 мс × %3…%4 об/мин</source>
+        <translation>%1…%2 ms × %3…%4 obr/min</translation>
+    </message>
+    <message>
+        <source>Записей на бензине: %1; на газе: %2</source>
+        <translation>Rekordów na benzynie: %1; na gazie: %2</translation>
+    </message>
+    <message>
+        <source>Записей: %1</source>
+        <translation>Rekordów: %1</translation>
+    </message>
+    <message>
+        <source>Пар записей: %1</source>
+        <translation>Par rekordów: %1</translation>
+    </message>
+    <message>
+        <source>%1 (для значения нужно не менее 2)</source>
+        <translation>%1 (do wartości potrzeba co najmniej 2)</translation>
+    </message>
+    <message>
+        <source>Контроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не доказывает.</source>
+        <translation>Sterownik silnika nie wprowadzał tu korekty (prawdopodobnie pętla otwarta): wartość niczego nie dowodzi.</translation>
+    </message>
+</context>
+<context>
     <name>Usage</name>
     <message>
         <source>Использование: veltaro-cli [ПАРАМЕТРЫ] [ФАЙЛ...]

@@ -676,6 +676,37 @@
     </message>
 </context>
 <context>
+    <name>CellEvidence</name>
+    <message>
+        <source>Нет записей в окне %1</source>
+        <translation>Немає записів у вікні %1</translation>
+    </message>
+    <message>
+        <source>%1…%2 мс × %3…%4 об/мин</source>
+        <translation>%1…%2 мс × %3…%4 об/хв</translation>
+    </message>
+    <message>
+        <source>Записей на бензине: %1; на газе: %2</source>
+        <translation>Записів на бензині: %1; на газі: %2</translation>
+    </message>
+    <message>
+        <source>Записей: %1</source>
+        <translation>Записів: %1</translation>
+    </message>
+    <message>
+        <source>Пар записей: %1</source>
+        <translation>Пар записів: %1</translation>
+    </message>
+    <message>
+        <source>%1 (для значения нужно не менее 2)</source>
+        <translation>%1 (для значення потрібно щонайменше 2)</translation>
+    </message>
+    <message>
+        <source>Контроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не доказывает.</source>
+        <translation>Контролер двигуна не вносив тут корекцію (імовірно, розімкнений контур): значення нічого не доводить.</translation>
+    </message>
+</context>
+<context>
     <name>Usage</name>
     <message>
         <source>Использование: veltaro-cli [ПАРАМЕТРЫ] [ФАЙЛ...]

@@ -192,7 +192,23 @@ std::optional<Translated> translate_piece(std::string_view text, int lang, int d
 std::string translate_line(std::string_view line, Lang lang) {
   if (lang == Lang::ru) return std::string(line);
   const int index = static_cast<int>(lang) - 1;
-  if (auto t = translate_piece(line, index, 0)) return std::move(t->text);
+  std::optional<Translated> whole = translate_piece(line, index, 0);
+  if (whole && whole->complete) return std::move(whole->text);
+  // A text of several lines (a cell's note, an error box with its detail) is
+  // its lines, each translated, unless the catalogue knows it as a whole.
+  if (line.find('\n') != std::string_view::npos) {
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+      const size_t end = line.find('\n', start);
+      out += translate_line(line.substr(start, end == std::string_view::npos ? line.npos : end - start), lang);
+      if (end == std::string_view::npos) break;
+      out += '\n';
+      start = end + 1;
+    }
+    return out;
+  }
+  if (whole) return std::move(whole->text);
   return std::string(line);
 }
 

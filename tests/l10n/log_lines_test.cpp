@@ -101,6 +101,19 @@ TEST(LogLines, LinesAsTheRunWritesThem) {
        "veltaro-cli: неправильне значення параметра --method: 7 (довідка: --help)"},
       {"Veltaro v. 0.4.2 a3 (сборка 2020/02/04)", "Veltaro v. 0.4.2 a3 (build 2020/02/04)",
        "Veltaro v. 0.4.2 a3 (kompilacja 2020/02/04)", "Veltaro v. 0.4.2 a3 (збірка 2020/02/04)"},
+      // A cell's note: its lines one by one.
+      {"Записей: 5\nКонтроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не "
+       "доказывает.",
+       "Records: 5\nThe engine ECU applied no fuel trim here (open loop, probably): the value proves nothing.",
+       "Rekordów: 5\nSterownik silnika nie wprowadzał tu korekty (prawdopodobnie pętla otwarta): wartość niczego nie "
+       "dowodzi.",
+       "Записів: 5\nКонтролер двигуна не вносив тут корекцію (імовірно, розімкнений контур): значення нічого не доводить."},
+      {"Пар записей: 1 (для значения нужно не менее 2)", "Record pairs: 1 (a value needs at least 2)",
+       "Par rekordów: 1 (do wartości potrzeba co najmniej 2)", "Пар записів: 1 (для значення потрібно щонайменше 2)"},
+      {"Нет записей в окне 1,95…2,05 мс × 900…1100 об/мин", "No records in the window 1,95…2,05 ms × 900…1100 rpm",
+       "Brak rekordów w oknie 1,95…2,05 ms × 900…1100 obr/min", "Немає записів у вікні 1,95…2,05 мс × 900…1100 об/хв"},
+      {"Недостаточно данных!\nНеизвестная строка", "Not enough data!\nНеизвестная строка",
+       "Za mało danych!\nНеизвестная строка", "Недостатньо даних!\nНеизвестная строка"},
       // Not the catalogue's: back as they came.
       {"Какая-то строка, которой нет.", "Какая-то строка, которой нет.", "Какая-то строка, которой нет.",
        "Какая-то строка, которой нет."},
