@@ -707,6 +707,65 @@
     </message>
 </context>
 <context>
+    <name>PickList</name>
+    <message>
+        <source>среднему времени впрыска (оригинальный макрос)</source>
+        <translation>average injection time (original macro)</translation>
+    </message>
+    <message>
+        <source>среднему значению MAP</source>
+        <translation>average MAP value</translation>
+    </message>
+    <message>
+        <source>данным коррекции контроллера двигателя</source>
+        <translation>engine ECU fuel trims</translation>
+    </message>
+    <message>
+        <source>данным двух контроллеров</source>
+        <translation>data of both controllers</translation>
+    </message>
+    <message>
+        <source>Вручную</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>2-10 шаг 0,5</source>
+        <translation>2-10 step 0,5</translation>
+    </message>
+    <message>
+        <source>2-18 шаг 0,5</source>
+        <translation>2-18 step 0,5</translation>
+    </message>
+    <message>
+        <source>Автоматически</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Точка с запятой</source>
+        <translation>Semicolon</translation>
+    </message>
+    <message>
+        <source>Табуляция</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Запятая</source>
+        <translation>Comma</translation>
+    </message>
+    <message>
+        <source>[Меню]</source>
+        <translation>[Menu]</translation>
+    </message>
+    <message>
+        <source>Время (с)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>Столбец %1</source>
+        <translation>Column %1</translation>
+    </message>
+</context>
+<context>
     <name>Usage</name>
     <message>
         <source>Использование: veltaro-cli [ПАРАМЕТРЫ] [ФАЙЛ...]

@@ -707,6 +707,65 @@
     </message>
 </context>
 <context>
+    <name>PickList</name>
+    <message>
+        <source>среднему времени впрыска (оригинальный макрос)</source>
+        <translation>średni czas wtrysku (oryginalne makro)</translation>
+    </message>
+    <message>
+        <source>среднему значению MAP</source>
+        <translation>średnia wartość MAP</translation>
+    </message>
+    <message>
+        <source>данным коррекции контроллера двигателя</source>
+        <translation>korekty sterownika silnika</translation>
+    </message>
+    <message>
+        <source>данным двух контроллеров</source>
+        <translation>dane obu sterowników</translation>
+    </message>
+    <message>
+        <source>Вручную</source>
+        <translation>Ręcznie</translation>
+    </message>
+    <message>
+        <source>2-10 шаг 0,5</source>
+        <translation>2-10 krok 0,5</translation>
+    </message>
+    <message>
+        <source>2-18 шаг 0,5</source>
+        <translation>2-18 krok 0,5</translation>
+    </message>
+    <message>
+        <source>Автоматически</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Точка с запятой</source>
+        <translation>Średnik</translation>
+    </message>
+    <message>
+        <source>Табуляция</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Запятая</source>
+        <translation>Przecinek</translation>
+    </message>
+    <message>
+        <source>[Меню]</source>
+        <translation>[Menu]</translation>
+    </message>
+    <message>
+        <source>Время (с)</source>
+        <translation>Czas (s)</translation>
+    </message>
+    <message>
+        <source>Столбец %1</source>
+        <translation>Kolumna %1</translation>
+    </message>
+</context>
+<context>
     <name>Usage</name>
     <message>
         <source>Использование: veltaro-cli [ПАРАМЕТРЫ] [ФАЙЛ...]

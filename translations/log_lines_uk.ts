@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>В журналах OBD-II времени впрыска обычно нет: метод «данным двух контроллеров» берёт его из журнала газового контроллера.</source>
-        <translation>У журналах OBD-II часу впорскування зазвичай немає: метод «даними двох контролерів» бере його з журналу газового контролера.</translation>
+        <translation>У журналах OBD-II часу впорскування зазвичай немає: метод «дані двох контролерів» бере його з журналу газового контролера.</translation>
     </message>
     <message>
         <source>Один столбец выбран для двух величин.</source>
@@ -704,6 +704,65 @@
     <message>
         <source>Контроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не доказывает.</source>
         <translation>Контролер двигуна не вносив тут корекцію (імовірно, розімкнений контур): значення нічого не доводить.</translation>
+    </message>
+</context>
+<context>
+    <name>PickList</name>
+    <message>
+        <source>среднему времени впрыска (оригинальный макрос)</source>
+        <translation>середній час впорскування (оригінальний макрос)</translation>
+    </message>
+    <message>
+        <source>среднему значению MAP</source>
+        <translation>середнє значення MAP</translation>
+    </message>
+    <message>
+        <source>данным коррекции контроллера двигателя</source>
+        <translation>дані корекції контролера двигуна</translation>
+    </message>
+    <message>
+        <source>данным двух контроллеров</source>
+        <translation>дані двох контролерів</translation>
+    </message>
+    <message>
+        <source>Вручную</source>
+        <translation>Вручну</translation>
+    </message>
+    <message>
+        <source>2-10 шаг 0,5</source>
+        <translation>2-10 крок 0,5</translation>
+    </message>
+    <message>
+        <source>2-18 шаг 0,5</source>
+        <translation>2-18 крок 0,5</translation>
+    </message>
+    <message>
+        <source>Автоматически</source>
+        <translation>Автоматично</translation>
+    </message>
+    <message>
+        <source>Точка с запятой</source>
+        <translation>Крапка з комою</translation>
+    </message>
+    <message>
+        <source>Табуляция</source>
+        <translation>Табуляція</translation>
+    </message>
+    <message>
+        <source>Запятая</source>
+        <translation>Кома</translation>
+    </message>
+    <message>
+        <source>[Меню]</source>
+        <translation>[Меню]</translation>
+    </message>
+    <message>
+        <source>Время (с)</source>
+        <translation>Час (с)</translation>
+    </message>
+    <message>
+        <source>Столбец %1</source>
+        <translation>Стовпець %1</translation>
     </message>
 </context>
 <context>
