@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>в строке %1 полей %2, а в первой строке %3.</source>
-        <translation>w wierszu %1 jest %2 pól, a w pierwszym wierszu %3.</translation>
+        <translation>w wierszu %1 liczba pól: %2, a w pierwszym wierszu: %3.</translation>
     </message>
     <message>
         <source>точки времени впрыска не возрастают (строка %1).</source>

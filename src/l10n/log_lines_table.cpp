@@ -572,7 +572,7 @@ const LogLineEntry kLogLines[] = {
       "менше двох рядків із точками часу впорскування."}},
     {"в строке %1 полей %2, а в первой строке %3.",
      {"line %1 has %2 fields, the first line %3.",
-      "w wierszu %1 jest %2 pól, a w pierwszym wierszu %3.",
+      "w wierszu %1 liczba pól: %2, a w pierwszym wierszu: %3.",
       "у рядку %1 полів %2, а в першому рядку %3."}},
     {"точки времени впрыска не возрастают (строка %1).",
      {"injection time points do not increase (line %1).",

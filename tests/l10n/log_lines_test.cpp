@@ -93,7 +93,7 @@ TEST(LogLines, LinesAsTheRunWritesThem) {
        "veltaro-cli: Точки осей розрахунку не зростають строго: перенести зміну не можна."},
       {"veltaro-cli: map.txt: Карта контроллера: в строке 4 полей 3, а в первой строке 5.",
        "veltaro-cli: map.txt: Controller map: line 4 has 3 fields, the first line 5.",
-       "veltaro-cli: map.txt: Mapa sterownika: w wierszu 4 jest 3 pól, a w pierwszym wierszu 5.",
+       "veltaro-cli: map.txt: Mapa sterownika: w wierszu 4 liczba pól: 3, a w pierwszym wierszu: 5.",
        "veltaro-cli: map.txt: Карта контролера: у рядку 4 полів 3, а в першому рядку 5."},
       {"veltaro-cli: неверное значение параметра --method: 7 (справка: --help)",
        "veltaro-cli: bad value of option --method: 7 (help: --help)",
