@@ -136,8 +136,8 @@ Translated translate_arg(std::string_view arg, int lang, int depth) {
       size_t start = 0;
       for (;;) {
         const size_t at = arg.find(sep, start);
-        const std::string_view part = arg.substr(start, at == std::string_view::npos ? arg.npos : at - start);
-        const Translated t = translate_arg(part, lang, depth + 1);
+        const std::string_view item = arg.substr(start, at == std::string_view::npos ? arg.npos : at - start);
+        const Translated t = translate_arg(item, lang, depth + 1);
         joined.complete = joined.complete && t.complete;
         joined.text += t.text;
         if (at == std::string_view::npos) break;
