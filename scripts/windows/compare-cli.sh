@@ -30,6 +30,10 @@ cases=(
   "unknown option|$fx/run/trip_a.csv=trip_a.csv|--decimal-separator , -x trip_a.csv"
   "help||--help"
   "version||--version"
+  "polish m0|$fx/run/trip_a.csv=trip_a.csv;$fx/run/trip_b.txt=trip_b.txt|--lang pl --decimal-separator , --method 0 --tables trip_a.csv trip_b.txt"
+  "ukrainian m2|$fx/cli/ecu_trims.csv=ecu.csv|--lang uk --decimal-separator , --method 2 --counts ecu.csv"
+  "english usage error|$fx/run/trip_a.csv=trip_a.csv|--lang=en --method 9 trip_a.csv"
+  "polish help||--lang pl --help"
 )
 for f in "$rw"/*.csv; do
   base="$(basename "$f")"

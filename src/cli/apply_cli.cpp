@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "cli/lang_output.h"
 #include "core/state.h"
 #include "output/apply_map_file.h"
 
@@ -44,38 +45,38 @@ int apply_after_run(const State& state, const ApplyRequest& request, std::FILE* 
   if (!request.to) return 0;
   const char* path = request.to->c_str();
   if (state.calc_error || state.evidence.method < 0) {
-    std::fprintf(err, "veltaro-cli: --apply-to: расчёт не завершён, карта контроллера не изменена\n");
+    print_lines(err, "veltaro-cli: --apply-to: расчёт не завершён, карта контроллера не изменена\n");
     return 1;
   }
   std::string bytes, error;
   if (!read_map_file(*request.to, bytes, error)) {
-    std::fprintf(err, "veltaro-cli: не удалось прочитать %s: %s\n", path, error.c_str());
+    print_lines(err, "veltaro-cli: не удалось прочитать %s: %s\n", path, error.c_str());
     return 1;
   }
   const ChangeGridResult grid = change_grid(state);
   if (!grid.ok()) {
-    std::fprintf(err, "veltaro-cli: %s\n", grid.failure.message.c_str());
+    print_lines(err, "veltaro-cli: %s\n", grid.failure.message.c_str());
     return 1;
   }
   const ApplyResult applied = apply_change_map(bytes, grid.grid, request.options);
   if (!applied.ok()) {
-    std::fprintf(err, "veltaro-cli: %s: %s\n", path, applied.failure.message.c_str());
+    print_lines(err, "veltaro-cli: %s: %s\n", path, applied.failure.message.c_str());
     return 1;
   }
   // Nothing is kept silently: the orientation and every reason a point kept
   // its value go to standard error, one line each.
-  if (applied.map.transposed) std::fprintf(err, "%.*s\n", static_cast<int>(kTransposedNote.size()), kTransposedNote.data());
+  if (applied.map.transposed) print_lines(err, "%.*s\n", static_cast<int>(kTransposedNote.size()), kTransposedNote.data());
   for (const UnchangedCount& c : unchanged_counts(applied, request.options.min_records))
-    std::fprintf(err, "Точек без изменения, %s: %d\n", c.reason.c_str(), c.count);
+    print_lines(err, "Точек без изменения, %s: %d\n", c.reason.c_str(), c.count);
   if (applied.counts.limited > 0)
-    std::fprintf(err, "Точек, где изменение ограничено пределом: %d\n", applied.counts.limited);
+    print_lines(err, "Точек, где изменение ограничено пределом: %d\n", applied.counts.limited);
   if (!request.out) {
     std::fwrite(applied.text.data(), 1, applied.text.size(), out);
     std::fflush(out);
     return 0;
   }
   if (!write_map_file(*request.out, applied.text, error)) {
-    std::fprintf(err, "veltaro-cli: не удалось записать %s: %s\n", request.out->c_str(), error.c_str());
+    print_lines(err, "veltaro-cli: не удалось записать %s: %s\n", request.out->c_str(), error.c_str());
     return 1;
   }
   return 0;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/apply_curve_cli.h"
+#include "cli/lang_output.h"
 #include "shell/axis_setup.h"
 #include "shell/last_run.h"
 #include "shell/run.h"
@@ -24,7 +25,8 @@ class StreamWindow : public HeadlessWindow {
  public:
   explicit StreamWindow(std::FILE* out) : out_(out) {}
   void log_line_added(std::string_view line) override {
-    std::fwrite(line.data(), 1, line.size(), out_);
+    const std::string text = shown(line);
+    std::fwrite(text.data(), 1, text.size(), out_);
     std::fputc('\n', out_);
     std::fflush(out_);
     if (line.starts_with("Ошибка")) error_printed = true;
@@ -172,7 +174,7 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
   }
 
   if (options.columns && !select_columns(f, *options.columns, options.columns_in_range)) {
-    std::fprintf(err, "veltaro-cli: --columns: нет таких столбцов в списках выбора\n");
+    print_lines(err, "veltaro-cli: --columns: нет таких столбцов в списках выбора\n");
     return 2;
   }
 
@@ -182,16 +184,16 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
   if (options.export_path) {
     std::string error;
     if (!write_text_export(state, *options.export_path, error)) {
-      std::fprintf(err, "veltaro-cli: не удалось записать %s: %s\n", options.export_path->c_str(),
+      print_lines(err, "veltaro-cli: не удалось записать %s: %s\n", options.export_path->c_str(),
                    error.c_str());
       status = 1;
     }
   }
   // What the error box would add under its message (which column is missing).
-  for (const std::string& line : state.error_detail) std::fprintf(err, "%s\n", line.c_str());
-  if (state.evidence.cold.warn()) std::fprintf(err, "%s\n", cold_warning_line(state.evidence.cold).c_str());
+  for (const std::string& line : state.error_detail) print_lines(err, "%s\n", line.c_str());
+  if (state.evidence.cold.warn()) print_lines(err, "%s\n", cold_warning_line(state.evidence.cold).c_str());
   if (state.evidence.zero_trim_cells > 0)
-    std::fprintf(err, "Ячеек только с нулевой коррекцией (возможно, разомкнутый контур): %d\n",
+    print_lines(err, "Ячеек только с нулевой коррекцией (возможно, разомкнутый контур): %d\n",
                  state.evidence.zero_trim_cells);
   // A failure anywhere (an examination, the settings file, the run) makes the
   // whole call a failure for the script that made it.

@@ -4,6 +4,7 @@
 
 #include "cli/cli_run.h"
 #include "cli/input_files.h"
+#include "cli/lang_output.h"
 #include "cli/options.h"
 #include "cli/platform_io.h"
 #include "core/working_fields.h"
@@ -13,34 +14,35 @@ int main(int argc, char** argv) {
   using namespace veltaro::cli;
   use_utf8_arguments(argc, argv);
   prepare_standard_streams();
+  set_output_lang(requested_lang(argc, argv));
   if (argc < 2) {
-    std::fputs(usage_text(), stderr);
+    std::fputs(usage_text(output_lang()).c_str(), stderr);
     return 2;
   }
   Options options;
   std::string error;
   if (!parse_options(argc, argv, options, error)) {
-    std::fprintf(stderr, "veltaro-cli: %s (справка: --help)\n", error.c_str());
+    print_lines(stderr, "veltaro-cli: %s (справка: --help)\n", error.c_str());
     return 2;
   }
   if (options.help) {
-    std::fputs(usage_text(), stdout);
+    std::fputs(usage_text(options.lang).c_str(), stdout);
     return 0;
   }
   if (options.version) {
-    std::printf("%s\n", veltaro::VERSION_LINE);
+    print_lines(stdout, "%s\n", veltaro::VERSION_LINE);
     return 0;
   }
   // A file that cannot be read is a mistake on the command line, found before
   // anything runs, not a file the run quietly leaves out.
   std::string why;
   if (options.settings && !readable_file(*options.settings, why)) {
-    std::fprintf(stderr, "veltaro-cli: %s: %s\n", options.settings->c_str(), why.c_str());
+    print_lines(stderr, "veltaro-cli: %s: %s\n", options.settings->c_str(), why.c_str());
     return 2;
   }
   for (const std::string& file : options.files) {
     if (!readable_file(file, why)) {
-      std::fprintf(stderr, "veltaro-cli: %s: %s\n", file.c_str(), why.c_str());
+      print_lines(stderr, "veltaro-cli: %s: %s\n", file.c_str(), why.c_str());
       return 2;
     }
   }

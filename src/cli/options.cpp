@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "l10n/log_lines.h"
+
 namespace veltaro::cli {
 
 namespace {
@@ -57,6 +59,7 @@ const char* usage_text() {
          "Параметры (значение - следующий аргумент или после '=': --method=2):\n"
          "  --help, -h                эта справка\n"
          "  --version                 строка версии программы\n"
+         "  --lang ru|en|pl|uk        язык справки, сообщений и строк журнала (ru)\n"
          "  --decimal-separator C     десятичный разделитель (иначе из локали)\n"
          "  --settings PATH           применить файл настроек (формат veltaro.bcfg)\n"
          "  --method N                метод расчёта 0..3\n"
@@ -122,6 +125,25 @@ const char* usage_text() {
          "  veltaro-cli --decimal-separator , --method 0 --export map.txt trip1.csv trip2.csv\n";
 }
 
+std::string usage_text(Lang lang) { return translate_line(usage_text(), lang); }
+
+Lang requested_lang(int argc, char** argv) {
+  Lang lang = Lang::ru;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") break;
+    std::string_view code;
+    if (arg == "--lang" && i + 1 < argc)
+      code = argv[++i];
+    else if (arg.starts_with("--lang="))
+      code = arg.substr(7);
+    else
+      continue;
+    if (const auto l = lang_from_code(code)) lang = *l;
+  }
+  return lang;
+}
+
 bool parse_options(int argc, char** argv, Options& out, std::string& error) {
   bool only_files = false;
   for (int i = 1; i < argc; ++i) {
@@ -167,7 +189,7 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
     static const std::string_view kWithValue[] = {"--decimal-separator", "--settings", "--method",
                                                   "--preset",  "--points",  "--set",
                                                   "--charset", "--splitter", "--columns",
-                                                  "--export", "--cold-limits"};
+                                                  "--export", "--cold-limits", "--lang"};
     bool known = is_apply_option(name);
     for (auto n : kWithValue) known = known || name == n;
     known = known || name == "--apply-curve";
@@ -231,6 +253,10 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
           !parse_small(value.substr(comma + 1), -50, 150, coolant))
         return bad_value();
       out.cold_limits = {reducer, coolant};
+    } else if (name == "--lang") {
+      const auto lang = lang_from_code(value);
+      if (!lang) return bad_value();
+      out.lang = *lang;
     } else if (name == "--apply-curve") {
       if (value.empty()) return bad_value();
       out.apply_curve = std::string(value);

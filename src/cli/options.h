@@ -7,6 +7,7 @@
 
 #include "cli/apply_cli.h"
 #include "core/log_layout.h"
+#include "l10n/lang.h"
 
 namespace veltaro::cli {
 
@@ -33,6 +34,7 @@ struct Options {
   bool drop_cold = false;  // leave out gas-controller records logged on a cold engine
   std::optional<std::pair<int, int>> cold_limits;  // reducer, coolant, °C
   std::vector<std::string> files;
+  Lang lang = Lang::ru;  // --lang: the language of the usage, standard error and the log
   ApplyRequest apply;  // --apply-*: the change map applied to the controller's map
   std::optional<std::string> apply_curve;  // --apply-curve: to a multiplier curve instead, same --apply-* options
 };
@@ -40,6 +42,13 @@ struct Options {
 // Parses argv. On a usage error returns false with a one-line message.
 bool parse_options(int argc, char** argv, Options& out, std::string& error);
 
+// The language that --lang asks for, found before the options are parsed so
+// that their usage errors are in it too; Russian when none is given or the
+// code is unknown (which parse_options reports).
+Lang requested_lang(int argc, char** argv);
+
+// The usage in Russian; in another language through the catalogue.
 const char* usage_text();
+std::string usage_text(Lang lang);
 
 }  // namespace veltaro::cli

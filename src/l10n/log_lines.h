@@ -11,7 +11,9 @@
 namespace veltaro {
 
 // `line` in `lang`. Russian, and a line the catalogue does not know, come
-// back unchanged.
+// back unchanged. The reasons, column roles and format names set into a line
+// are translated with it; a text of several lines is translated line by line
+// unless the catalogue holds it whole (veltaro-cli's usage).
 std::string translate_line(std::string_view line, Lang lang);
 
 }  // namespace veltaro
