@@ -16,8 +16,10 @@ namespace {
 constexpr size_t kHugePage = size_t{2} << 20;
 // Below this a block comes from the heap (zeroed pages of the system's usual
 // size for a large one): a huge page is zeroed whole when first touched, and
-// for a small block most of it would be zeroed for nothing.
-constexpr size_t kSystemBlock = size_t{1} << 20;
+// for a small block most of it would be zeroed for nothing. From a quarter of
+// a huge page on (a 256 x 256 grid of doubles) one huge page costs less than
+// the 4 KiB faults of a block that is written throughout.
+constexpr size_t kSystemBlock = size_t{1} << 19;
 
 }  // namespace
 
