@@ -109,6 +109,31 @@ namespace {
 constexpr uint64_t kPow10[10] = {1,         10,         100,         1000,         10000,
                                  100000,    1000000,    10000000,    100000000,    1000000000};
 
+// n (the value times 10^D, rounded) as fixed notation with D decimals.
+template <int D>
+size_t write_fixed(char* out, bool negative, uint64_t n, char separator) {
+  char* p = out;
+  if (negative) *p++ = '-';
+  uint64_t whole = n / kPow10[D];
+  uint64_t fraction = n % kPow10[D];
+  char digits[20];
+  int k = 0;
+  do {
+    digits[k++] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  while (k > 0) *p++ = digits[--k];
+  if constexpr (D > 0) {
+    *p++ = separator;
+    for (int i = D - 1; i >= 0; --i) {
+      p[i] = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    p += D;
+  }
+  return static_cast<size_t>(p - out);
+}
+
 // format_fixed_to for |value| < 1e9 and at most 9 decimals, the values of the
 // map tables: the same digits as std::to_chars, whose general routine costs
 // several hundred instructions a value. value * 10^decimals is m * 10^d * 2^e
@@ -133,26 +158,18 @@ size_t format_fixed_small(char* out, double value, double magnitude, int decimal
     const unsigned __int128 half = static_cast<unsigned __int128>(1) << (s - 1);
     n = static_cast<uint64_t>(q) + ((rest > half || (rest == half && (q & 1))) ? 1 : 0);
   }
-  char* p = out;
-  if (value < 0) *p++ = '-';
-  uint64_t whole = n / kPow10[decimals];
-  uint64_t fraction = n % kPow10[decimals];
-  char digits[20];
-  int k = 0;
-  do {
-    digits[k++] = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole != 0);
-  while (k > 0) *p++ = digits[--k];
-  if (decimals > 0) {
-    *p++ = separator;
-    for (int i = decimals - 1; i >= 0; --i) {
-      p[i] = static_cast<char>('0' + fraction % 10);
-      fraction /= 10;
-    }
-    p += decimals;
+  switch (decimals) {  // constant divisors: multiplications, not divisions
+    case 0: return write_fixed<0>(out, value < 0, n, separator);
+    case 1: return write_fixed<1>(out, value < 0, n, separator);
+    case 2: return write_fixed<2>(out, value < 0, n, separator);
+    case 3: return write_fixed<3>(out, value < 0, n, separator);
+    case 4: return write_fixed<4>(out, value < 0, n, separator);
+    case 5: return write_fixed<5>(out, value < 0, n, separator);
+    case 6: return write_fixed<6>(out, value < 0, n, separator);
+    case 7: return write_fixed<7>(out, value < 0, n, separator);
+    case 8: return write_fixed<8>(out, value < 0, n, separator);
+    default: return write_fixed<9>(out, value < 0, n, separator);
   }
-  return static_cast<size_t>(p - out);
 }
 
 }  // namespace
