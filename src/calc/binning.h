@@ -76,6 +76,7 @@ class Windows {
   void clear() {
     lo_.clear();
     hi_.clear();
+    lo_guess_ = hi_guess_ = {};
     ordered_ = true;
     has_lo_ = has_hi_ = false;
   }
@@ -89,6 +90,8 @@ class Windows {
     if (hi == hi && (!has_hi_ || hi > max_hi_)) max_hi_ = hi, has_hi_ = true;
     lo_.push_back(lo);
     hi_.push_back(hi);
+    lo_guess_ = Guess::through(lo_.front(), lo_.back(), size());
+    hi_guess_ = Guess::through(hi_.front(), hi_.back(), size());
   }
   int size() const { return static_cast<int>(lo_.size()); }
   bool ordered() const { return ordered_; }
@@ -101,21 +104,48 @@ class Windows {
     return {first, last};
   }
 
-  // The same, searching outwards from the previous answer: successive records
-  // of a trip lie close together, so most searches end after a probe or two.
-  std::pair<int, int> run(T v, std::pair<int, int>& near) const {
-    const int last = partition_near(lo_, size(), near.second, [v](T lo) { return lo <= v; });
-    const int first = partition_near(hi_, last, std::min(near.first, last), [v](T hi) { return hi < v; });
-    near = {first, last};
-    return near;
+  // The same, answered from the value itself: on evenly spaced bounds a
+  // straight line through the first and last bound names the answer or its
+  // neighbour, and one or two comparisons confirm it. The comparisons alone
+  // decide, so the answer is run(v)'s for every value (ties, ends, NaN);
+  // uneven bounds only cost a search outwards from the guess.
+  inline __attribute__((always_inline)) std::pair<int, int> locate(T v) const {
+    const int n = size();
+    const double d = static_cast<double>(v);
+    const int last = settle(lo_, n, lo_guess_.at(d, n), [v](T lo) { return lo <= v; });
+    const int first = settle(hi_, last, std::min(hi_guess_.at(d, n), last), [v](T hi) { return hi < v; });
+    return {first, last};
+  }
+
+  // Integer windows, ordered: run(v) for every v from `base` on, packed as
+  // first | last << 16, over the span of the bounds if it is at most `room`
+  // values long (else the table stays empty). One pass: both counts only
+  // grow with v.
+  void tabulate(std::vector<uint32_t>& table, int64_t& base, int64_t room) const {
+    static_assert(std::is_integral_v<T>);
+    table.clear();
+    base = 0;
+    const int n = size();
+    if (!ordered_ || n == 0 || n > 65535) return;
+    const T from = lo_.front(), to = hi_.back();
+    if (to < from || static_cast<uint64_t>(to) - static_cast<uint64_t>(from) >= static_cast<uint64_t>(room)) return;
+    base = from;
+    table.resize(static_cast<size_t>(to - from) + 1);
+    int last = 0, below = 0;  // bounds lo <= v, bounds hi < v
+    for (T v = from;; ++v) {
+      while (last < n && lo_[last] <= v) ++last;
+      while (below < n && hi_[below] < v) ++below;
+      table[static_cast<size_t>(v - from)] = static_cast<uint32_t>(std::min(below, last)) | static_cast<uint32_t>(last) << 16;
+      if (v == to) break;
+    }
   }
 
   // Where a value falls among the windows.
   enum class Fall { held, below, above, between };
-  Fall fall(T v, std::pair<int, int>& near) const {
+  Fall fall(T v) const {
     bool held = false;
     if (ordered_) {
-      const auto [first, last] = run(v, near);
+      const auto [first, last] = locate(v);
       held = first < last;
     } else {
       for (int k = 0; k < size() && !held; ++k) held = holds(k, v);
@@ -147,7 +177,39 @@ class Windows {
   }
 
  private:
+  // The line k = (v - base) * scale through the first and the last bound.
+  struct Guess {
+    double base = 0, scale = 0;
+    static Guess through(T first, T last, int n) {
+      const double span = static_cast<double>(last) - static_cast<double>(first);
+      const double scale = (n - 1) / span;
+      // Equal, infinite or NaN bounds: every guess is 0, the search does the rest.
+      if (!(span > 0) || !std::isfinite(scale) || !std::isfinite(static_cast<double>(first))) return {};
+      return {static_cast<double>(first), scale};
+    }
+    // The guessed number of bounds at or below v (at most n).
+    int at(double v, int n) const {
+      const double k = (v - base) * scale;
+      if (!(k >= 0)) return 0;  // below the first bound, or NaN
+      if (!(k < n)) return n;
+      return static_cast<int>(k) + 1;
+    }
+  };
+
+  // The partition point of pred over x[0, end) (pred holds on a prefix),
+  // starting from a guess g in [0, end].
+  template <class Pred>
+  static inline __attribute__((always_inline)) int settle(const std::vector<T>& x, int end, int g, Pred pred) {
+    if (g < end && pred(x[g])) {
+      if (g + 1 == end || !pred(x[g + 1])) return g + 1;
+    } else if (g == 0 || pred(x[g - 1])) {
+      return g;
+    }
+    return partition_near(x, end, g, pred);
+  }
+
   std::vector<T> lo_, hi_;
+  Guess lo_guess_, hi_guess_;
   T min_lo_{}, max_hi_{};
   bool has_lo_ = false, has_hi_ = false;
   bool ordered_ = true;
@@ -180,17 +242,13 @@ class CellGrid {
   }
 
  private:
-  struct Taken {
-    int32_t e;
-    uint16_t row_first, row_last, col_first, col_last;  // runs of windows, last inclusive
-  };
-
   static int classes_from_cuts(const std::vector<uint8_t>& cuts, int n, std::vector<uint16_t>& cls);
   void reset_cells(int row_classes, int col_classes);
 
-  std::vector<Taken> taken_;
   std::vector<uint8_t> row_cut_, col_cut_;
   std::vector<uint16_t> row_class_, col_class_;
+  std::vector<uint32_t> col_table_;
+  int64_t col_base_ = 0;
   int col_classes_ = 0;
   ZeroedArray<CellSum> cells_;
 };
@@ -220,35 +278,45 @@ void CellGrid::build(const Windows<double>& rows, const Windows<int64_t>& cols, 
     return;
   }
 
-  // First pass: the runs of every record, and where neighbouring rows or
-  // columns are told apart by some record.
-  taken_.clear();
-  taken_.reserve(static_cast<size_t>(count));
+  // First pass: where neighbouring rows or columns are told apart by some
+  // record. The second pass finds each record's runs again rather than
+  // keeping them: a search costs less than the fresh memory a list of
+  // runs would take.
   row_cut_.assign(static_cast<size_t>(nr) + 1, 0);
   col_cut_.assign(static_cast<size_t>(nc) + 1, 0);
-  std::pair<int, int> near_row{0, 0}, near_col{0, 0};
+  // Speeds are integers over a short span: their runs come from a table.
+  cols.tabulate(col_table_, col_base_, int64_t{1} << 17);
+  const auto col_run = [&](int64_t v) -> std::pair<int, int> {
+    const uint64_t at = static_cast<uint64_t>(v) - static_cast<uint64_t>(col_base_);
+    if (at >= col_table_.size()) return cols.locate(v);
+    const uint32_t packed = col_table_[at];
+    return {static_cast<int>(packed & 0xFFFFu), static_cast<int>(packed >> 16)};
+  };
   for (int32_t e = 0; e < count; ++e) {
     if (!locate(e, key, speed)) continue;
-    const auto [c0, c1] = cols.run(speed, near_col);
+    const auto [c0, c1] = col_run(speed);
     if (c0 >= c1) continue;
-    const auto [r0, r1] = rows.run(key, near_row);
+    const auto [r0, r1] = rows.locate(key);
     if (r0 >= r1) continue;
     row_cut_[r0] = row_cut_[r1] = 1;
     col_cut_[c0] = col_cut_[c1] = 1;
-    taken_.push_back({e, static_cast<uint16_t>(r0), static_cast<uint16_t>(r1 - 1), static_cast<uint16_t>(c0),
-                      static_cast<uint16_t>(c1 - 1)});
   }
   const int row_classes = classes_from_cuts(row_cut_, nr, row_class_);
   const int col_classes = classes_from_cuts(col_cut_, nc, col_class_);
   reset_cells(row_classes, col_classes);
 
   // Second pass, in record order: each record into every cell of its runs.
-  for (const Taken& t : taken_) {
-    const int r0 = row_class_[t.row_first], r1 = row_class_[t.row_last];
-    const int c0 = col_class_[t.col_first], c1 = col_class_[t.col_last];
+  for (int32_t e = 0; e < count; ++e) {
+    if (!locate(e, key, speed)) continue;
+    const auto [c_first, c_last] = col_run(speed);
+    if (c_first >= c_last) continue;
+    const auto [r_first, r_last] = rows.locate(key);
+    if (r_first >= r_last) continue;
+    const int r0 = row_class_[r_first], r1 = row_class_[r_last - 1];
+    const int c0 = col_class_[c_first], c1 = col_class_[c_last - 1];
     for (int r = r0; r <= r1; ++r) {
       CellSum* row = &cells_[static_cast<size_t>(r) * col_classes];
-      for (int c = c0; c <= c1; ++c) add(row[c], t.e);
+      for (int c = c0; c <= c1; ++c) add(row[c], e);
     }
   }
 }

@@ -35,11 +35,10 @@ GroupFates tally_grid(const Windows<double>& rows, const Windows<int64_t>& cols,
   GroupFates g;
   g.tallied = true;
   g.records = count;
-  std::pair<int, int> near_row{0, 0}, near_col{0, 0};
   for (int32_t e = 0; e < count; ++e) {
     if (skip(e)) continue;
-    const Fall row = rows.fall(key(e), near_row);
-    const auto col = cols.fall(speed(e), near_col);
+    const Fall row = rows.fall(key(e));
+    const auto col = cols.fall(speed(e));
     if (row == Fall::held && col == Windows<int64_t>::Fall::held) {
       ++g.taken;
       continue;
@@ -79,13 +78,12 @@ GroupFates tally_gas_by_pressure(const Axis& a, const RecordStore& s, const Evid
   g.tallied = true;
   g.by_pressure = true;
   g.records = s.gas_count;
-  std::pair<int, int> near_col{0, 0};
   for (int32_t e = 0; e < s.gas_count; ++e) {
     if (!(s.gas_vpr_benz[e] > 0)) {
       ++g.missed[miss_no_vpr];
       continue;
     }
-    const auto col = cols.fall(s.gas_ob[e], near_col);
+    const auto col = cols.fall(s.gas_ob[e]);
     if (col != Windows<int64_t>::Fall::held) {
       count_speed_miss(g, col);
       continue;

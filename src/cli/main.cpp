@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  const char separator = options.decimal_separator.value_or(veltaro::locale_decimal_separator());
+  // The locale is asked only when no separator was given.
+  const char separator =
+      options.decimal_separator ? *options.decimal_separator : veltaro::locale_decimal_separator();
   return run_cli(options, separator, stdout, stderr);
 }

@@ -16,8 +16,12 @@ namespace {
 constexpr size_t kHugePage = size_t{2} << 20;
 // Below this a block comes from the heap (zeroed pages of the system's usual
 // size for a large one): a huge page is zeroed whole when first touched, and
-// for a small block most of it would be zeroed for nothing.
-constexpr size_t kSystemBlock = size_t{1} << 20;
+// for a small block most of it would be zeroed for nothing. From an eighth of
+// a huge page on (a 256 x 256 grid of 32-bit counts) one huge page costs less
+// than the 4 KiB faults of a block that is written throughout (64 faults and
+// more, 5 to 20 us each on a virtual machine, against one zeroing of 2 MiB);
+// the price is resident memory: up to 2 MiB for such a block.
+constexpr size_t kSystemBlock = size_t{1} << 18;
 
 }  // namespace
 

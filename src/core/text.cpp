@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -103,8 +104,81 @@ uint16_t speed_from_float(double value) {
   return static_cast<uint16_t>(static_cast<uint64_t>(round_half_even(value)) & 0xFFFFu);
 }
 
+namespace {
+
+constexpr uint64_t kPow10[10] = {1,         10,         100,         1000,         10000,
+                                 100000,    1000000,    10000000,    100000000,    1000000000};
+
+// n (the value times 10^D, rounded) as fixed notation with D decimals.
+template <int D>
+size_t write_fixed(char* out, bool negative, uint64_t n, char separator) {
+  char* p = out;
+  if (negative) *p++ = '-';
+  uint64_t whole = n / kPow10[D];
+  uint64_t fraction = n % kPow10[D];
+  char digits[20];
+  int k = 0;
+  do {
+    digits[k++] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  while (k > 0) *p++ = digits[--k];
+  if constexpr (D > 0) {
+    *p++ = separator;
+    for (int i = D - 1; i >= 0; --i) {
+      p[i] = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    p += D;
+  }
+  return static_cast<size_t>(p - out);
+}
+
+// format_fixed_to for |value| < 1e9 and at most 9 decimals, the values of the
+// map tables: the same digits as std::to_chars, whose general routine costs
+// several hundred instructions a value. value * 10^decimals is m * 10^d * 2^e
+// for the double's integer significand m, worked out exactly in 128 bits and
+// rounded half to even as to_chars rounds.
+size_t format_fixed_small(char* out, double value, double magnitude, int decimals, char separator) {
+  const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 52);
+  uint64_t m = bits & ((uint64_t{1} << 52) - 1);
+  int e = -1074;
+  if (biased != 0) {
+    m |= uint64_t{1} << 52;
+    e = biased - 1075;
+  }
+  // Below 1e9 the exponent is negative and m * 10^9 < 2^83.
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * kPow10[decimals];
+  uint64_t n = 0;
+  if (-e < 120) {
+    const int s = -e;
+    const unsigned __int128 q = scaled >> s;
+    const unsigned __int128 rest = scaled - (q << s);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (s - 1);
+    n = static_cast<uint64_t>(q) + ((rest > half || (rest == half && (q & 1))) ? 1 : 0);
+  }
+  switch (decimals) {  // constant divisors: multiplications, not divisions
+    case 0: return write_fixed<0>(out, value < 0, n, separator);
+    case 1: return write_fixed<1>(out, value < 0, n, separator);
+    case 2: return write_fixed<2>(out, value < 0, n, separator);
+    case 3: return write_fixed<3>(out, value < 0, n, separator);
+    case 4: return write_fixed<4>(out, value < 0, n, separator);
+    case 5: return write_fixed<5>(out, value < 0, n, separator);
+    case 6: return write_fixed<6>(out, value < 0, n, separator);
+    case 7: return write_fixed<7>(out, value < 0, n, separator);
+    case 8: return write_fixed<8>(out, value < 0, n, separator);
+    default: return write_fixed<9>(out, value < 0, n, separator);
+  }
+}
+
+}  // namespace
+
 size_t format_fixed_to(char* out, double value, int decimals, char separator) {
   if (value == 0) value = 0;  // an exact zero is never shown as negative
+  const double magnitude = std::fabs(value);
+  if (decimals >= 0 && decimals <= 9 && magnitude < 1e9)
+    return format_fixed_small(out, value, magnitude, decimals, separator);
   const auto res = std::to_chars(out, out + FIXED_TEXT_ROOM, value, std::chars_format::fixed, decimals);
   if (res.ec != std::errc{}) return 0;
   for (char* c = out; c != res.ptr; ++c)

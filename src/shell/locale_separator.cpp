@@ -3,9 +3,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <unicode/dcfmtsym.h>
-#include <unicode/locid.h>
-#include <unicode/ures.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -38,23 +37,41 @@ std::string locale_name_from_environment() {
 
 }  // namespace
 
+namespace {
+
+using IcuSeparator = char (*)(const char*, size_t);
+
+// The ICU module (icu/locale_icu.cpp), opened once: where an installation
+// puts it beside bin/, else where the build made it. Without it every name
+// gets '.'.
+IcuSeparator icu_module() {
+  static const IcuSeparator fn = []() -> IcuSeparator {
+    std::string candidates[2];
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe);
+    if (n > 0 && static_cast<size_t>(n) < sizeof exe) {
+      std::string dir(exe, static_cast<size_t>(n));
+      dir.erase(dir.find_last_of('/') + 1);
+      candidates[0] = dir + "../" VELTARO_LOCALE_MODULE_INSTALLED;
+    }
+    candidates[1] = VELTARO_LOCALE_MODULE_BUILT;
+    for (const std::string& path : candidates) {
+      if (path.empty()) continue;
+      void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+      if (!module) continue;
+      if (void* f = dlsym(module, "veltaro_icu_decimal_separator")) return reinterpret_cast<IcuSeparator>(f);
+      dlclose(module);
+    }
+    return nullptr;
+  }();
+  return fn;
+}
+
+}  // namespace
+
 char icu_decimal_separator(std::string_view locale_name) {
-  // "de_CH.UTF-8@euro" -> "de_CH": ICU reads the language and region.
-  const std::string base(locale_name.substr(0, locale_name.find_first_of(".@")));
-  if (base.empty()) return '.';
-  const icu::Locale locale = icu::Locale::createCanonical(base.c_str());
-  if (locale.isBogus()) return '.';
-  // ICU fills a language it has no data for from its default locale, which
-  // it took from this very environment: such a name gets the C locale's '.'.
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::LocalUResourceBundlePointer bundle(ures_open(nullptr, locale.getName(), &status));
-  if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING) return '.';
-  status = U_ZERO_ERROR;
-  const icu::DecimalFormatSymbols symbols(locale, status);
-  if (U_FAILURE(status)) return '.';
-  const icu::UnicodeString& point = symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol);
-  if (point.length() == 1 && point[0] > 0 && point[0] < 0x80) return static_cast<char>(point[0]);
-  return '.';
+  const IcuSeparator fn = icu_module();
+  return fn ? fn(locale_name.data(), locale_name.size()) : '.';
 }
 
 char locale_decimal_separator() {
