@@ -164,13 +164,13 @@ int random_count(Gen& g, bool wide) {
 
 // What a method reads: the grid, the records and, for two controllers, the
 // synchronisation.
-struct Run {
+struct MethodInput {
   Axis axis;
   RecordStore store;
   SyncFit sync{1, 0};
 };
 
-void fill_records(Gen& g, Run& s, bool wide) {
+void fill_records(Gen& g, MethodInput& s, bool wide) {
   const Axis& a = s.axis;
   RecordStore& st = s.store;
   st.reset_counts();
@@ -188,8 +188,8 @@ void fill_records(Gen& g, Run& s, bool wide) {
   s.sync.b = g.one_of(bs);
 }
 
-using Computer = MethodResult (*)(const Run&, const CellTick&);
-using Reference = MethodResult (*)(const Run&);
+using Computer = MethodResult (*)(const MethodInput&, const CellTick&);
+using Reference = MethodResult (*)(const MethodInput&);
 struct Methods {
   const char* name;
   Method method;
@@ -198,15 +198,15 @@ struct Methods {
 };
 const Methods kMethods[] = {
     {"average injection time", method_avg_vpr,
-     [](const Run& s, const CellTick& t) { return avg_vpr_result(s.axis, s.store, t); },
-     [](const Run& s) { return avg_vpr_result_reference(s.axis, s.store); }},
-    {"average MAP", method_avg_map, [](const Run& s, const CellTick& t) { return avg_map_result(s.axis, s.store, t); },
-     [](const Run& s) { return avg_map_result_reference(s.axis, s.store); }},
-    {"ECU trims", method_ecu, [](const Run& s, const CellTick& t) { return ecu_result(s.axis, s.store, t); },
-     [](const Run& s) { return ecu_result_reference(s.axis, s.store); }},
+     [](const MethodInput& s, const CellTick& t) { return avg_vpr_result(s.axis, s.store, t); },
+     [](const MethodInput& s) { return avg_vpr_result_reference(s.axis, s.store); }},
+    {"average MAP", method_avg_map, [](const MethodInput& s, const CellTick& t) { return avg_map_result(s.axis, s.store, t); },
+     [](const MethodInput& s) { return avg_map_result_reference(s.axis, s.store); }},
+    {"ECU trims", method_ecu, [](const MethodInput& s, const CellTick& t) { return ecu_result(s.axis, s.store, t); },
+     [](const MethodInput& s) { return ecu_result_reference(s.axis, s.store); }},
     {"two controllers", method_two,
-     [](const Run& s, const CellTick& t) { return two_result(s.axis, s.store, s.sync, t); },
-     [](const Run& s) { return two_result_reference(s.axis, s.store, s.sync); }},
+     [](const MethodInput& s, const CellTick& t) { return two_result(s.axis, s.store, s.sync, t); },
+     [](const MethodInput& s) { return two_result_reference(s.axis, s.store, s.sync); }},
 };
 
 // The numbers themselves, before any formatting, are the same bit for bit
@@ -243,7 +243,7 @@ int compare_numbers(const MethodResult& fast, const MethodResult& reference, con
 
 // Runs both paths on the same grid and records; returns how many cells
 // differ. `values` gains the change-map cells with a number.
-int compare(const Run& s, const Methods& m, uint32_t seed, int& values) {
+int compare(const MethodInput& s, const Methods& m, uint32_t seed, int& values) {
   int ticks = 0;
   const MethodResult fast = m.fast(s, [&ticks] { ++ticks; }), reference = m.reference(s);
   if (compare_numbers(fast, reference, m, seed) > 0) return 1;
@@ -292,7 +292,7 @@ int compare(const Run& s, const Methods& m, uint32_t seed, int& values) {
 }
 
 TEST(FastFillers, MatchThePerCellScanOnSmallCrowdedGrids) {
-  auto s = std::make_unique<Run>();
+  auto s = std::make_unique<MethodInput>();
   for (const Methods& m : kMethods) {
     int values = 0;  // cells with a number, so the comparison is not over dashes only
     for (uint32_t seed = 1; seed <= 400; ++seed) {
@@ -306,7 +306,7 @@ TEST(FastFillers, MatchThePerCellScanOnSmallCrowdedGrids) {
 }
 
 TEST(FastFillers, MatchThePerCellScanOnLargerGridsWithWideWindows) {
-  auto s = std::make_unique<Run>();
+  auto s = std::make_unique<MethodInput>();
   for (const Methods& m : kMethods) {
     for (uint32_t seed = 1001; seed <= 1012; ++seed) {
       Gen g(seed);
@@ -321,7 +321,7 @@ TEST(FastFillers, MatchThePerCellScanOnLargerGridsWithWideWindows) {
 // A full gas record set under 255 columns whose speed windows overlap widely:
 // every gas record belongs to most columns.
 TEST(FastFillers, MatchThePerCellScanWithAFullGasSetUnderManyWideColumns) {
-  auto s = std::make_unique<Run>();
+  auto s = std::make_unique<MethodInput>();
   Axis& a = s->axis;
   a.vpr_count = 2;
   a.vpr_points[0] = 2.0f;
@@ -345,7 +345,7 @@ TEST(FastFillers, MatchThePerCellScanWithAFullGasSetUnderManyWideColumns) {
 // Petrol means spread so widely that thousands of distinct reference
 // pressures meet 255 columns.
 TEST(FastFillers, MatchThePerCellScanWithThousandsOfReferencePressures) {
-  auto s = std::make_unique<Run>();
+  auto s = std::make_unique<MethodInput>();
   Axis& a = s->axis;
   a.vpr_count = 30;
   for (int i = 0; i < 30; ++i) a.vpr_points[i] = 1.0f + 0.25f * static_cast<float>(i);
@@ -366,7 +366,7 @@ TEST(FastFillers, MatchThePerCellScanWithThousandsOfReferencePressures) {
 }
 
 TEST(FastFillers, MatchThePerCellScanWithoutAnyRecords) {
-  auto s = std::make_unique<Run>();
+  auto s = std::make_unique<MethodInput>();
   Gen g(7);
   random_axis(g, s->axis, false);
   s->store.reset_counts();

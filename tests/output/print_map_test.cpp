@@ -154,7 +154,7 @@ TEST(PrintMap, BlackAndWhiteDrawsTextsAndRulesOnly) {
   const std::vector<std::string> log = {"Печать карты изменений ч/б...", "Подготовка к печати таблицы...",
                                         "Печать...", "Готово."};
   EXPECT_EQ(s.report.lines, log);
-  EXPECT_EQ(s.report.events_processed, 6);  // four log lines and the two explicit points
+  EXPECT_EQ(s.report.events_processed, 2);  // the two explicit points; a logged line is the log's own
   EXPECT_TRUE(s.report.error_boxes.empty());
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,43 @@ TEST(OutputCommands, ExportLogsThePathOnlyWhenWritten) {
   EXPECT_FALSE(write_text_export(s, dir.path().string(), error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(s.fields.logtext.size(), 2u);
+  EXPECT_TRUE(w.error_boxes.empty());
+}
+
+// A printer that takes everything; its title tells the time printed.
+class AcceptingCanvas final : public PrintCanvas {
+ public:
+  std::string title;
+  bool begin_document() override { return true; }
+  bool new_page() override { return true; }
+  bool end_document() override { return true; }
+  int32_t page_width() const override { return 4760; }
+  int32_t page_height() const override { return 6800; }
+  bool set_font(std::string_view, int, bool) override { return true; }
+  int32_t text_height(std::string_view) override { return 92; }
+  bool text_at(int32_t, int32_t, std::string_view text) override {
+    title = text;
+    return true;
+  }
+  bool text_in_box(const PrintRect&, std::string_view) override { return true; }
+  bool fill_rect(const PrintRect&, uint32_t) override { return true; }
+  bool line(int32_t, int32_t, int32_t, int32_t) override { return true; }
+  std::string last_error() const override { return {}; }
+};
+
+TEST(OutputCommands, PrintoutLogsAndLetsTheWindowBreathe) {
+  State s;
+  test::RecordingWindow w;
+  s.window = &w;
+  s.clock = &fixed_time;
+  s.fields.g_kor.set_size(3, 3);
+  AcceptingCanvas canvas;
+  ASSERT_TRUE(print_map_document(s, canvas, false));
+  EXPECT_EQ(canvas.title, "Veltaro v. 0.4.2 a3 Карта изменений от 07.03.2024 09:05");
+  const std::vector<std::string> log(s.fields.logtext.begin() + 1, s.fields.logtext.end());
+  EXPECT_EQ(log, (std::vector<std::string>{"Печать карты изменений ч/б...", "Подготовка к печати таблицы...",
+                                           "Печать...", "Готово."}));
+  EXPECT_EQ(w.events_processed, 6);  // four log lines and the two explicit points
   EXPECT_TRUE(w.error_boxes.empty());
 }
 
