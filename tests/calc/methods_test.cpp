@@ -171,9 +171,9 @@ TEST(AverageMap, CellsOfHandWorkedRecordSets) {
        {{{1, 1}, 12.5}, {{2, 1}, -100.0 / 9}},
        {{{1, 1}, 0.9}, {{2, 1}, 0.8}, {{3, 2}, 0.5}, {{1, 2}, 0.7}},
        {{{1, 1}, 0.8}, {{2, 1}, 0.9}, {{3, 1}, 0.5}, {{3, 2}, 0.5}, {{1, 2}, 0}}},
-      {"narrow pressure tolerances play no part", with_map_tolerance(axis_of({2, 3}, {1000, 2000}), 0.01f),
+      {"narrow pressure tolerances change nothing", with_map_tolerance(axis_of({2, 3}, {1000, 2000}), 0.01f),
        tolerances_play_no_part, {{{1, 1}, 35.0 / 0.55}}, {{{1, 1}, 0.9}}, {{{1, 1}, 0.55}}},
-      {"wide pressure tolerances play no part", with_map_tolerance(axis_of({2, 3}, {1000, 2000}), 5),
+      {"wide pressure tolerances change nothing", with_map_tolerance(axis_of({2, 3}, {1000, 2000}), 5),
        tolerances_play_no_part, {{{1, 1}, 35.0 / 0.55}}, {{{1, 1}, 0.9}}, {{{1, 1}, 0.55}}},
   };
   for (const AverageCase& c : cases) check_average(avg_map_result, c);
