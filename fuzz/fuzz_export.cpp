@@ -12,6 +12,7 @@
 #include "fuzz_support.h"
 #include "output/print_map.h"
 #include "output/text_export.h"
+#include "shell/output_commands.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int c = 0; c < cols && !input.empty(); ++c)
     for (int r = 0; r < rows && !input.empty(); ++r) t.set_cell(c, r, fuzz::take_part(input, "\x1f"));
 
-  const std::string image = text_export_image(s);
+  const std::string image = text_export_image(s.fields.g_kor, s.clock());
   size_t line_ends = 0;
   for (size_t i = 0; i + 1 < image.size(); ++i) line_ends += image[i] == '\r' && image[i + 1] == '\n';
   fuzz::check(image.size() >= 2 && image.compare(image.size() - 2, 2, "\r\n") == 0, "the export does not end in CR LF");

@@ -19,6 +19,7 @@
 #include "core/text.h"
 #include "gui/apply_map_window.h"
 #include "output/apply_map.h"
+#include "shell/output_commands.h"
 
 namespace veltaro {
 namespace {
@@ -41,14 +42,20 @@ std::unique_ptr<State> largest_run() {
   s->axis.ob_delta_minus = s->axis.ob_delta_plus = 100;
   s->fields.g_kor.set_size(kSide + 1, kSide + 1);
   reset_evidence(s->evidence, kSide + 1, kSide + 1);
+  ValueGrid& change = s->change.values;
+  change.reset(kSide + 1, kSide + 1, 2);
+  s->change.records.reset(kSide + 1, kSide + 1);
   for (int i = 1; i <= kSide; ++i)
     for (int j = 1; j <= kSide; ++j) {
       const int k = i * 31 + j * 17;
-      if (k % 7 == 0)
+      if (k % 7 == 0) {
         s->fields.g_kor.set_cell(j, i, "-");
-      else
-        s->fields.g_kor.set_cell_fixed(j, i, (k % 41) - 20.0, 2, ',');
+      } else {
+        change.set(j, i, (k % 41) - 20.0);
+        s->fields.g_kor.set_cell_fixed(j, i, change.at(j, i), 2, ',');
+      }
       s->evidence.n_gaz.set(j, i, 1 + k % 12);
+      s->change.records.set(j, i, 1 + k % 12);
     }
   s->evidence.method = method_avg_vpr;
   return s;
@@ -77,7 +84,7 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 // What veltaro-cli's --apply-to does after the run, the file reading and
 // writing aside: read the change map and apply it to the map's bytes.
 std::string cli_apply(const State& s, const ApplyOptions& options) {
-  const ChangeGridResult grid = change_grid(s);
+  const ChangeGridResult grid = last_change_grid(s);
   return apply_change_map(largest_map(), grid.grid, options).text;
 }
 

@@ -30,8 +30,8 @@ bool parse_apply_option(std::string_view arg, std::string_view value, ApplyReque
 // After the run: nothing without --apply-to; otherwise the new map is written
 // and 0 returned, or a message goes to err, nothing is written and 1 returned
 // (the run did not complete, the map cannot be read or used, the file cannot
-// be written). Reads state.calc_error, and as change_grid g_kor, state.axis
-// and state.evidence.
+// be written). Reads state.calc_error, and as last_change_grid
+// state.evidence.method, state.axis and state.change.
 int apply_after_run(const State& state, const ApplyRequest& request, std::FILE* out, std::FILE* err);
 
 }  // namespace veltaro::cli

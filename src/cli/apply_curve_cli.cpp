@@ -4,6 +4,7 @@
 #include "core/state.h"
 #include "output/apply_curve.h"
 #include "output/apply_map_file.h"
+#include "shell/output_commands.h"
 
 namespace veltaro::cli {
 
@@ -20,7 +21,7 @@ int apply_curve_after_run(const State& state, const std::optional<std::string>& 
     print_lines(err, "veltaro-cli: не удалось прочитать %s: %s\n", path, error.c_str());
     return 1;
   }
-  const ChangeGridResult grid = change_grid(state);
+  const ChangeGridResult grid = last_change_grid(state);
   if (!grid.ok()) {
     print_lines(err, "veltaro-cli: %s\n", grid.failure.message.c_str());
     return 1;

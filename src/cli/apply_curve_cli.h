@@ -19,7 +19,8 @@ namespace veltaro::cli {
 // err, and 0 is returned; or a message goes to err,
 // nothing is written and 1 is returned (the run did not complete, the curve
 // cannot be read or used, the file cannot be written). Reads
-// state.calc_error, and as change_grid g_kor, state.axis and state.evidence.
+// state.calc_error, and as last_change_grid state.evidence.method,
+// state.axis and state.change.
 int apply_curve_after_run(const State& state, const std::optional<std::string>& curve, const ApplyRequest& request,
                           std::FILE* out, std::FILE* err);
 

@@ -11,7 +11,7 @@
 #include "shell/run.h"
 #include "core/state.h"
 #include "import/file_command.h"
-#include "output/text_export.h"
+#include "shell/output_commands.h"
 #include "shell/main_form.h"
 #include "shell/settings_file.h"
 

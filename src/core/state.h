@@ -12,6 +12,7 @@
 #include "core/evidence.h"
 #include "core/log_layout.h"
 #include "core/record_store.h"
+#include "core/value_grid.h"
 #include "core/window_port.h"
 #include "core/working_fields.h"
 
@@ -48,6 +49,10 @@ struct State {
   ExaminedLayout examined;
   Axis axis;
   Evidence evidence;  // counts and record fates of the last run
+  // The last run's change map as numbers, beside its texts in g_kor: what is
+  // applied to a controller's map, so that the shown decimals and decimal
+  // mark do not cut the change. Emptied when a run starts.
+  ChangeValues change;
 
   uint8_t calc_error = 0;
   // Lines the error box shows under the message of the last log_error (why

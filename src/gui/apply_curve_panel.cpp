@@ -30,6 +30,7 @@
 #include "gui/apply_curve_model.h"
 #include "gui/curve_plot.h"
 #include "output/apply_map_file.h"
+#include "shell/output_commands.h"
 
 namespace {
 
@@ -289,7 +290,7 @@ void ApplyCurvePanel::refresh() {
   // A run under way rebuilds the change map; what is shown stays until it ends.
   if (state_.run_active) return;
   // Read once per run, not at every key or option.
-  grid_ = veltaro::change_grid(state_);
+  grid_ = veltaro::last_change_grid(state_);
   apply();
 }
 

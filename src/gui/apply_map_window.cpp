@@ -33,6 +33,7 @@
 #include "gui/settings_location.h"
 #include "gui/apply_curve_panel.h"
 #include "output/apply_map_file.h"
+#include "shell/output_commands.h"
 
 namespace {
 
@@ -293,7 +294,7 @@ void ApplyMapWindow::refresh() {
   // A run under way rebuilds the change map; what is shown stays until it ends.
   if (state_.run_active) return;
   // The change map is read once per run, not at every change of an option.
-  grid_ = veltaro::change_grid(state_);
+  grid_ = veltaro::last_change_grid(state_);
   apply();
   curve_->refresh();
 }

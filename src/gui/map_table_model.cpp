@@ -6,7 +6,7 @@
 #include "core/map_table.h"
 #include "core/state.h"
 #include "output/cell_colour.h"
-#include "output/cell_evidence.h"
+#include "shell/output_commands.h"
 
 namespace {
 
@@ -56,10 +56,10 @@ QVariant MapTableModel::data(const QModelIndex& index, int role) const {
       if (faded(col, row)) return QColor(150, 150, 150);
       return {};
     case ZeroTrimsRole:
-      return coloured_ && state_ && veltaro::cell_zero_trims(*state_, col, row);
+      return coloured_ && state_ && veltaro::cell_zero_trims(state_->evidence, col, row);
     case Qt::ToolTipRole:
       if (!state_) return {};
-      return QString::fromStdString(veltaro::cell_evidence_text(*state_, col, row));
+      return QString::fromStdString(veltaro::cell_evidence_text(veltaro::run_evidence(*state_), col, row));
     default:
       return {};
   }
@@ -89,7 +89,7 @@ bool MapTableModel::faded(int col, int row) const {
   if (col >= table_.col_count() || row >= table_.row_count()) return false;
   const std::string_view text = table_.cell(col, row);
   if (text.empty() || text == "-") return false;
-  const int32_t n = veltaro::cell_record_count(*state_, static_cast<veltaro::MapKind>(kind_), col, row);
+  const int32_t n = veltaro::cell_record_count(state_->evidence, static_cast<veltaro::MapKind>(kind_), col, row);
   return n >= 0 && n < fade_->threshold;
 }
 

@@ -5,7 +5,8 @@
 #include <limits>
 #include <utility>
 
-#include "core/state.h"
+#include "core/axis.h"
+#include "core/value_grid.h"
 #include "core/text.h"
 
 namespace veltaro {
@@ -19,8 +20,6 @@ ApplyFailure failure(ApplyError type, int line, int field, std::string message) 
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-bool has_digit(std::string_view text) { return std::any_of(text.begin(), text.end(), is_digit); }
 
 // Lines as [begin, end) of the text, their LF or CR LF left out.
 struct Span {
@@ -237,14 +236,13 @@ ControllerMapResult parse_controller_map(std::string_view text) {
   return out;
 }
 
-ChangeGridResult change_grid(const State& state) {
+ChangeGridResult change_grid(const Axis& axis, const ChangeValues& change) {
   ChangeGridResult out;
-  const Evidence& ev = state.evidence;
-  const Axis& axis = state.axis;
-  const MapTable& kor = state.fields.g_kor;
+  const ValueGrid& values = change.values;
+  const CountTable& counts = change.records;
   const int cols = axis.ob_count, rows = axis.vpr_count;
-  if (ev.method < 0 || cols < 1 || rows < 1 || kor.col_count() != cols + 1 || kor.row_count() != rows + 1 ||
-      ev.n_kor.col_count() != cols + 1 || ev.n_kor.row_count() != rows + 1) {
+  if (!values.filled() || cols < 1 || rows < 1 || values.col_count() != cols + 1 || values.row_count() != rows + 1 ||
+      counts.col_count() != cols + 1 || counts.row_count() != rows + 1) {
     out.failure = failure(ApplyError::no_run, 0, 0, "Нет завершённого расчёта: сначала выполните расчёт.");
     return out;
   }
@@ -265,12 +263,10 @@ ChangeGridResult change_grid(const State& state) {
   g.time_above = axis.vpr_delta_plus;
   g.speed_below = axis.ob_delta_minus;
   g.speed_above = axis.ob_delta_plus;
-  const bool averages = ev.method == method_avg_vpr || ev.method == method_avg_map;
-  const CountTable& counts = averages ? ev.n_gaz : ev.n_kor;
   for (int i = 0; i < rows; ++i)
     for (int j = 0; j < cols; ++j) {
-      const std::string_view text = kor.cell(j + 1, i + 1);
-      g.change.push_back(has_digit(text) ? text_to_float(text) : std::numeric_limits<double>::quiet_NaN());
+      const bool has = values.has(j + 1, i + 1) && std::isfinite(values.at(j + 1, i + 1));
+      g.change.push_back(has ? values.at(j + 1, i + 1) : std::numeric_limits<double>::quiet_NaN());
       g.records.push_back(counts.at(j + 1, i + 1));
     }
   return out;

@@ -17,9 +17,10 @@
 #include <string_view>
 #include <vector>
 
-namespace veltaro {
+#include "core/axis.h"
+#include "core/value_grid.h"
 
-struct State;
+namespace veltaro {
 
 enum class ApplyError : uint8_t {
   none,
@@ -67,16 +68,18 @@ struct ApplyOptions {
   int32_t min_records = 3;
 };
 
-// Reads g_kor, state.axis (points and tolerance windows) and state.evidence: the method and the record counts
-// of the last completed run (n_gaz for the average methods, n_kor for the trim
-// methods); writes nothing of the State. Fails with no_run before a completed
-// run and with axis_not_increasing when two injection-time points are equal.
+// The grid of a run's axis (points and tolerance windows) and its change map
+// as numbers, at their full value whatever the shown decimals: a value
+// that is not finite counts as no value. Fails with no_run when the change
+// map is empty or not of the axis's shape (no completed run) and with
+// axis_not_increasing when two injection-time or speed points are not
+// strictly increasing.
 struct ChangeGridResult {
   ChangeGrid grid;
   ApplyFailure failure;
   bool ok() const { return failure.type == ApplyError::none; }
 };
-ChangeGridResult change_grid(const State& state);
+ChangeGridResult change_grid(const Axis& axis, const ChangeValues& change);
 
 // One cell of the pasted map: where its number stands and how it was written.
 struct MapCell {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/state.h"
+#include "core/working_fields.h"
 #include "core/text.h"
 
 namespace veltaro {
@@ -11,40 +11,40 @@ namespace veltaro {
 namespace {
 
 // Three decimals, the third dropped when it is 0: 2,450 -> 2,45; 2,475 stays.
-std::string time_text(const State& state, double ms) {
-  std::string t = format_fixed(state, ms, 3);
+std::string time_text(char separator, double ms) {
+  std::string t = format_fixed(ms, 3, separator);
   if (t.size() > 1 && t.back() == '0') t.pop_back();
   return t;
 }
 
-std::string zero_trims_note(const State& state, int col, int row) {
-  if (!cell_zero_trims(state, col, row)) return {};
+std::string zero_trims_note(const Evidence& ev, int col, int row) {
+  if (!cell_zero_trims(ev, col, row)) return {};
   return "\nКонтроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не "
          "доказывает.";
 }
 
 }  // namespace
 
-bool cell_zero_trims(const State& state, int col, int row) {
-  const Evidence& ev = state.evidence;
+bool cell_zero_trims(const Evidence& ev, int col, int row) {
   if (ev.zero_trim_cells <= 0 || col < 1 || row < 1 || col >= ev.n_kor.col_count() || row >= ev.n_kor.row_count())
     return false;
   const size_t at = static_cast<size_t>(col) * ev.n_kor.row_count() + row;
   return at < ev.zero_trims.size() && ev.zero_trims[at] != 0;
 }
 
-std::string cell_window_text(const State& state, int col, int row) {
-  const Axis& a = state.axis;
+std::string cell_window_text(const RunEvidence& run, int col, int row) {
+  const Axis& a = run.axis;
+  const char sep = run.decimal_separator;
   const double point = a.vpr_points[row - 1];
   const int64_t speed = a.ob_points[col - 1];
-  return time_text(state, point - a.vpr_delta_minus) + "…" + time_text(state, point + a.vpr_delta_plus) + " мс × " +
+  return time_text(sep, point - a.vpr_delta_minus) + "…" + time_text(sep, point + a.vpr_delta_plus) + " мс × " +
          std::to_string(speed - a.ob_delta_minus) + "…" + std::to_string(speed + a.ob_delta_plus) + " об/мин";
 }
 
-std::string cell_evidence_text(const State& state, int col, int row) {
-  const Evidence& ev = state.evidence;
+std::string cell_evidence_text(const RunEvidence& run, int col, int row) {
+  const Evidence& ev = run.evidence;
   if (ev.method < 0 || col < 1 || row < 1 || col >= ev.n_kor.col_count() || row >= ev.n_kor.row_count()) return {};
-  const std::string none = "Нет записей в окне " + cell_window_text(state, col, row);
+  const std::string none = "Нет записей в окне " + cell_window_text(run, col, row);
   switch (ev.method) {
     case method_avg_vpr:
     case method_avg_map: {
@@ -55,21 +55,20 @@ std::string cell_evidence_text(const State& state, int col, int row) {
     case method_ecu: {
       const int32_t n = ev.n_kor.at(col, row);
       if (n == 0) return none;
-      return "Записей: " + std::to_string(n) + zero_trims_note(state, col, row);
+      return "Записей: " + std::to_string(n) + zero_trims_note(ev, col, row);
     }
     case method_two: {
       const int32_t n = ev.n_kor.at(col, row);
       if (n == 0) return none;
       return "Пар записей: " + std::to_string(n) + (n < 2 ? " (для значения нужно не менее 2)" : "") +
-             zero_trims_note(state, col, row);
+             zero_trims_note(ev, col, row);
     }
     default:
       return {};
   }
 }
 
-int32_t cell_record_count(const State& state, MapKind map, int col, int row) {
-  const Evidence& ev = state.evidence;
+int32_t cell_record_count(const Evidence& ev, MapKind map, int col, int row) {
   if (ev.method < 0 || col < 1 || row < 1 || col >= ev.n_kor.col_count() || row >= ev.n_kor.row_count()) return -1;
   const bool averages = ev.method == method_avg_vpr || ev.method == method_avg_map;
   switch (map) {

@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/log.h"
-#include "core/state.h"
 #include "output/cell_colour.h"
 #include "output/extended_product.h"
 #include "output/text_export.h"
@@ -27,11 +25,11 @@ int32_t scaled(ExtendedFactor factor, int64_t value) {
 
 // Steps from the start of the document to the last page; false at the first
 // printer failure, with the rest left undone.
-bool draw_document(State& state, PrintCanvas& canvas, bool colour) {
-  const MapTable& t = state.fields.g_kor;
+bool draw_document(const PrintInput& in, PrintCanvas& canvas, bool colour, PrintReport& report) {
+  const MapTable& t = in.kor;
   if (!canvas.begin_document()) return false;
-  log_add(state, "Подготовка к печати таблицы...");
-  process_events(state);
+  report.log("Подготовка к печати таблицы...");
+  report.process_events();
 
   if (!canvas.set_font(PRINT_FONT, PRINT_FONT_POINTS, true)) return false;
   const int32_t page_width = canvas.page_width();
@@ -42,7 +40,7 @@ bool draw_document(State& state, PrintCanvas& canvas, bool colour) {
   const int32_t rule_end = page_width - 10;
 
   const std::string title =
-      "Veltaro v. 0.4.2 a3 Карта изменений от " + date_time_text(state.clock());
+      "Veltaro v. 0.4.2 a3 Карта изменений от " + date_time_text(in.clock());
   if (!canvas.text_at(100, 0, title)) return false;
   int32_t y = R;
   if (!canvas.set_font(PRINT_FONT, PRINT_FONT_POINTS, false)) return false;
@@ -73,8 +71,8 @@ bool draw_document(State& state, PrintCanvas& canvas, bool colour) {
     }
   }
 
-  log_add(state, "Печать...");
-  process_events(state);
+  report.log("Печать...");
+  report.process_events();
   return true;
 }
 
@@ -91,19 +89,18 @@ PrintGeometry print_geometry(int32_t text_height, int32_t page_width, int32_t co
   return g;
 }
 
-bool check_print_data(State& state) {
-  const MapTable& t = state.fields.g_kor;
+bool check_print_data(const MapTable& t, PrintReport& report) {
   if (t.col_count() < 3 && t.row_count() < 3) {
-    state.window->error_box(NO_DATA);
-    log_add(state, NO_DATA);
+    report.error_box(NO_DATA);
+    report.log(NO_DATA);
     return false;
   }
   return true;
 }
 
-bool print_map_document(State& state, PrintCanvas& canvas, bool colour) {
-  log_add(state, colour ? "Печать карты изменений в цвете..." : "Печать карты изменений ч/б...");
-  bool ok = draw_document(state, canvas, colour);
+bool print_map_document(const PrintInput& in, PrintCanvas& canvas, bool colour, PrintReport& report) {
+  report.log(colour ? "Печать карты изменений в цвете..." : "Печать карты изменений ч/б...");
+  bool ok = draw_document(in, canvas, colour, report);
   std::string error;
   if (!ok) error = canvas.last_error();
   // The document is ended whatever happened, so the printer is never left
@@ -113,18 +110,19 @@ bool print_map_document(State& state, PrintCanvas& canvas, bool colour) {
     error = canvas.last_error();
   }
   if (!ok) {
-    state.window->error_box(error);
+    report.error_box(error);
     return false;
   }
-  log_add(state, "Готово.");
+  report.log("Готово.");
   return true;
 }
 
-void print_map(State& state, bool colour, const std::function<PrintCanvas*()>& choose_printer) {
-  if (!check_print_data(state)) return;
+void print_map(const PrintInput& in, bool colour, const std::function<PrintCanvas*()>& choose_printer,
+               PrintReport& report) {
+  if (!check_print_data(in.kor, report)) return;
   PrintCanvas* canvas = choose_printer ? choose_printer() : nullptr;
   if (!canvas) return;
-  print_map_document(state, *canvas, colour);
+  print_map_document(in, *canvas, colour, report);
 }
 
 }  // namespace veltaro

@@ -3,12 +3,13 @@
 // with the cells filled in the colours the window shows.
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
+#include "core/clock.h"
+#include "core/map_table.h"
 #include "output/print_canvas.h"
 
 namespace veltaro {
-
-struct State;
 
 // Geometry of a printout, worked out once from the height T of "I" in the
 // bold print font and the printable width.
@@ -23,21 +24,38 @@ struct PrintGeometry {
 
 PrintGeometry print_geometry(int32_t text_height, int32_t page_width, int32_t col_count);
 
-// False (after the error box and the log line "Нет данных для печати!") when
-// g_kor has fewer than 3 columns and fewer than 3 rows. Reads g_kor; on
-// failure writes the window and the log.
-bool check_print_data(State& state);
+// Where a printout reports what it does: the run log's lines, a moment for
+// the window's pending events, and the error box.
+class PrintReport {
+ public:
+  virtual void log(std::string_view line) = 0;
+  virtual void process_events() = 0;
+  virtual void error_box(std::string_view message) = 0;
 
-// Prints g_kor on a printer the user has already picked: log lines, the
+ protected:
+  ~PrintReport() = default;
+};
+
+// What a printout reads: the change map as shown and the clock that gives the
+// title's time (asked once the document has begun).
+struct PrintInput {
+  const MapTable& kor;
+  ClockFn clock = &local_now;
+};
+
+// False (after the error box and the log line "Нет данных для печати!") when
+// `kor` has fewer than 3 columns and fewer than 3 rows.
+bool check_print_data(const MapTable& kor, PrintReport& report);
+
+// Prints the map on a printer the user has already picked: log lines, the
 // document, the pages. A printer failure ends the document all the same and
 // is shown in an error box; "Готово." is logged only when nothing failed.
-// Returns whether the printout went through. Reads g_kor and state.clock;
-// writes the log and the window (pending events, the error box).
-bool print_map_document(State& state, PrintCanvas& canvas, bool colour);
+// Returns whether the printout went through.
+bool print_map_document(const PrintInput& in, PrintCanvas& canvas, bool colour, PrintReport& report);
 
 // The whole command: the data check, then the print dialog, which returns the
-// canvas of the chosen printer or nullptr when the user cancels. Reads and
-// writes as check_print_data and print_map_document.
-void print_map(State& state, bool colour, const std::function<PrintCanvas*()>& choose_printer);
+// canvas of the chosen printer or nullptr when the user cancels.
+void print_map(const PrintInput& in, bool colour, const std::function<PrintCanvas*()>& choose_printer,
+               PrintReport& report);
 
 }  // namespace veltaro

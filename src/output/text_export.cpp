@@ -3,8 +3,6 @@
 #include <cstdio>
 
 #include "core/file_io.h"
-#include "core/log.h"
-#include "core/state.h"
 
 namespace veltaro {
 
@@ -34,9 +32,8 @@ std::string date_time_text(const LocalTime& t) {
   return out;
 }
 
-std::string text_export_image(const State& state) {
-  const MapTable& t = state.fields.g_kor;
-  std::string out = "Данные карты изменений от " + date_time_text(state.clock());
+std::string text_export_image(const MapTable& t, const LocalTime& time) {
+  std::string out = "Данные карты изменений от " + date_time_text(time);
   out += "\r\n";
   // The corner holds the window's "[Меню]"; the file names the axes instead.
   out += "Впр\\Об";
@@ -56,14 +53,16 @@ std::string text_export_image(const State& state) {
   return out;
 }
 
-bool write_text_export(State& state, const std::string& path, std::string& error) {
-  const WriteResult written = write_file_atomically(path, text_export_image(state));
+TextExportResult export_change_map(const std::string& path, const MapTable& kor, const LocalTime& time) {
+  TextExportResult out;
+  const WriteResult written = write_file_atomically(path, text_export_image(kor, time));
   if (!written.ok) {
-    error = written.error;
-    return false;
+    out.error = written.error;
+    return out;
   }
-  log_add(state, "Данные сохранены в текстовый файл " + path);
-  return true;
+  out.ok = true;
+  out.log_line = "Данные сохранены в текстовый файл " + path;
+  return out;
 }
 
 }  // namespace veltaro

@@ -11,7 +11,7 @@
 //   injection-time preset    s_vpryskChange                     (shell/axis_setup.h)
 //   "СТАРТ"                  go_buttonClick                     (shell/run.h)
 //   fill dialog's button     Button1Click                       (shell/fill_points.h)
-//   output menu              write_text_export, print_map       (output/*.h)
+//   output menu              write_text_export, print_map       (shell/output_commands.h)
 //   change-map colours       cell_colour, corner hit test       (output/cell_colour.h)
 //
 // The window reaches a few more lower headers directly (the coverage figures,
@@ -20,10 +20,9 @@
 #include "import/file_command.h"
 #include "import/inspect.h"
 #include "output/cell_colour.h"
-#include "output/print_map.h"
-#include "output/text_export.h"
 #include "shell/axis_setup.h"
 #include "shell/fill_points.h"
 #include "shell/main_form.h"
+#include "shell/output_commands.h"
 #include "shell/run.h"
 #include "shell/settings_file.h"

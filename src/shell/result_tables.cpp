@@ -31,6 +31,12 @@ void show_result(State& state, MethodResult&& r) {
   show_grid(r.kor, state.decimal_separator, f.g_kor);
   show_grid(r.benz, state.decimal_separator, f.g_benz);
   show_grid(r.gaz, state.decimal_separator, f.g_gaz);
+  // The numbers behind g_kor stay as they are, for applying the change.
+  if (r.kor.filled()) {
+    state.change.values = r.kor;
+    const bool trims = r.n_kor.col_count() > 0;
+    state.change.records = trims ? r.n_kor : r.n_gaz;
+  }
   Evidence& ev = state.evidence;
   if (r.n_benz.col_count() > 0) ev.n_benz = std::move(r.n_benz);
   if (r.n_gaz.col_count() > 0) ev.n_gaz = std::move(r.n_gaz);

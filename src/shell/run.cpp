@@ -37,6 +37,7 @@ std::string duration_text(const LocalTime& start, const LocalTime& end) {
 void run_steps(State& state) {
   state.calc_error = 0;
   state.error_detail.clear();
+  state.change = {};
   state.fields.logtext.clear();
   log_add(state, VERSION_LINE);
   const LocalTime start = state.clock();

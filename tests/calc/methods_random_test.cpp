@@ -1,5 +1,6 @@
-// The fast table fillers against the plain per-cell scans, on random record
-// sets crowded at the window edges: every cell text must be the same.
+// The fast methods against the plain per-cell scans, on random record sets
+// crowded at the window edges: every number, count and record fate must be
+// the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "shell/last_run.h"
+#include "calc/methods.h"
+#include "calc/record_fates.h"
+#include "calc/reference/methods_reference.h"
 #include "calc/reference/record_fates_reference.h"
-#include "core/state.h"
-#include "support/method_tables.h"
-#include "support/recording_window.h"
+#include "core/axis.h"
+#include "core/evidence.h"
+#include "core/record_store.h"
 
 namespace veltaro {
 namespace {
@@ -159,7 +162,15 @@ int random_count(Gen& g, bool wide) {
   return wide ? g.pick(500, 3000) : g.pick(1, 300);
 }
 
-void fill_records(Gen& g, State& s, bool wide) {
+// What a method reads: the grid, the records and, for two controllers, the
+// synchronisation.
+struct MethodInput {
+  Axis axis;
+  RecordStore store;
+  SyncFit sync{1, 0};
+};
+
+void fill_records(Gen& g, MethodInput& s, bool wide) {
   const Axis& a = s.axis;
   RecordStore& st = s.store;
   st.reset_counts();
@@ -173,47 +184,35 @@ void fill_records(Gen& g, State& s, bool wide) {
     st.append_ecu(random_speed(g, a), random_time(g, a), random_trim(g), g.chance(0.2) ? 0.0f : random_trim(g));
   const float ks[] = {1, 1, 0.5f, 2, 1.37f, 0.01f, 100, 1e30f, kInf};
   const int32_t bs[] = {0, 0, 3, -3, 100, -100, INT32_MAX, INT32_MIN};
-  s.sync_k = g.one_of(ks);
-  s.sync_b = g.one_of(bs);
+  s.sync.k = g.one_of(ks);
+  s.sync.b = g.one_of(bs);
 }
 
-void reset_tables(State& s) {
-  for (MapTable* t : {&s.fields.g_kor, &s.fields.g_benz, &s.fields.g_gaz}) {
-    t->clear();
-    t->set_size(s.axis.ob_count + 1, s.axis.vpr_count + 1);
-  }
-  reset_evidence(s.evidence, s.axis.ob_count + 1, s.axis.vpr_count + 1);
-}
-
-using Filler = void (*)(State&);
-using Computer = MethodResult (*)(const State&);
-struct Fillers {
+using Computer = MethodResult (*)(const MethodInput&, const CellTick&);
+using Reference = MethodResult (*)(const MethodInput&);
+struct Methods {
   const char* name;
-  Filler fast;
-  Filler reference;
-  Computer fast_result;
-  Computer reference_result;
+  Method method;
+  Computer fast;
+  Reference reference;
 };
-const Fillers kMethods[] = {
-    {"average injection time", fill_avg_vpr_tables, fill_avg_vpr_tables_reference,
-     [](const State& s) { return avg_vpr_result(s.axis, s.store); },
-     [](const State& s) { return avg_vpr_result_reference(s.axis, s.store); }},
-    {"average MAP", fill_avg_map_tables, fill_avg_map_tables_reference,
-     [](const State& s) { return avg_map_result(s.axis, s.store); },
-     [](const State& s) { return avg_map_result_reference(s.axis, s.store); }},
-    {"ECU trims", fill_ecu_table, fill_ecu_table_reference,
-     [](const State& s) { return ecu_result(s.axis, s.store); },
-     [](const State& s) { return ecu_result_reference(s.axis, s.store); }},
-    {"two controllers", fill_two_table, fill_two_table_reference,
-     [](const State& s) { return two_result(s.axis, s.store, {s.sync_k, s.sync_b}); },
-     [](const State& s) { return two_result_reference(s.axis, s.store, {s.sync_k, s.sync_b}); }},
+const Methods kMethods[] = {
+    {"average injection time", method_avg_vpr,
+     [](const MethodInput& s, const CellTick& t) { return avg_vpr_result(s.axis, s.store, t); },
+     [](const MethodInput& s) { return avg_vpr_result_reference(s.axis, s.store); }},
+    {"average MAP", method_avg_map, [](const MethodInput& s, const CellTick& t) { return avg_map_result(s.axis, s.store, t); },
+     [](const MethodInput& s) { return avg_map_result_reference(s.axis, s.store); }},
+    {"ECU trims", method_ecu, [](const MethodInput& s, const CellTick& t) { return ecu_result(s.axis, s.store, t); },
+     [](const MethodInput& s) { return ecu_result_reference(s.axis, s.store); }},
+    {"two controllers", method_two,
+     [](const MethodInput& s, const CellTick& t) { return two_result(s.axis, s.store, s.sync, t); },
+     [](const MethodInput& s) { return two_result_reference(s.axis, s.store, s.sync); }},
 };
 
 // The numbers themselves, before any formatting, are the same bit for bit
 // (NaN included): a difference that rounding to the shown places would hide
-// still counts.
-int compare_numbers(const State& s, const Fillers& m, uint32_t seed) {
-  const MethodResult fast = m.fast_result(s), reference = m.reference_result(s);
+// still counts. Equal numbers and places give equal cell texts.
+int compare_numbers(const MethodResult& fast, const MethodResult& reference, const Methods& m, uint32_t seed) {
   const ValueGrid* grids[][2] = {{&fast.kor, &reference.kor}, {&fast.benz, &reference.benz}, {&fast.gaz, &reference.gaz}};
   const char* names[] = {"kor", "benz", "gaz"};
   int differing = 0;
@@ -242,84 +241,79 @@ int compare_numbers(const State& s, const Fillers& m, uint32_t seed) {
   return differing;
 }
 
-// Runs both fillers on the same state; returns how many cells differ.
-int compare(State& s, test::RecordingWindow& w, const Fillers& m, uint32_t seed) {
-  if (compare_numbers(s, m, seed) > 0) return 1;
-  reset_tables(s);
-  w.events_processed = 0;
-  m.reference(s);
-  const MapTable expected[] = {s.fields.g_kor, s.fields.g_benz, s.fields.g_gaz};
-  const CountTable expected_counts[] = {s.evidence.n_kor, s.evidence.n_benz, s.evidence.n_gaz};
-  const int expected_events = w.events_processed;
-  reset_tables(s);
-  w.events_processed = 0;
-  m.fast(s);
-  EXPECT_EQ(w.events_processed, expected_events) << m.name << " seed " << seed;
-  const MapTable* actual[] = {&s.fields.g_kor, &s.fields.g_benz, &s.fields.g_gaz};
-  const char* names[] = {"g_kor", "g_benz", "g_gaz"};
+// Runs both paths on the same grid and records; returns how many cells
+// differ. `values` gains the change-map cells with a number.
+int compare(const MethodInput& s, const Methods& m, uint32_t seed, int& values) {
+  int ticks = 0;
+  const MethodResult fast = m.fast(s, [&ticks] { ++ticks; }), reference = m.reference(s);
+  if (compare_numbers(fast, reference, m, seed) > 0) return 1;
+  // Once before each cell.
+  EXPECT_EQ(ticks, s.axis.ob_count * s.axis.vpr_count) << m.name << " seed " << seed;
+  for (int c = 1; c < fast.kor.col_count(); ++c)
+    for (int r = 1; r < fast.kor.row_count(); ++r) values += fast.kor.has(c, r);
   int differing = 0;
-  for (int t = 0; t < 3; ++t)
-    for (int c = 0; c < expected[t].col_count(); ++c)
-      for (int r = 0; r < expected[t].row_count(); ++r)
-        if (actual[t]->cell(c, r) != expected[t].cell(c, r) && ++differing <= 3)
-          ADD_FAILURE() << m.name << " seed " << seed << " " << names[t] << " [" << c << ", " << r << "]: fast \""
-                        << actual[t]->cell(c, r) << "\", reference \"" << expected[t].cell(c, r) << "\"";
   // The records behind every value are the same ones too.
-  const CountTable* counts[] = {&s.evidence.n_kor, &s.evidence.n_benz, &s.evidence.n_gaz};
-  for (int t = 0; t < 3; ++t)
-    for (int c = 1; c < expected_counts[t].col_count(); ++c)
-      for (int r = 1; r < expected_counts[t].row_count(); ++r)
-        if (counts[t]->at(c, r) != expected_counts[t].at(c, r) && ++differing <= 3)
-          ADD_FAILURE() << m.name << " seed " << seed << " count of " << names[t] << " [" << c << ", " << r
-                        << "]: fast " << counts[t]->at(c, r) << ", reference " << expected_counts[t].at(c, r);
-  // And the records that reached no cell fell in the same places.
-  const auto method = static_cast<Method>(&m - kMethods);
-  tally_record_fates_reference(s, method);
-  const auto expected_fates = s.evidence.fates;
-  tally_record_fates(s, method);
-  for (int grp = 0; grp < group_kinds; ++grp) {
-    const GroupFates &f = s.evidence.fates[grp], &x = expected_fates[grp];
-    std::string fast = std::to_string(f.records) + " " + std::to_string(f.taken);
-    std::string reference = std::to_string(x.records) + " " + std::to_string(x.taken);
-    for (int k = 0; k < miss_kinds; ++k) {
-      fast += " " + std::to_string(f.missed[k]);
-      reference += " " + std::to_string(x.missed[k]);
+  const CountTable* counts[][2] = {
+      {&fast.n_kor, &reference.n_kor}, {&fast.n_benz, &reference.n_benz}, {&fast.n_gaz, &reference.n_gaz}};
+  const char* names[] = {"kor", "benz", "gaz"};
+  for (int t = 0; t < 3; ++t) {
+    const CountTable &f = *counts[t][0], &x = *counts[t][1];
+    if (f.col_count() != x.col_count() || f.row_count() != x.row_count()) {
+      ADD_FAILURE() << m.name << " seed " << seed << " counts of " << names[t] << ": shapes differ";
+      return 1;
     }
-    if (fast != reference && ++differing <= 3)
-      ADD_FAILURE() << m.name << " seed " << seed << " fates of " << group_name(RecordGroup(grp)) << ": fast " << fast
-                    << ", reference " << reference;
+    for (int c = 1; c < f.col_count(); ++c)
+      for (int r = 1; r < f.row_count(); ++r)
+        if (f.at(c, r) != x.at(c, r) && ++differing <= 3)
+          ADD_FAILURE() << m.name << " seed " << seed << " count of " << names[t] << " [" << c << ", " << r
+                        << "]: fast " << f.at(c, r) << ", reference " << x.at(c, r);
+  }
+  // And the records that reached no cell fell in the same places, method 0's
+  // gas records by the reference pressures and petrol counts of the result.
+  Evidence ev;
+  reset_evidence(ev, s.axis.ob_count + 1, s.axis.vpr_count + 1);
+  if (fast.n_benz.col_count() > 0) ev.n_benz = fast.n_benz;
+  if (!fast.reference_pressure.empty()) ev.reference_pressure = fast.reference_pressure;
+  const auto expected_fates = tally_fates_reference(s.axis, s.store, s.sync, ev, m.method);
+  const auto fates = tally_fates(s.axis, s.store, s.sync, ev, m.method);
+  for (int grp = 0; grp < group_kinds; ++grp) {
+    const GroupFates &f = fates[grp], &x = expected_fates[grp];
+    std::string fast_text = std::to_string(f.records) + " " + std::to_string(f.taken);
+    std::string reference_text = std::to_string(x.records) + " " + std::to_string(x.taken);
+    for (int k = 0; k < miss_kinds; ++k) {
+      fast_text += " " + std::to_string(f.missed[k]);
+      reference_text += " " + std::to_string(x.missed[k]);
+    }
+    if (fast_text != reference_text && ++differing <= 3)
+      ADD_FAILURE() << m.name << " seed " << seed << " fates of " << group_name(RecordGroup(grp)) << ": fast "
+                    << fast_text << ", reference " << reference_text;
   }
   return differing;
 }
 
 TEST(FastFillers, MatchThePerCellScanOnSmallCrowdedGrids) {
-  test::RecordingWindow w;
-  auto s = std::make_unique<State>();
-  s->window = &w;
-  for (const Fillers& m : kMethods) {
+  auto s = std::make_unique<MethodInput>();
+  for (const Methods& m : kMethods) {
     int values = 0;  // cells with a number, so the comparison is not over dashes only
     for (uint32_t seed = 1; seed <= 400; ++seed) {
       Gen g(seed);
       random_axis(g, s->axis, false);
       fill_records(g, *s, false);
-      if (compare(*s, w, m, seed) > 0) break;
-      for (int c = 1; c <= s->axis.ob_count; ++c)
-        for (int r = 1; r <= s->axis.vpr_count; ++r) values += s->fields.g_kor.cell(c, r) != "-";
+      if (compare(*s, m, seed, values) > 0) break;
     }
     EXPECT_GT(values, 1000) << m.name;
   }
 }
 
 TEST(FastFillers, MatchThePerCellScanOnLargerGridsWithWideWindows) {
-  test::RecordingWindow w;
-  auto s = std::make_unique<State>();
-  s->window = &w;
-  for (const Fillers& m : kMethods) {
+  auto s = std::make_unique<MethodInput>();
+  for (const Methods& m : kMethods) {
     for (uint32_t seed = 1001; seed <= 1012; ++seed) {
       Gen g(seed);
       random_axis(g, s->axis, true);
       fill_records(g, *s, true);
-      if (compare(*s, w, m, seed) > 0) break;
+      int values = 0;
+      if (compare(*s, m, seed, values) > 0) break;
     }
   }
 }
@@ -327,9 +321,7 @@ TEST(FastFillers, MatchThePerCellScanOnLargerGridsWithWideWindows) {
 // A full gas record set under 255 columns whose speed windows overlap widely:
 // every gas record belongs to most columns.
 TEST(FastFillers, MatchThePerCellScanWithAFullGasSetUnderManyWideColumns) {
-  test::RecordingWindow w;
-  auto s = std::make_unique<State>();
-  s->window = &w;
+  auto s = std::make_unique<MethodInput>();
   Axis& a = s->axis;
   a.vpr_count = 2;
   a.vpr_points[0] = 2.0f;
@@ -346,15 +338,14 @@ TEST(FastFillers, MatchThePerCellScanWithAFullGasSetUnderManyWideColumns) {
   for (int n = 0; n < MAX_RECORDS; ++n)
     s->store.append_gas(static_cast<uint16_t>(g.pick(0, 16000)), static_cast<float>(g.uniform(-0.2, 3)), 3.0f,
                         static_cast<float>(g.uniform(0.45, 1.05)));
-  EXPECT_EQ(compare(*s, w, kMethods[0], 99), 0);
+  int values = 0;
+  EXPECT_EQ(compare(*s, kMethods[0], 99, values), 0);
 }
 
 // Petrol means spread so widely that thousands of distinct reference
 // pressures meet 255 columns.
 TEST(FastFillers, MatchThePerCellScanWithThousandsOfReferencePressures) {
-  test::RecordingWindow w;
-  auto s = std::make_unique<State>();
-  s->window = &w;
+  auto s = std::make_unique<MethodInput>();
   Axis& a = s->axis;
   a.vpr_count = 30;
   for (int i = 0; i < 30; ++i) a.vpr_points[i] = 1.0f + 0.25f * static_cast<float>(i);
@@ -370,18 +361,17 @@ TEST(FastFillers, MatchThePerCellScanWithThousandsOfReferencePressures) {
   for (int n = 0; n < 20000; ++n)
     s->store.append_gas(static_cast<uint16_t>(g.pick(0, 10100)), static_cast<float>(g.uniform(0, 3)), 3.0f,
                         static_cast<float>(g.uniform(0, 200)));
-  EXPECT_EQ(compare(*s, w, kMethods[0], 123), 0);
+  int values = 0;
+  EXPECT_EQ(compare(*s, kMethods[0], 123, values), 0);
 }
 
 TEST(FastFillers, MatchThePerCellScanWithoutAnyRecords) {
-  test::RecordingWindow w;
-  auto s = std::make_unique<State>();
-  s->window = &w;
+  auto s = std::make_unique<MethodInput>();
   Gen g(7);
   random_axis(g, s->axis, false);
   s->store.reset_counts();
-  s->sync_k = 1;
-  for (const Fillers& m : kMethods) EXPECT_EQ(compare(*s, w, m, 7), 0);
+  int values = 0;
+  for (const Methods& m : kMethods) EXPECT_EQ(compare(*s, m, 7, values), 0);
 }
 
 }  // namespace

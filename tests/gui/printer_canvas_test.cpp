@@ -13,6 +13,7 @@
 
 #include "core/state.h"
 #include "output/print_map.h"
+#include "shell/output_commands.h"
 #include "support/fixed_time.h"
 #include "support/recording_window.h"
 #include "support/temp_dir.h"

@@ -6,10 +6,10 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <string>
 
-#include "core/state.h"
+#include "core/axis.h"
+#include "core/value_grid.h"
 
 namespace veltaro {
 namespace {
@@ -402,65 +402,81 @@ TEST(ApplyMap, RefusesOptionsOutOfRange) {
   EXPECT_EQ(none.text, in);
 }
 
-// A state as a completed run leaves it: the axis, g_kor and the counts.
-std::unique_ptr<State> run_state(int method) {
-  auto s = std::make_unique<State>();
-  s->axis.vpr_points[0] = 2;
-  s->axis.vpr_points[1] = 3;
-  s->axis.vpr_points[2] = 4;
-  s->axis.vpr_count = 3;
-  s->axis.ob_points[0] = 1000;
-  s->axis.ob_points[1] = 2000;
-  s->axis.ob_count = 2;
-  s->axis.vpr_delta_minus = 0.05f;
-  s->axis.vpr_delta_plus = 0.1f;
-  s->axis.ob_delta_minus = 100;
-  s->axis.ob_delta_plus = 150;
-  MapTable& kor = s->fields.g_kor;
-  kor.set_size(3, 4);
-  const char* cells[3][2] = {{"10,00", "-5,00"}, {"4,00", "-"}, {"20,00", ""}};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 2; ++j) kor.set_cell(j + 1, i + 1, cells[i][j]);
-  reset_evidence(s->evidence, 3, 4);
+// What a completed run leaves for the apply step: the axis and the change
+// map as numbers, three rows by two columns, with the records behind them.
+struct RunGrid {
+  Axis axis;
+  ChangeValues change;
+};
+
+RunGrid run_grid() {
+  RunGrid r;
+  Axis& a = r.axis;
+  a.vpr_points[0] = 2;
+  a.vpr_points[1] = 3;
+  a.vpr_points[2] = 4;
+  a.vpr_count = 3;
+  a.ob_points[0] = 1000;
+  a.ob_points[1] = 2000;
+  a.ob_count = 2;
+  a.vpr_delta_minus = 0.05f;
+  a.vpr_delta_plus = 0.1f;
+  a.ob_delta_minus = 100;
+  a.ob_delta_plus = 150;
+  r.change.values.reset(3, 4, 2);
+  r.change.values.set(1, 1, 10);
+  r.change.values.set(2, 1, -5);
+  r.change.values.set(1, 2, 4);
+  r.change.values.set(1, 3, 20);  // [2, 2] and [2, 3] have no value
+  r.change.records.reset(3, 4);
   for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= 2; ++j) {
-      s->evidence.n_gaz.set(j, i, 10 * i + j);
-      s->evidence.n_kor.set(j, i, 100 * i + j);
-    }
-  s->evidence.method = method;
-  return s;
+    for (int j = 1; j <= 2; ++j) r.change.records.set(j, i, 10 * i + j);
+  return r;
 }
 
 TEST(ApplyMap, ReadsTheChangeMapOfTheLastRun) {
-  const auto avg = run_state(0);
-  const ChangeGridResult g = change_grid(*avg);
+  const RunGrid r = run_grid();
+  const ChangeGridResult g = change_grid(r.axis, r.change);
   ASSERT_TRUE(g.ok()) << g.failure.message;
   EXPECT_EQ(g.grid.times, (std::vector<double>{2, 3, 4}));
   EXPECT_EQ(g.grid.speeds, (std::vector<double>{1000, 2000}));
   EXPECT_DOUBLE_EQ(g.grid.change[0], 10);
   EXPECT_DOUBLE_EQ(g.grid.change[1], -5);
-  EXPECT_TRUE(std::isnan(g.grid.change[3])) << "\"-\" has no value";
-  EXPECT_TRUE(std::isnan(g.grid.change[5])) << "an empty cell has no value";
-  EXPECT_EQ(g.grid.records[1], 12) << "average methods: the gas records (n_gaz)";
+  EXPECT_DOUBLE_EQ(g.grid.change[2], 4);
+  EXPECT_TRUE(std::isnan(g.grid.change[3])) << "a cell without a value";
+  EXPECT_DOUBLE_EQ(g.grid.change[4], 20);
+  EXPECT_TRUE(std::isnan(g.grid.change[5]));
+  EXPECT_EQ(g.grid.records, (std::vector<int32_t>{11, 12, 21, 22, 31, 32}));
   EXPECT_EQ(g.grid.time_below, 0.05f);
   EXPECT_EQ(g.grid.time_above, 0.1f);
   EXPECT_EQ(g.grid.speed_below, 100);
   EXPECT_EQ(g.grid.speed_above, 150);
+}
 
-  const auto trims = run_state(2);
-  EXPECT_EQ(change_grid(*trims).grid.records[1], 102) << "trim methods: n_kor";
-  const auto two = run_state(3);
-  EXPECT_EQ(change_grid(*two).grid.records[5], 302);
+TEST(ApplyMap, TakesTheValuesAtFullPrecision) {
+  RunGrid r = run_grid();
+  r.change.values.set(1, 1, 3.456);  // shown as "3,46"
+  r.change.values.set(2, 1, std::numeric_limits<double>::infinity());
+  const ChangeGridResult g = change_grid(r.axis, r.change);
+  ASSERT_TRUE(g.ok());
+  EXPECT_EQ(g.grid.change[0], 3.456);
+  EXPECT_TRUE(std::isnan(g.grid.change[1])) << "a value that is not finite is no value";
 }
 
 TEST(ApplyMap, RefusesWithoutACompletedRunOrWithEqualPoints) {
-  const auto none = std::make_unique<State>();
-  EXPECT_EQ(change_grid(*none).failure.type, ApplyError::no_run);
-  const auto before = run_state(-1);
-  EXPECT_EQ(change_grid(*before).failure.type, ApplyError::no_run);
-  const auto equal = run_state(0);
-  equal->axis.vpr_points[1] = 2;
-  EXPECT_EQ(change_grid(*equal).failure.type, ApplyError::axis_not_increasing);
+  RunGrid none = run_grid();
+  none.change = {};
+  EXPECT_EQ(change_grid(none.axis, none.change).failure.type, ApplyError::no_run);
+  RunGrid other_shape = run_grid();
+  other_shape.axis.vpr_points[3] = 5;
+  other_shape.axis.vpr_count = 4;
+  EXPECT_EQ(change_grid(other_shape.axis, other_shape.change).failure.type, ApplyError::no_run);
+  RunGrid equal = run_grid();
+  equal.axis.vpr_points[1] = 2;
+  EXPECT_EQ(change_grid(equal.axis, equal.change).failure.type, ApplyError::axis_not_increasing);
+  RunGrid speeds = run_grid();
+  speeds.axis.ob_points[1] = 1000;
+  EXPECT_EQ(change_grid(speeds.axis, speeds.change).failure.type, ApplyError::axis_not_increasing);
 }
 
 }  // namespace

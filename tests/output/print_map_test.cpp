@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "core/map_table.h"
 #include "support/fixed_time.h"
-#include "support/recording_window.h"
 
 namespace veltaro {
 namespace {
@@ -68,8 +69,7 @@ class RecordingCanvas : public PrintCanvas {
 using test::fixed_time;
 
 // 3 columns by 2 rows: speeds 500 and 1000, one injection-time row.
-void small_map(State& s) {
-  MapTable& t = s.fields.g_kor;
+void small_map(MapTable& t) {
   t.set_size(3, 2);
   t.set_cell(1, 0, "500");
   t.set_cell(2, 0, "1000");
@@ -78,9 +78,27 @@ void small_map(State& s) {
   t.set_cell(2, 1, "-");
 }
 
-std::vector<std::string> log_after_version(const State& s) {
-  return {s.fields.logtext.begin() + 1, s.fields.logtext.end()};
-}
+// What a printout reported, in order.
+struct Report final : PrintReport {
+  std::vector<std::string> lines;
+  std::vector<std::string> error_boxes;
+  int events_processed = 0;
+  void log(std::string_view line) override { lines.emplace_back(line); }
+  void process_events() override { ++events_processed; }
+  void error_box(std::string_view message) override { error_boxes.emplace_back(message); }
+};
+
+// A change map printed at the fixed time.
+struct Printout {
+  MapTable kor;
+  Report report;
+  bool document(PrintCanvas& canvas, bool colour) {
+    return print_map_document({kor, &fixed_time}, canvas, colour, report);
+  }
+  void command(bool colour, const std::function<PrintCanvas*()>& choose_printer) {
+    print_map({kor, &fixed_time}, colour, choose_printer, report);
+  }
+};
 
 TEST(PrintGeometry, WorkedExamples) {
   struct Case {
@@ -102,13 +120,10 @@ TEST(PrintGeometry, WorkedExamples) {
 }
 
 TEST(PrintMap, BlackAndWhiteDrawsTextsAndRulesOnly) {
-  State s;
-  test::RecordingWindow w;
-  s.window = &w;
-  s.clock = &fixed_time;
-  small_map(s);
+  Printout s;
+  small_map(s.kor);
   RecordingCanvas c(4760, 6800, 92);
-  ASSERT_TRUE(print_map_document(s, c, false));
+  ASSERT_TRUE(s.document(c, false));
   // T 92: L 101, R 111, P 10, Q 20; W = 4750 div 3 = 1583.
   const std::vector<std::string> expected = {
       "begin",
@@ -138,17 +153,16 @@ TEST(PrintMap, BlackAndWhiteDrawsTextsAndRulesOnly) {
   EXPECT_EQ(c.calls, expected);
   const std::vector<std::string> log = {"Печать карты изменений ч/б...", "Подготовка к печати таблицы...",
                                         "Печать...", "Готово."};
-  EXPECT_EQ(log_after_version(s), log);
-  EXPECT_EQ(w.events_processed, 6);  // four log lines and the two explicit points
-  EXPECT_TRUE(w.error_boxes.empty());
+  EXPECT_EQ(s.report.lines, log);
+  EXPECT_EQ(s.report.events_processed, 2);  // the two explicit points; a logged line is the log's own
+  EXPECT_TRUE(s.report.error_boxes.empty());
 }
 
 TEST(PrintMap, ColourFillsDataCellsOnlyBeforeTheirText) {
-  State s;
-  s.clock = &fixed_time;
-  small_map(s);
+  Printout s;
+  small_map(s.kor);
   RecordingCanvas c(4760, 6800, 92);
-  ASSERT_TRUE(print_map_document(s, c, true));
+  ASSERT_TRUE(s.document(c, true));
   std::vector<std::string> fills;
   for (size_t i = 0; i < c.calls.size(); ++i) {
     if (c.calls[i].rfind("fill", 0) != 0) continue;
@@ -159,16 +173,15 @@ TEST(PrintMap, ColourFillsDataCellsOnlyBeforeTheirText) {
   const std::vector<std::string> expected = {"fill 1588,222-3171,333 255,195,127",
                                              "fill 3171,222-4754,333 255,255,255"};
   EXPECT_EQ(fills, expected);
-  EXPECT_EQ(s.fields.logtext[1], "Печать карты изменений в цвете...");
-  EXPECT_EQ(s.fields.logtext.back(), "Готово.");
+  EXPECT_EQ(s.report.lines[0], "Печать карты изменений в цвете...");
+  EXPECT_EQ(s.report.lines.back(), "Готово.");
 }
 
 TEST(PrintMap, TenColumnsEndAtTheRightEdgeWhileRulesStopShort) {
-  State s;
-  s.clock = &fixed_time;
-  s.fields.g_kor.set_size(10, 3);
+  Printout s;
+  s.kor.set_size(10, 3);
   RecordingCanvas c(4760, 6800, 92);
-  ASSERT_TRUE(print_map_document(s, c, false));
+  ASSERT_TRUE(s.document(c, false));
   // W = 475: the right edge lies at 5 + 10 * 475 = 4755, the rules end at 4750.
   EXPECT_NE(std::find(c.calls.begin(), c.calls.end(), "line 4755,111-4755,222"), c.calls.end());
   EXPECT_NE(std::find(c.calls.begin(), c.calls.end(), "line 5,222-4750,222"), c.calls.end());
@@ -194,11 +207,10 @@ RowTops row_tops(const RecordingCanvas& c) {
 }
 
 TEST(PrintMap, NewPageFollowsTheFirstRowEndingBeyondPageHeightLessR) {
-  State s;
-  s.clock = &fixed_time;
-  s.fields.g_kor.set_size(3, 130);
+  Printout s;
+  s.kor.set_size(3, 130);
   RecordingCanvas c(4760, 6800, 92);
-  ASSERT_TRUE(print_map_document(s, c, false));
+  ASSERT_TRUE(s.document(c, false));
   const RowTops rt = row_tops(c);
   ASSERT_EQ(rt.tops.size(), 130u);
   // Rows start at 111, 222, ...; row 58 starts at 6549 and ends at 6660 (not
@@ -219,11 +231,10 @@ TEST(PrintMap, NewPageFollowsTheFirstRowEndingBeyondPageHeightLessR) {
 }
 
 TEST(PrintMap, NoPageAfterTheLastRow) {
-  State s;
-  s.clock = &fixed_time;
-  s.fields.g_kor.set_size(3, 60);  // the last row ends at 6771, beyond 6689
+  Printout s;
+  s.kor.set_size(3, 60);  // the last row ends at 6771, beyond 6689
   RecordingCanvas c(4760, 6800, 92);
-  ASSERT_TRUE(print_map_document(s, c, false));
+  ASSERT_TRUE(s.document(c, false));
   EXPECT_EQ(std::count(c.calls.begin(), c.calls.end(), "page"), 0);
   EXPECT_EQ(c.calls[c.calls.size() - 2], "line 5,6771-4750,6771");
 }
@@ -240,23 +251,19 @@ TEST(PrintMap, FailureEndsTheDocumentShowsTheErrorAndSkipsDone) {
       {0, true, {"Печать карты изменений ч/б...", "Подготовка к печати таблицы...", "Печать..."}},
   };
   for (const Case& k : cases) {
-    State s;
-    test::RecordingWindow w;
-    s.window = &w;
-    s.clock = &fixed_time;
-    small_map(s);
+    Printout s;
+    small_map(s.kor);
     RecordingCanvas c(4760, 6800, 92);
     c.fail_at = k.fail_at;
     c.fail_end = k.fail_end;
-    EXPECT_FALSE(print_map_document(s, c, false));
-    EXPECT_EQ(log_after_version(s), k.log) << k.fail_at;
+    EXPECT_FALSE(s.document(c, false));
+    EXPECT_EQ(s.report.lines, k.log) << k.fail_at;
     EXPECT_EQ(c.calls.back(), "end");
     EXPECT_EQ(std::count(c.calls.begin(), c.calls.end(), "end"), 1);
     if (k.fail_at) {
       EXPECT_EQ(c.calls.size(), static_cast<size_t>(k.fail_at) + 1) << "stops at the failure";
     }
-    EXPECT_EQ(w.error_boxes, std::vector<std::string>{"Принтер не отвечает"});
-    EXPECT_EQ(s.calc_error, 0);
+    EXPECT_EQ(s.report.error_boxes, std::vector<std::string>{"Принтер не отвечает"});
   }
 }
 
@@ -267,34 +274,30 @@ TEST(PrintMap, RefusesTablesBelowThreeByThree) {
   };
   const Case cases[] = {{2, 2, false}, {2, 1, false}, {3, 2, true}, {2, 3, true}};
   for (const Case& k : cases) {
-    State s;
-    test::RecordingWindow w;
-    s.window = &w;
-    s.clock = &fixed_time;
-    s.fields.g_kor.set_size(k.cols, k.rows);
+    Printout s;
+    s.kor.set_size(k.cols, k.rows);
     RecordingCanvas c(4760, 6800, 92);
     int dialogs = 0;
-    print_map(s, false, [&]() -> PrintCanvas* {
+    s.command(false, [&]() -> PrintCanvas* {
       ++dialogs;
       return &c;
     });
     EXPECT_EQ(dialogs, k.printed ? 1 : 0) << k.cols << "x" << k.rows;
     if (k.printed) {
-      EXPECT_EQ(s.fields.logtext.back(), "Готово.");
+      EXPECT_EQ(s.report.lines.back(), "Готово.");
     } else {
-      EXPECT_EQ(w.error_boxes, std::vector<std::string>{"Нет данных для печати!"});
-      EXPECT_EQ(log_after_version(s), std::vector<std::string>{"Нет данных для печати!"});
+      EXPECT_EQ(s.report.error_boxes, std::vector<std::string>{"Нет данных для печати!"});
+      EXPECT_EQ(s.report.lines, std::vector<std::string>{"Нет данных для печати!"});
       EXPECT_TRUE(c.calls.empty());
     }
-    EXPECT_EQ(s.calc_error, 0);
   }
 }
 
 TEST(PrintMap, CancelledDialogDoesNothing) {
-  State s;
-  s.fields.g_kor.set_size(5, 5);
-  print_map(s, true, [] { return static_cast<PrintCanvas*>(nullptr); });
-  EXPECT_EQ(s.fields.logtext.size(), 1u);
+  Printout s;
+  s.kor.set_size(5, 5);
+  s.command(true, [] { return static_cast<PrintCanvas*>(nullptr); });
+  EXPECT_TRUE(s.report.lines.empty());
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/state.h"
+#include "core/map_table.h"
+#include "core/working_fields.h"
 #include "support/fixed_time.h"
-#include "support/recording_window.h"
 #include "support/temp_dir.h"
 
 namespace veltaro {
@@ -27,34 +27,33 @@ TEST(TextExport, DateAndTimeAreZeroPadded) {
   EXPECT_EQ(date_time_text(t), "31.12.2031 23:59");
 }
 
+// g_kor as the program starts: the corner and one empty row and column.
+MapTable first_start_map() {
+  WorkingFields f;
+  set_initial_fields(f, ',');
+  return f.g_kor;
+}
+
 TEST(TextExport, FirstStartTableGivesThreeLines) {
-  State s;
-  s.clock = &fixed_time;
-  EXPECT_EQ(text_export_image(s), kTitle + "Впр\\Об\t\r\n\t\r\n");
+  EXPECT_EQ(text_export_image(first_start_map(), fixed_time()), kTitle + "Впр\\Об\t\r\n\t\r\n");
 }
 
 TEST(TextExport, CellsAreCopiedUnchangedWithEmptyFieldsKept) {
-  State s;
-  s.clock = &fixed_time;
-  MapTable& t = s.fields.g_kor;
-  t.set_size(4, 3);
+  MapTable t(4, 3);
   const char* cells[4][3] = {{"[Меню]", "2,0", "2,5"},
                              {"500", "-12,34", "-"},
                              {"1000", "", "0,00"},
                              {"1500", "7,5", ""}};
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 3; ++r) t.set_cell(c, r, cells[c][r]);
-  EXPECT_EQ(text_export_image(s), kTitle +
+  EXPECT_EQ(text_export_image(t, fixed_time()), kTitle +
                                       "Впр\\Об\t500\t1000\t1500\r\n"
                                       "2,0\t-12,34\t\t7,5\r\n"
                                       "2,5\t-\t0,00\t\r\n");
 }
 
 TEST(TextExport, TenColumnsEighteenRowsGiveNineteenLines) {
-  State s;
-  s.clock = &fixed_time;
-  s.fields.g_kor.set_size(10, 18);
-  const std::string image = text_export_image(s);
+  const std::string image = text_export_image(MapTable(10, 18), fixed_time());
   size_t lines = 0, tabs = 0;
   for (size_t i = 0; i + 1 < image.size(); ++i) lines += image.compare(i, 2, "\r\n") == 0;
   for (char c : image) tabs += c == '\t';
@@ -63,32 +62,24 @@ TEST(TextExport, TenColumnsEighteenRowsGiveNineteenLines) {
   EXPECT_EQ(image.substr(image.size() - 2), "\r\n");
 }
 
-TEST(TextExport, WriteReplacesTheFileAndLogsThePath) {
+TEST(TextExport, WriteReplacesTheFileAndGivesTheLogLine) {
   test::TempDir dir;
   const std::string path = dir.write("map.txt", "old content that is longer than the new one ....................");
-  State s;
-  s.clock = &fixed_time;
-  std::string error;
-  ASSERT_TRUE(write_text_export(s, path, error));
+  const TextExportResult written = export_change_map(path, first_start_map(), fixed_time());
+  ASSERT_TRUE(written.ok) << written.error;
   EXPECT_EQ(test::read_file(path), kTitle + "Впр\\Об\t\r\n\t\r\n");
-  ASSERT_EQ(s.fields.logtext.size(), 2u);
-  EXPECT_EQ(s.fields.logtext[1], "Данные сохранены в текстовый файл " + path);
+  EXPECT_EQ(written.log_line, "Данные сохранены в текстовый файл " + path);
 }
 
 TEST(TextExport, UnwritablePathGivesTheSystemErrorAndNoLogLine) {
   test::TempDir dir;
-  State s;
-  test::RecordingWindow w;
-  s.window = &w;
-  std::string error;
   // A folder cannot be opened as a file; a missing folder cannot hold one.
   for (const std::string& path : {dir.path().string(), dir.file("missing/map.txt")}) {
-    error.clear();
-    EXPECT_FALSE(write_text_export(s, path, error)) << path;
-    EXPECT_FALSE(error.empty()) << path;
+    const TextExportResult written = export_change_map(path, first_start_map(), fixed_time());
+    EXPECT_FALSE(written.ok) << path;
+    EXPECT_FALSE(written.error.empty()) << path;
+    EXPECT_TRUE(written.log_line.empty()) << path;
   }
-  EXPECT_EQ(s.fields.logtext.size(), 1u);
-  EXPECT_TRUE(w.error_boxes.empty());
 }
 
 }  // namespace

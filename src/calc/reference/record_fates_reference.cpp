@@ -5,7 +5,6 @@
 
 #include "calc/method_cells.h"
 #include "calc/sync.h"
-#include "core/state.h"
 
 namespace veltaro {
 
@@ -70,10 +69,7 @@ GroupFates scan(const Axis& a, int32_t n, Key&& key, Speed&& speed, Skip&& skip)
 // Average injection time, gas records: taken when some cell with petrol
 // records, in a column holding the speed, looks gas records up at a pressure
 // whose window holds the record's.
-GroupFates scan_gas_by_pressure(const State& state) {
-  const Axis& a = state.axis;
-  const RecordStore& s = state.store;
-  const Evidence& ev = state.evidence;
+GroupFates scan_gas_by_pressure(const Axis& a, const RecordStore& s, const Evidence& ev) {
   GroupFates g;
   g.tallied = true;
   g.by_pressure = true;
@@ -107,11 +103,9 @@ GroupFates scan_gas_by_pressure(const State& state) {
 
 }  // namespace
 
-void tally_record_fates_reference(State& state, Method method) {
-  const Axis& a = state.axis;
-  const RecordStore& s = state.store;
-  auto& fates = state.evidence.fates;
-  fates = {};
+std::array<GroupFates, group_kinds> tally_fates_reference(const Axis& a, const RecordStore& s, SyncFit sync,
+                                                          const Evidence& evidence, Method method) {
+  std::array<GroupFates, group_kinds> fates{};
   const auto no_skip = [](int32_t) { return false; };
   const auto no_value = [&s](int32_t e) { return std::isnan(s.ecu_sft[e]); };
   switch (method) {
@@ -120,7 +114,7 @@ void tally_record_fates_reference(State& state, Method method) {
       fates[group_benz] = scan(a, s.benz_count, [&](int32_t e) { return double{s.benz_vpr[e]}; },
                                [&](int32_t e) { return int64_t{s.benz_ob[e]}; }, no_skip);
       fates[group_gaz] = method == method_avg_vpr
-                             ? scan_gas_by_pressure(state)
+                             ? scan_gas_by_pressure(a, s, evidence)
                              : scan(a, s.gas_count, [&](int32_t e) { return double{s.gas_vpr_benz[e]}; },
                                     [&](int32_t e) { return int64_t{s.gas_ob[e]}; }, no_skip);
       break;
@@ -132,10 +126,11 @@ void tally_record_fates_reference(State& state, Method method) {
       if (s.gas_count == 0) break;
       fates[group_ecu] = scan(
           a, s.ecu_count,
-          [&](int32_t e) { return double{s.gas_vpr_benz[aligned_index(e, state.sync_k, state.sync_b, s.gas_count)]}; },
+          [&](int32_t e) { return double{s.gas_vpr_benz[aligned_index(e, sync.k, sync.b, s.gas_count)]}; },
           [&](int32_t e) { return int64_t{s.ecu_ob[e]}; }, no_value);
       break;
   }
+  return fates;
 }
 
 }  // namespace veltaro

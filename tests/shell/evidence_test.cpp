@@ -10,7 +10,7 @@
 #include "shell/last_run.h"
 #include "core/state.h"
 #include "import/file_command.h"
-#include "output/cell_evidence.h"
+#include "shell/output_commands.h"
 #include "shell/run.h"
 #include "support/recording_window.h"
 #include "support/temp_dir.h"
@@ -69,9 +69,9 @@ TEST(Evidence, EngineControllerStepsFallBetweenTheWindows) {
   EXPECT_EQ(fates_text(ev.fates[group_ecu]), "10 2 2 1 3 1 1 1 0 0");
   EXPECT_FALSE(ev.fates[group_benz].tallied);
   // What the window's tooltips say of a filled and of an empty cell.
-  EXPECT_EQ(cell_evidence_text(g.s, 1, 1), "Записей: 2");
-  EXPECT_EQ(cell_evidence_text(g.s, 1, 2), "Нет записей в окне 2,45…2,55 мс × 900…1100 об/мин");
-  EXPECT_EQ(cell_evidence_text(g.s, 0, 1), "");
+  EXPECT_EQ(cell_evidence_text(run_evidence(g.s), 1, 1), "Записей: 2");
+  EXPECT_EQ(cell_evidence_text(run_evidence(g.s), 1, 2), "Нет записей в окне 2,45…2,55 мс × 900…1100 об/мин");
+  EXPECT_EQ(cell_evidence_text(run_evidence(g.s), 0, 1), "");
 }
 
 TEST(Evidence, AverageInjectionTimeCountsPetrolAndGasRecordsPerCell) {
@@ -102,8 +102,8 @@ TEST(Evidence, AverageInjectionTimeCountsPetrolAndGasRecordsPerCell) {
   EXPECT_EQ(ev.n_benz.at(1, 2), 0);
   EXPECT_EQ(fates_text(ev.fates[group_benz]), "4 3 0 0 1 0 0 0 0 0");
   EXPECT_EQ(fates_text(ev.fates[group_gaz]), "5 2 0 0 0 0 0 1 1 1");
-  EXPECT_EQ(cell_evidence_text(g.s, 2, 2), "Записей на бензине: 1; на газе: 0");
-  EXPECT_EQ(cell_evidence_text(g.s, 2, 3), "Нет записей в окне 2,95…3,05 мс × 1900…2100 об/мин");
+  EXPECT_EQ(cell_evidence_text(run_evidence(g.s), 2, 2), "Записей на бензине: 1; на газе: 0");
+  EXPECT_EQ(cell_evidence_text(run_evidence(g.s), 2, 3), "Нет записей в окне 2,95…3,05 мс × 1900…2100 об/мин");
 }
 
 TEST(Evidence, AverageMapCountsBothGroupsByInjectionTime) {

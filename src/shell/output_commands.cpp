@@ -1,0 +1,60 @@
+#include "shell/output_commands.h"
+
+#include "core/log.h"
+#include "core/state.h"
+#include "output/print_map.h"
+#include "output/text_export.h"
+
+namespace veltaro {
+
+namespace {
+
+// A printout's lines go to the run log, its errors to the window's box.
+class StateReport final : public PrintReport {
+ public:
+  explicit StateReport(State& state) : state_(state) {}
+  void log(std::string_view line) override { log_add(state_, line); }
+  void process_events() override { veltaro::process_events(state_); }
+  void error_box(std::string_view message) override { state_.window->error_box(message); }
+
+ private:
+  State& state_;
+};
+
+PrintInput print_input(const State& state) { return {state.fields.g_kor, state.clock}; }
+
+}  // namespace
+
+bool write_text_export(State& state, const std::string& path, std::string& error) {
+  const TextExportResult written = export_change_map(path, state.fields.g_kor, state.clock());
+  if (!written.ok) {
+    error = written.error;
+    return false;
+  }
+  log_add(state, written.log_line);
+  return true;
+}
+
+bool check_print_data(State& state) {
+  StateReport report(state);
+  return check_print_data(state.fields.g_kor, report);
+}
+
+bool print_map_document(State& state, PrintCanvas& canvas, bool colour) {
+  StateReport report(state);
+  return print_map_document(print_input(state), canvas, colour, report);
+}
+
+void print_map(State& state, bool colour, const std::function<PrintCanvas*()>& choose_printer) {
+  StateReport report(state);
+  print_map(print_input(state), colour, choose_printer, report);
+}
+
+RunEvidence run_evidence(const State& state) { return {state.axis, state.evidence, state.decimal_separator}; }
+
+ChangeGridResult last_change_grid(const State& state) {
+  if (state.evidence.method < 0) return change_grid(state.axis, ChangeValues{});
+  return change_grid(state.axis, state.change);
+}
+
+}  // namespace veltaro

@@ -1,0 +1,38 @@
+#pragma once
+// The output commands on the program's state: the export, the printout, the
+// texts beside a cell and the change map as the apply step reads it. Each
+// gathers what the output layer needs from the State and writes back the
+// lines it reports.
+#include <functional>
+#include <string>
+
+#include "output/apply_map.h"
+#include "output/cell_evidence.h"
+#include "output/print_canvas.h"
+
+namespace veltaro {
+
+struct State;
+
+// The text export of g_kor (output/text_export.h) titled with the time of
+// state.clock; on success logs "Данные сохранены в текстовый файл <path>",
+// on failure `error` gets the system's description and false is returned.
+// Reads g_kor and state.clock; writes the log.
+bool write_text_export(State& state, const std::string& path, std::string& error);
+
+// The printout of g_kor (output/print_map.h). Read g_kor and state.clock;
+// write the log and the window (pending events, the error box).
+bool check_print_data(State& state);
+bool print_map_document(State& state, PrintCanvas& canvas, bool colour);
+void print_map(State& state, bool colour, const std::function<PrintCanvas*()>& choose_printer);
+
+// What the texts beside a cell read (output/cell_evidence.h): state.axis,
+// state.evidence and state.decimal_separator, referred to, not copied.
+RunEvidence run_evidence(const State& state);
+
+// The change map of the last completed run as the apply step reads it (see
+// change_grid): no_run before a completed run (state.evidence.method -1).
+// Reads state.evidence.method, state.axis and state.change; writes nothing.
+ChangeGridResult last_change_grid(const State& state);
+
+}  // namespace veltaro
