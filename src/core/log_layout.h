@@ -59,4 +59,26 @@ struct FileLayout {
   LogFormat format = LogFormat::wide;  // the lines are those of the wide table made of the file
 };
 
+// Separator and lines to skip that the last successful examination of the
+// engine-controller log settled. Kept apart from FileLayout, which every
+// recognition of another file rewrites.
+struct ExaminedLayout {
+  char splitter = 0;
+  uint8_t head_line = 0;
+  LogFormat format = LogFormat::wide;  // lines of the wide table made of the file
+  uint8_t col_status = 0;              // fuel-system status column found by recognition; 0 = none
+  bool status_flag = false;            // that column is a closed-loop flag (LogColumns::status_flag)
+  // A gas-controller log examined for its trims: its gas injection time
+  // column; only rows logged on gas (a time other than 0) are loaded.
+  uint8_t col_gas = 0;
+};
+
+// Gas-controller rows logged below these temperatures are cold; with drop set
+// they are left out.
+struct ColdRule {
+  bool drop = false;
+  double reducer = 40;  // °C
+  double coolant = 70;  // °C
+};
+
 }  // namespace veltaro
