@@ -6,7 +6,7 @@ namespace veltaro {
 
 namespace {
 // In the order of FailureCode.
-constexpr std::array<std::string_view, kFailureCodeCount> kTexts = {
+constexpr std::array<std::string_view, kFailureCodeCount> kFailureTexts = {
     "Ошибка файла данных газового контроллера!",
     "Ошибка файла данных контроллера двигателя!",
     "Данные настроены некорректно.",
@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, kFailureCodeCount> kTexts = {
 
 std::string_view failure_text(FailureCode code) {
   const auto i = static_cast<size_t>(code);
-  return i < kTexts.size() ? kTexts[i] : std::string_view{};
+  return i < kFailureTexts.size() ? kFailureTexts[i] : std::string_view{};
 }
 
 }  // namespace veltaro

@@ -27,28 +27,13 @@ void reexamine_shown_file(State& state) {
   if (file_exists(path)) inspect_file(state, path);
 }
 
-// Puts a file of method 3 into the slot its kind fits.
-void take_pair_file(State& state, const std::string& path) {
-  StateLog log(state);
-  switch (pick_pair_file(path, chosen_charset(state), log)) {
-    case PairSlot::gas:
-      state.fields.file_gas = path;
-      break;
-    case PairSlot::ecu:
-      state.fields.file_cont = path;
-      break;
-    case PairSlot::none:
-      break;
-  }
-}
-
 }  // namespace
 
 void take_chosen_files(State& state, const std::vector<std::string>& paths) {
   if (paths.empty()) return;
   switch (state.fields.alg_select.index) {
     case method_two:
-      for (const std::string& path : paths) take_pair_file(state, path);
+      for (const std::string& path : paths) pick_pair_file(state, path);
       break;
     case method_ecu:
       inspect_file(state, paths.front());
@@ -57,6 +42,20 @@ void take_chosen_files(State& state, const std::vector<std::string>& paths) {
       // The kind of each file is found only when the list is loaded.
       for (const std::string& path : paths)
         if (file_exists(path)) state.fields.files_list.items.push_back(path);
+      break;
+  }
+}
+
+void pick_pair_file(State& state, std::string_view path) {
+  StateLog log(state);
+  switch (pick_pair_file(path, chosen_charset(state), log)) {
+    case PairSlot::gas:
+      state.fields.file_gas = std::string(path);
+      break;
+    case PairSlot::ecu:
+      state.fields.file_cont = std::string(path);
+      break;
+    case PairSlot::none:
       break;
   }
 }

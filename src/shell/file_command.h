@@ -18,6 +18,10 @@ struct State;
 // inspect_file writes (method 2).
 void take_chosen_files(State& state, const std::vector<std::string>& paths);
 
+// Method 3's file command on one file: puts it into the slot its kind fits.
+// Reads cs_charset; writes file_gas or file_cont and the log.
+void pick_pair_file(State& state, std::string_view path);
+
 // Examines the log at `path` by cs_charset and cs_splitter. Writes file_cont,
 // cs_giri, cs_benz, cs_sft, cs_lft, state.layout, state.examined, the log and
 // the window (an unrecognised log brings t_csetup to the front:

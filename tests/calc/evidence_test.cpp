@@ -9,7 +9,7 @@
 #include "support/method_tables.h"
 #include "shell/last_run.h"
 #include "core/state.h"
-#include "import/file_command.h"
+#include "shell/file_command.h"
 #include "output/cell_evidence.h"
 #include "shell/run.h"
 #include "support/recording_window.h"

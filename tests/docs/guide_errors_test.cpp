@@ -99,6 +99,16 @@ void collect(std::string_view source, std::set<std::string>& texts) {
         tokens[i + 2].kind == Token::Literal)
       constants[tokens[i].text] = tokens[i + 2].text;
 
+  // The table of the messages of the steps' failures: every text in its braces.
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != Token::Identifier || tokens[i].text != "kFailureTexts") continue;
+    size_t j = i + 1;
+    while (j < tokens.size() && tokens[j].text != "{" && tokens[j].text != ";") ++j;
+    if (j == tokens.size() || tokens[j].text != "{") continue;
+    for (++j; j < tokens.size() && tokens[j].text != "}"; ++j)
+      if (tokens[j].kind == Token::Literal) texts.insert(tokens[j].text);
+  }
+
   static const std::set<std::string> kReporters = {"log_error", "error_box", "fail"};
   for (size_t i = 0; i + 1 < tokens.size(); ++i) {
     if (tokens[i].kind == Token::Literal && starts_with_error(tokens[i].text)) texts.insert(tokens[i].text);
@@ -156,7 +166,7 @@ bool valid_utf8(std::string_view s) {
 TEST(UserGuide, CollectsTheProgramsErrorTexts) {
   // Guards the collection itself: texts of each kind of source must be found.
   const std::set<std::string> texts = error_texts();
-  for (const char* known : {"Недостаточно данных!",                         // log_error
+  for (const char* known : {"Недостаточно данных!",                         // the failures' table
                             "Задан некорректный коэффициент \"К\" !",       // escaped quotes
                             "Нет данных для печати!",                       // error_box through a constant
                             "Ошибка загрузки файла настроек!",              // a logged line beginning "Ошибка"
