@@ -48,8 +48,9 @@ struct LogColumns {
   bool operator==(const LogColumns&) const = default;
 };
 
-// Layout of the file last examined by recognise_file (and adjusted by the
-// engine-controller examination and loader).
+// Layout of a recognised file: what recognition found (and, for the
+// engine-controller log, the separator and lines to skip its examination
+// settled). The loaders are handed the layout they read by.
 struct FileLayout {
   std::string cur_file;
   LogKind file_kind = LogKind::unknown;

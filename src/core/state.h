@@ -26,7 +26,10 @@ struct State {
 
   WorkingFields fields;
   RecordStore store;
+  // The layout of the file last recognised or examined (recognise_file,
+  // inspect_file); no loader reads it: each is handed the layout it reads by.
   FileLayout layout;
+  // What the last successful examination of the engine-controller log settled.
   ExaminedLayout examined;
   Axis axis;
   Evidence evidence;  // counts and record fates of the last run

@@ -1,8 +1,9 @@
 // The user guide docs/readme.txt explains every error the program can show or
 // log. The texts are collected from the sources, so a new message that the
 // guide does not explain fails here:
-// - every string literal passed to log_error, error_box or fail (the printer
-//   canvas's failures), directly or through a named constant of the same file;
+// - every message of the steps' failures (the table kFailureTexts);
+// - every string literal passed to error_box or fail (the printer canvas's
+//   failures), directly or through a named constant of the same file;
 // - every string literal that begins with "Ошибка".
 // A text with a placeholder ("%1" of a Qt message) is looked for up to it.
 #include <algorithm>
@@ -109,7 +110,7 @@ void collect(std::string_view source, std::set<std::string>& texts) {
       if (tokens[j].kind == Token::Literal) texts.insert(tokens[j].text);
   }
 
-  static const std::set<std::string> kReporters = {"log_error", "error_box", "fail"};
+  static const std::set<std::string> kReporters = {"error_box", "fail"};
   for (size_t i = 0; i + 1 < tokens.size(); ++i) {
     if (tokens[i].kind == Token::Literal && starts_with_error(tokens[i].text)) texts.insert(tokens[i].text);
     if (tokens[i].kind != Token::Identifier || !kReporters.count(tokens[i].text) || tokens[i + 1].text != "(")

@@ -3,6 +3,7 @@
 // one file. The file travels with the failure from the step that read it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,9 +121,12 @@ TEST(FailureFile, NamesTheFileTheStopIsAbout) {
     test::ImportState s;
     s_vpryskChange(*s);
     c.act(*s, dir);
-    ASSERT_FALSE(s.window.failures.empty());
-    EXPECT_EQ(s.window.failures.back().code, c.code);
-    EXPECT_EQ(s.window.failures.back().file, c.file(dir));
+    // A step may report more than one failure (both pressures missing, too
+    // few records and then no synchronisation): the one of the case is looked for.
+    const auto& seen = s.window.failures;
+    const auto it = std::find_if(seen.begin(), seen.end(), [&](const Failure& f) { return f.code == c.code; });
+    ASSERT_NE(it, seen.end());
+    EXPECT_EQ(it->file, c.file(dir));
   }
 }
 
