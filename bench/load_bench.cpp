@@ -11,7 +11,7 @@
 
 #include "bench_logs.h"
 #include "core/state.h"
-#include "import/gas_loader.h"
+#include "shell/load_steps.h"
 
 namespace veltaro {
 namespace {

@@ -14,7 +14,7 @@
 #include "shell/method_steps.h"
 #include "core/state.h"
 #include "fuzz_support.h"
-#include "import/inspect.h"
+#include "shell/file_command.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "core/state.h"
 #include "core/text.h"
 #include "fuzz_support.h"
-#include "import/ecu_loader.h"
 #include "import/gas_loader.h"
-#include "import/inspect.h"
-#include "import/recognise.h"
+#include "shell/file_command.h"
+#include "shell/load_steps.h"
 #include "shell/method_steps.h"
+#include "shell/report.h"
 #include "shell/run_input.h"
 
 namespace {
@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (kind != LogKind::unknown) {
     fuzz::check(s.layout.cols.ob != 0 && s.layout.head_line >= 1 && s.layout.head_line <= 16,
                 "recognised layout without speed column or header line");
-    s.all_as_gas = 1;
-    load_file(s);
+    StateLog log(s);
+    load_file(s.layout, true, s.cold_rule, load_target(s, log));
     check_counts(s);
   }
 

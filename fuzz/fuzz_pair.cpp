@@ -14,7 +14,8 @@
 #include "shell/method_steps.h"
 #include "core/state.h"
 #include "fuzz_support.h"
-#include "import/pair_files.h"
+#include "shell/file_command.h"
+#include "shell/load_steps.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace veltaro;

@@ -7,10 +7,10 @@
 #include "cli/apply_curve_cli.h"
 #include "cli/lang_output.h"
 #include "shell/axis_setup.h"
+#include "shell/file_command.h"
 #include "shell/last_run.h"
 #include "shell/run.h"
 #include "core/state.h"
-#include "import/file_command.h"
 #include "shell/output_commands.h"
 #include "shell/main_form.h"
 #include "shell/settings_file.h"
@@ -19,8 +19,7 @@ namespace veltaro::cli {
 
 namespace {
 
-// Prints each log line as it is written, so a long run shows progress when piped,
-// and remembers whether any of them reported a failure.
+// Prints each log line as it is written, so a long run shows progress when piped.
 class StreamWindow : public HeadlessWindow {
  public:
   explicit StreamWindow(std::FILE* out) : out_(out) {}
@@ -29,9 +28,7 @@ class StreamWindow : public HeadlessWindow {
     std::fwrite(text.data(), 1, text.size(), out_);
     std::fputc('\n', out_);
     std::fflush(out_);
-    if (line.starts_with("Ошибка")) error_printed = true;
   }
-  bool error_printed = false;
 
  private:
   std::FILE* out_;
@@ -142,7 +139,7 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
   state.all_as_gas = 0;
   state.calc_error = 0;
   alg_selectChange(state);
-  if (options.settings) load_settings(state, *options.settings);
+  const bool settings_loaded = !options.settings || load_settings(state, *options.settings);
   s_vpryskChange(state);
 
   if (options.method) {
@@ -190,14 +187,16 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
     }
   }
   // What the error box would add under its message (which column is missing).
-  for (const std::string& line : state.error_detail) print_lines(err, "%s\n", line.c_str());
+  if (state.failure)
+    for (const std::string& line : state.failure->detail) print_lines(err, "%s\n", line.c_str());
   if (state.evidence.cold.warn()) print_lines(err, "%s\n", cold_warning_line(state.evidence.cold).c_str());
   if (state.evidence.zero_trim_cells > 0)
     print_lines(err, "Ячеек только с нулевой коррекцией (возможно, разомкнутый контур): %d\n",
                  state.evidence.zero_trim_cells);
   // A failure anywhere (an examination, the settings file, the run) makes the
-  // whole call a failure for the script that made it.
-  if (state.calc_error || window.error_printed) status = 1;
+  // whole call a failure for the script that made it: told by what was
+  // reported, never by the wording of a line.
+  if (!settings_loaded || state.failures_reported > 0) status = 1;
   if (options.tables) {
     print_table(out, "g_kor", f.g_kor);
     print_table(out, "g_benz", f.g_benz);

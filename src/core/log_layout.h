@@ -48,8 +48,9 @@ struct LogColumns {
   bool operator==(const LogColumns&) const = default;
 };
 
-// Layout of the file last examined by recognise_file (and adjusted by the
-// engine-controller examination and loader).
+// Layout of a recognised file: what recognition found (and, for the
+// engine-controller log, the separator and lines to skip its examination
+// settled). The loaders are handed the layout they read by.
 struct FileLayout {
   std::string cur_file;
   LogKind file_kind = LogKind::unknown;
@@ -57,6 +58,28 @@ struct FileLayout {
   uint8_t head_line = 0;
   char splitter = 0;
   LogFormat format = LogFormat::wide;  // the lines are those of the wide table made of the file
+};
+
+// Separator and lines to skip that the last successful examination of the
+// engine-controller log settled. Kept apart from FileLayout, which every
+// recognition of another file rewrites.
+struct ExaminedLayout {
+  char splitter = 0;
+  uint8_t head_line = 0;
+  LogFormat format = LogFormat::wide;  // lines of the wide table made of the file
+  uint8_t col_status = 0;              // fuel-system status column found by recognition; 0 = none
+  bool status_flag = false;            // that column is a closed-loop flag (LogColumns::status_flag)
+  // A gas-controller log examined for its trims: its gas injection time
+  // column; only rows logged on gas (a time other than 0) are loaded.
+  uint8_t col_gas = 0;
+};
+
+// Gas-controller rows logged below these temperatures are cold; with drop set
+// they are left out.
+struct ColdRule {
+  bool drop = false;
+  double reducer = 40;  // °C
+  double coolant = 70;  // °C
 };
 
 }  // namespace veltaro

@@ -3,6 +3,7 @@
 // the core. A fresh State holds the values the program has at start.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/axis.h"
 #include "core/clock.h"
 #include "core/evidence.h"
+#include "core/failure.h"
 #include "core/log_layout.h"
 #include "core/record_store.h"
 #include "core/value_grid.h"
@@ -18,26 +20,6 @@
 
 namespace veltaro {
 
-// Separator and lines to skip that the last successful examination of the
-// engine-controller log settled. Kept apart from FileLayout, which every
-// recognition of another file rewrites.
-struct ExaminedLayout {
-  char splitter = 0;
-  uint8_t head_line = 0;
-  LogFormat format = LogFormat::wide;  // lines of the wide table made of the file
-  uint8_t col_status = 0;              // fuel-system status column found by recognition; 0 = none
-  bool status_flag = false;            // that column is a closed-loop flag (LogColumns::status_flag)
-  // A gas-controller log examined for its trims: its gas injection time
-  // column; only rows logged on gas (a time other than 0) are loaded.
-  uint8_t col_gas = 0;
-};
-
-struct ColdRule {
-  bool drop = false;
-  double reducer = 40;  // °C
-  double coolant = 70;  // °C
-};
-
 struct State {
   State();
   State(const State&) = delete;
@@ -45,7 +27,10 @@ struct State {
 
   WorkingFields fields;
   RecordStore store;
+  // The layout of the file last recognised or examined (recognise_file,
+  // inspect_file); no loader reads it: each is handed the layout it reads by.
   FileLayout layout;
+  // What the last successful examination of the engine-controller log settled.
   ExaminedLayout examined;
   Axis axis;
   Evidence evidence;  // counts and record fates of the last run
@@ -55,10 +40,13 @@ struct State {
   ChangeValues change;
 
   uint8_t calc_error = 0;
-  // Lines the error box shows under the message of the last log_error (why
-  // the column choice does not serve, ...); veltaro-cli prints them on
+  // The last failure reported (report_failure): its code, file and the lines
+  // the error box shows under the message; veltaro-cli prints those lines on
   // standard error. Emptied when a run starts.
-  std::vector<std::string> error_detail;
+  std::optional<Failure> failure;
+  // Failures reported since the state was made, runs or not: veltaro-cli's
+  // exit status, whatever the messages say.
+  int32_t failures_reported = 0;
   uint8_t all_as_gas = 0;
   bool run_active = false;  // a run is under way; a second start is refused
 

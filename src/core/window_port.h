@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/failure.h"
+
 namespace veltaro {
 
 enum class Page { t_setup = 0, t_csetup = 1, t_kmap = 2, t_benzmap = 3, t_gazmap = 4 };
@@ -29,6 +31,9 @@ class WindowPort {
   virtual void process_events() {}
   // Modal error box: caption "Ошибка", error icon, single OK button.
   virtual void error_box(std::string_view /*message*/) {}
+  // The same box for a step's failure: its message, and what the window adds
+  // under it (the detail lines, the file). Without more, the message alone.
+  virtual void failure_box(const Failure& failure) { error_box(failure_text(failure.code)); }
   // A line has just been appended to the run log.
   virtual void log_line_added(std::string_view /*line*/) {}
   // Bring a page of the page control to the front.

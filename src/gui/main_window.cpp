@@ -194,8 +194,8 @@ void MainWindow::bind_fields() {
   FieldBindings& b = *bindings_;
   b.pick(s.alg_select, &F::alg_select, [this] { alg_selectChange(); });
   b.pick(s.s_vprysk, &F::s_vprysk, [this] { call_core(veltaro::s_vpryskChange); });
-  b.pick(d.cs_charset, &F::cs_charset, [this] { examine(state_.fields.file_cont, veltaro::cs_charsetChange); });
-  b.pick(d.cs_splitter, &F::cs_splitter, [this] { examine(state_.fields.file_cont, veltaro::cs_splitterChange); });
+  b.pick(d.cs_charset, &F::cs_charset, [this] { call_core(veltaro::cs_charsetChange); });
+  b.pick(d.cs_splitter, &F::cs_splitter, [this] { call_core(veltaro::cs_splitterChange); });
   b.pick(d.cs_giri, &F::cs_giri);
   b.pick(d.cs_benz, &F::cs_benz);
   b.pick(d.cs_sft, &F::cs_sft);
@@ -259,13 +259,6 @@ void MainWindow::call_core(Routine routine) {
   if (running_) return;
   routine(state_);
   refresh_views();
-}
-
-template <typename Routine>
-void MainWindow::examine(const std::string& file, Routine routine) {
-  examined_ = file;
-  call_core(routine);
-  examined_.clear();
 }
 
 void MainWindow::refresh_views() {
@@ -348,11 +341,7 @@ void MainWindow::take_files(const QStringList& paths) {
   // Native separators: on Windows the log names a file by the text after its last backslash.
   for (const QString& path : paths) chosen.push_back(QDir::toNativeSeparators(path).toStdString());
   const auto take = [&chosen](veltaro::State& state) { veltaro::take_chosen_files(state, chosen); };
-  // The ECU method examines the first file at once.
-  if (state_.fields.alg_select.index == veltaro::method_ecu && !chosen.empty())
-    examine(chosen.front(), take);
-  else
-    call_core(take);
+  call_core(take);
 }
 
 void MainWindow::hand_over_files(const QStringList& paths) {

@@ -82,8 +82,6 @@ class MainWindow : public QWidget {
   // folders and files that are missing or unreadable are reported in one
   // box, the rest are taken as "Открыть" takes them.
   void hand_over_files(const QStringList& paths);
-  // The log being examined while an examination runs, else empty.
-  std::string_view examined_file() const { return examined_; }
   // Opens the output menu below the change map's corner (keyboard).
   void open_output_menu_at_corner();
 
@@ -105,9 +103,6 @@ class MainWindow : public QWidget {
   // while a run is under way.
   template <typename Routine>
   void call_core(Routine routine);
-  // call_core for a routine that examines `file` (its failures name it).
-  template <typename Routine>
-  void examine(const std::string& file, Routine routine);
   // One row-header width for the three maps, so that flipping pages does not
   // move the grid.
   void align_row_headers();
@@ -139,5 +134,4 @@ class MainWindow : public QWidget {
   // while the list is still as the clearing left it.
   std::unique_ptr<veltaro::WorkingFields> before_clear_;
   bool close_pending_ = false;
-  std::string examined_;
 };

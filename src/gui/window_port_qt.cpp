@@ -9,7 +9,6 @@
 #include "core/state.h"
 #include "gui/log_pane.h"
 #include "gui/main_window.h"
-#include "shell/error_file.h"
 
 void QtWindowPort::process_events() {
   if (since_pump_.isValid() && since_pump_.elapsed() < kPumpInterval) return;
@@ -21,15 +20,21 @@ void QtWindowPort::process_events() {
 
 void QtWindowPort::error_box(std::string_view message) {
   window_.refresh_views();  // the box's own event loop paints the window as it stands
-  window_.dialogs().error_box(&window_, error_text(window_.state(), message, window_.examined_file()));
+  window_.dialogs().error_box(&window_, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
 }
 
-QString QtWindowPort::error_text(const veltaro::State& state, std::string_view message, std::string_view examined) {
+void QtWindowPort::failure_box(const veltaro::Failure& failure) {
+  window_.refresh_views();
+  window_.dialogs().error_box(&window_, failure_box_text(failure));
+}
+
+QString QtWindowPort::failure_box_text(const veltaro::Failure& failure) {
+  const std::string_view message = veltaro::failure_text(failure.code);
   QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
   // Why the step failed, under the message (which column is missing, ...).
-  for (const std::string& line : state.error_detail) text += QLatin1Char('\n') + QString::fromStdString(line);
-  const std::string file = veltaro::error_file(state, message, examined);
-  if (!file.empty()) text += QStringLiteral("\nФайл: ") + QDir::toNativeSeparators(QString::fromStdString(file));
+  for (const std::string& line : failure.detail) text += QLatin1Char('\n') + QString::fromStdString(line);
+  if (!failure.file.empty())
+    text += QStringLiteral("\nФайл: ") + QDir::toNativeSeparators(QString::fromStdString(failure.file));
   return text;
 }
 

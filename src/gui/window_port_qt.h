@@ -10,10 +10,6 @@
 
 class MainWindow;
 
-namespace veltaro {
-struct State;
-}
-
 class QtWindowPort : public veltaro::WindowPort {
  public:
   static constexpr int kPumpInterval = 30;  // ms
@@ -22,6 +18,7 @@ class QtWindowPort : public veltaro::WindowPort {
 
   void process_events() override;
   void error_box(std::string_view message) override;
+  void failure_box(const veltaro::Failure& failure) override;
   void log_line_added(std::string_view line) override;
   void show_page(veltaro::Page page) override;
   void show_fill_dialog() override;
@@ -36,9 +33,10 @@ class QtWindowPort : public veltaro::WindowPort {
 
   int pumps() const { return pumps_; }
 
-  // The box's text: the core's message, and below it the file the stop is
-  // about when there is one (the log line keeps the message alone).
-  static QString error_text(const veltaro::State& state, std::string_view message, std::string_view examined);
+  // A failure's box text: its message, the lines saying why, and below them
+  // the file the stop is about when there is one (the log line keeps the
+  // message alone).
+  static QString failure_box_text(const veltaro::Failure& failure);
 
  private:
   MainWindow& window_;

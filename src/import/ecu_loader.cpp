@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/log.h"
-#include "core/state.h"
 #include "core/text.h"
 #include "import/fuel_status.h"
 #include "import/log_file.h"
@@ -41,33 +39,25 @@ std::vector<std::string> column_choice_faults(const LogColumns& c) {
   return lines;
 }
 
-void load_ecu_file(State& state, std::string_view file, const LogColumns& columns) {
-  RecordStore& store = state.store;
+Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, const LogColumns& columns,
+                      const LoadTarget& to) {
+  RecordStore& store = to.store;
   store.reset_counts();
   const std::string path(file);
   // No examined log (its examination already reported why), or one gone
   // since: nothing is loaded and the method finds no records.
-  if (!file_exists(path)) return;
-  const ExaminedLayout& examined = state.examined;
+  if (!file_exists(path)) return Done{};
   LogLines reader;
-  if (!reader.open(path, examined.format)) return;
+  if (!reader.open(path, examined.format)) return Done{};
 
-  FileLayout& layout = state.layout;
-  layout.splitter = examined.splitter;
-  layout.head_line = examined.head_line;
-  layout.cols.ob = columns.ob;
-  layout.cols.vpr_benz = columns.vpr_benz;
-  layout.cols.sft = columns.sft;
-  layout.cols.lft = columns.lft;
   const uint8_t ob = columns.ob, vpr = columns.vpr_benz, sft = columns.sft, lft = columns.lft;
   if (lft == sft || ob == vpr || vpr == sft || sft == ob || ob == 0 || vpr == 0 || sft == 0) {
-    log_error(state, "Данные настроены некорректно.", column_choice_faults(columns));
-    return;
+    return Failure{FailureCode::columns_wrong, path, column_choice_faults(columns)};
   }
-  const char splitter = layout.splitter;
-  log_add(state, loading_line(path, splitter, {ob, vpr, sft, lft}));
+  const char splitter = examined.splitter;
+  to.log.line(loading_line(path, splitter, {ob, vpr, sft, lft}));
   if (examined.format != LogFormat::wide)
-    for (const std::string& l : format_lines(reader.table())) log_add(state, l);
+    for (const std::string& l : format_lines(reader.table())) to.log.line(l);
 
   std::string_view line;
   for (int skipped = 0; skipped < examined.head_line && reader.next(line); ++skipped) {
@@ -83,7 +73,7 @@ void load_ecu_file(State& state, std::string_view file, const LogColumns& column
   TrimColumns trims;
   trims.sft_in_percent = columns.sft_percent;
   trims.lft_in_percent = lft != 0 && columns.lft_percent;
-  LoadDrops& drops = state.evidence.drops[group_ecu];
+  LoadDrops& drops = to.evidence.drops[group_ecu];
   drops.checked[drop_open_loop] = status != 0;
   drops.checked[drop_no_number] = true;
   int32_t petrol = 0;
@@ -118,19 +108,18 @@ void load_ecu_file(State& state, std::string_view file, const LogColumns& column
   }
 
   drops.count[drop_no_number] = settle_missing_trims(store, lft != 0, trims.lft_number);
-  log_add(state, count_line("Записей данных: ", store.ecu_count));
-  if (gas != 0) log_add(state, "Пропущено записей движения на бензине: " + std::to_string(petrol));
+  to.log.line(count_line("Записей данных: ", store.ecu_count));
+  if (gas != 0) to.log.line("Пропущено записей движения на бензине: " + std::to_string(petrol));
   if (drops.count[drop_open_loop] > 0)
-    log_add(state, "Пропущено записей без коррекции (разомкнутый контур): " +
-                       std::to_string(drops.count[drop_open_loop]));
-  if (store.ecu_count < 3) {
-    log_error(state, "Недостаточно данных!");
-  } else if (!trims.sft_number) {
-    // A short-term column empty in every row would read as a trim of 0 in
-    // every cell: no map at all rather than a map of zeros.
-    log_error(state, "Данные настроены некорректно.", {"В столбце кратковременной коррекции нет чисел."});
-  }
-  if (!state.calc_error) normalise_trims(state, trims);
+    to.log.line("Пропущено записей без коррекции (разомкнутый контур): " +
+                std::to_string(drops.count[drop_open_loop]));
+  if (store.ecu_count < 3) return Failure{FailureCode::too_few_records, path, {}};
+  // A short-term column empty in every row would read as a trim of 0 in
+  // every cell: no map at all rather than a map of zeros.
+  if (!trims.sft_number)
+    return Failure{FailureCode::columns_wrong, path, {"В столбце кратковременной коррекции нет чисел."}};
+  normalise_trims(store, trims, to.log);
+  return Done{};
 }
 
 }  // namespace veltaro

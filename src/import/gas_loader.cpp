@@ -6,8 +6,6 @@
 #include <vector>
 #include <string>
 
-#include "core/log.h"
-#include "core/state.h"
 #include "core/text.h"
 #include "import/log_file.h"
 #include "import/log_source.h"
@@ -53,20 +51,20 @@ Warmth warmth_of(std::string_view reducer, std::string_view coolant, const ColdR
 
 }  // namespace
 
-LoadedRows load_file(State& state) {
+LoadedRows load_file(const FileLayout& layout, bool all_as_gas, const ColdRule& rule, const LoadTarget& to) {
   LoadedRows seen;
-  const FileLayout& layout = state.layout;
+  Evidence& evidence = to.evidence;
   if (layout.file_kind == LogKind::unknown || !file_exists(layout.cur_file)) return seen;
   LogLines reader;
   if (!reader.open(layout.cur_file, layout.format)) return seen;
   const LogColumns& c = layout.cols;
 
-  log_add(state, loading_line(layout.cur_file, layout.splitter, {c.ob, c.vpr_benz, c.vpr_gas, c.map, c.sft, c.lft}));
+  to.log.line(loading_line(layout.cur_file, layout.splitter, {c.ob, c.vpr_benz, c.vpr_gas, c.map, c.sft, c.lft}));
   if (layout.format != LogFormat::wide)
-    for (const std::string& l : format_lines(reader.table())) log_add(state, l);
+    for (const std::string& l : format_lines(reader.table())) to.log.line(l);
   if (layout.format == LogFormat::stag_osc) {
     // Samples of a switch-over are neither petrol nor gas driving.
-    LoadDrops& drops = state.evidence.drops[group_gaz];
+    LoadDrops& drops = evidence.drops[group_gaz];
     drops.checked[drop_switching] = true;
     drops.count[drop_switching] += reader.table().switching;
   }
@@ -76,21 +74,20 @@ LoadedRows load_file(State& state) {
   }
 
   const int widest = std::max({c.ob, c.vpr_benz, c.vpr_gas, c.map, c.sft, c.lft});
-  RecordStore& store = state.store;
+  RecordStore& store = to.store;
   RowFields fields, extra_fields;
   if (layout.file_kind == LogKind::gas) {
     // A gas-controller layout always has both injection times; this guards the reader.
     if (c.vpr_benz == 0 || c.vpr_gas == 0) return seen;
     // Temperatures are read where the log has them; they never decide which
     // rows are split (a column beyond the widest is split for apart).
-    const bool temperatures = !state.all_as_gas && (c.temp_reducer != 0 || c.temp_coolant != 0);
+    const bool temperatures = !all_as_gas && (c.temp_reducer != 0 || c.temp_coolant != 0);
     const int extra = std::max<int>(c.temp_reducer, c.temp_coolant);
-    ColdStart& cold = state.evidence.cold;
-    const ColdRule& rule = state.cold_rule;
+    ColdStart& cold = evidence.cold;
     if (temperatures) {
       cold.known = true;
       cold.dropped = rule.drop;
-      for (const RecordGroup g : {group_benz, group_gaz}) state.evidence.drops[g].checked[drop_cold] = rule.drop;
+      for (const RecordGroup g : {group_benz, group_gaz}) evidence.drops[g].checked[drop_cold] = rule.drop;
     }
     while (reader.next(line)) {
       if (!split_row(line, layout.splitter, widest, fields)) continue;
@@ -104,7 +101,7 @@ LoadedRows load_file(State& state) {
         };
         warmth = warmth_of(reading(c.temp_reducer), reading(c.temp_coolant), rule);
       }
-      if (state.all_as_gas) {
+      if (all_as_gas) {
         if (store.gas_count >= MAX_RECORDS) continue;
         store.append_gas(field_speed(fields, c.ob), field_float(fields, c.vpr_benz),
                          field_float(fields, c.vpr_gas), field_float(fields, c.map));
@@ -114,7 +111,7 @@ LoadedRows load_file(State& state) {
       if (vpr_benz == 0) continue;
       const float vpr_gas = field_float(fields, c.vpr_gas);
       if (warmth.cold && rule.drop) {
-        ++state.evidence.drops[vpr_gas == 0 ? group_benz : group_gaz].count[drop_cold];
+        ++evidence.drops[vpr_gas == 0 ? group_benz : group_gaz].count[drop_cold];
         continue;
       }
       // A full group drops the row, but rows of the other group may still come.
@@ -154,47 +151,53 @@ LoadedRows load_file(State& state) {
   return seen;
 }
 
-void load_gas_files(State& state, const std::vector<std::string>& paths) {
-  RecordStore& store = state.store;
+void load_gas_logs(const std::vector<std::string>& paths, Charset charset, const ColdRule& rule,
+                   const LoadTarget& to) {
+  RecordStore& store = to.store;
   store.reset_counts();
-  const Charset charset = charset_of_item(state.fields.cs_charset.index);
   for (const std::string& path : paths) {
-    state.all_as_gas = 0;
     const Recognition r = recognise_log(path, charset);
-    state.layout = r.layout;
-    switch (state.layout.file_kind) {
+    switch (r.layout.file_kind) {
       case LogKind::unknown:
-        log_add(state, "Неизвестный формат файла: " + std::string(short_name(path)));
-        for (const std::string& line : refusal_lines(r, LogKind::gas)) log_add(state, line);
+        to.log.line("Неизвестный формат файла: " + std::string(short_name(path)));
+        for (const std::string& line : refusal_lines(r, LogKind::gas)) to.log.line(line);
         break;
       case LogKind::ecu:
-        log_add(state, "Неподходящий тип файла: " + std::string(short_name(path)));
+        to.log.line("Неподходящий тип файла: " + std::string(short_name(path)));
         break;
       default:
-        load_file(state);
+        load_file(r.layout, false, rule, to);
         break;
     }
   }
-  log_add(state, count_line("Записей движения на бензине: ", store.benz_count));
-  log_add(state, count_line("Записей движения на газе: ", store.gas_count));
+  to.log.line(count_line("Записей движения на бензине: ", store.benz_count));
+  to.log.line(count_line("Записей движения на газе: ", store.gas_count));
+}
+
+std::vector<Failure> gas_record_failures(const RecordStore& store, const Evidence& evidence,
+                                         const std::vector<std::string>& paths) {
+  // The logs are pooled: only a single one can be blamed.
+  const std::string file = paths.size() == 1 ? paths.front() : std::string();
   if (store.gas_count < 3 || store.benz_count < 3) {
     // With the cold records left out, say why so few petrol records are left.
-    const int32_t dropped = state.evidence.drops[group_benz].count[drop_cold];
+    const int32_t dropped = evidence.drops[group_benz].count[drop_cold];
     std::vector<std::string> why;
     if (store.benz_count < 3 && dropped > 0)
       why.push_back("Все записи на бензине, кроме " + std::to_string(store.benz_count) +
                     ", сделаны на холодном двигателе и пропущены (" + std::to_string(dropped) +
                     "): запишите поездку на бензине после прогрева.");
-    log_error(state, "Недостаточно данных!", std::move(why));
+    return {Failure{FailureCode::too_few_records, file, std::move(why)}};
   }
-  if (state.calc_error) return;
-
   const auto count_positive = [](const RecordColumn<float>& values, int32_t count) {
     return std::count_if(values.begin(), values.begin() + count, [](float v) { return v > 0; });
   };
-  if (count_positive(store.benz_map, store.benz_count) < 2) log_error(state, "Нет данных MAP для бензина!");
-  if (count_positive(store.gas_map, store.gas_count) < 2) log_error(state, "Нет данных MAP для газа!");
+  std::vector<Failure> failures;
+  if (count_positive(store.benz_map, store.benz_count) < 2) failures.push_back({FailureCode::no_petrol_map, file, {}});
+  if (count_positive(store.gas_map, store.gas_count) < 2) failures.push_back({FailureCode::no_gas_map, file, {}});
+  return failures;
+}
 
+void normalise_pressures(RecordStore& store, LogSink& log) {
   // Pressures above 3 were logged in thousandths (mbar rather than bar): one scale for all.
   int32_t changed = 0;
   const auto normalise = [&changed](RecordColumn<float>& values, int32_t count) {
@@ -208,8 +211,8 @@ void load_gas_files(State& state, const std::vector<std::string>& paths) {
   normalise(store.gas_map, store.gas_count);
   normalise(store.benz_map, store.benz_count);
   if (changed > 0) {
-    log_add(state, "Данные MAP нормализованы для " + std::to_string(changed) + " из " +
-                       std::to_string(store.gas_count + store.benz_count) + " точек.");
+    log.line("Данные MAP нормализованы для " + std::to_string(changed) + " из " +
+             std::to_string(store.gas_count + store.benz_count) + " точек.");
   }
 }
 

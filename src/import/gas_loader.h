@@ -1,11 +1,15 @@
 #pragma once
 // Loading of gas-controller logs into petrol-driving and gas-driving records.
+#include <cstdint>
 #include <string>
 #include <vector>
 
-namespace veltaro {
+#include "core/failure.h"
+#include "core/log_layout.h"
+#include "import/charset.h"
+#include "import/load_target.h"
 
-struct State;
+namespace veltaro {
 
 // What the rows that load_file read held, beyond the records.
 struct LoadedRows {
@@ -14,15 +18,25 @@ struct LoadedRows {
   int32_t no_number = 0;    // engine-controller rows loaded without a value (a chosen field held no number)
 };
 
-// Reads the data rows of state.layout.cur_file by the layout and appends
-// records (all as gas-driving ones when state.all_as_gas is set). Reads
-// state.layout and state.all_as_gas; writes state.store and the log.
-LoadedRows load_file(State& state);
+// Reads the data rows of layout.cur_file by `layout` and appends records to
+// to.store (all as gas-driving ones with `all_as_gas`); gas-controller rows
+// are judged cold by `rule`. Writes to.store, to.evidence (rows left out,
+// cold start) and its loading lines to to.log.
+LoadedRows load_file(const FileLayout& layout, bool all_as_gas, const ColdRule& rule, const LoadTarget& to);
 
-// Empties the record store and loads every file of `paths` (recognised by the
-// charset of cs_charset), then logs the counts, checks them and brings the
-// pressures to one scale. Reads cs_charset; writes state.store, state.layout,
-// state.all_as_gas, the log; failures go through log_error (calc_error).
-void load_gas_files(State& state, const std::vector<std::string>& paths);
+// Empties to.store and loads every file of `paths` (recognised in `charset`),
+// then logs the two counts. Writes what load_file writes.
+void load_gas_logs(const std::vector<std::string>& paths, Charset charset, const ColdRule& rule,
+                   const LoadTarget& to);
+
+// What stops the average methods on these records, in the order the boxes
+// come: too few records alone, else no pressures for petrol, then for gas.
+// The file named is the only one of `paths`, when there is one.
+std::vector<Failure> gas_record_failures(const RecordStore& store, const Evidence& evidence,
+                                         const std::vector<std::string>& paths);
+
+// Brings pressures logged in thousandths to the scale of the others and logs
+// how many it changed.
+void normalise_pressures(RecordStore& store, LogSink& log);
 
 }  // namespace veltaro

@@ -4,9 +4,6 @@
 #include <array>
 #include <string>
 
-#include "core/log.h"
-#include "core/pages.h"
-#include "core/state.h"
 #include "core/text.h"
 #include "import/charset.h"
 #include "import/log_file.h"
@@ -46,54 +43,31 @@ char chosen_separator(int choice, size_t semicolons, size_t tabs, size_t commas)
   }
 }
 
-void preselect(PickList& list, int index) {
-  list.index = index >= 0 && index < static_cast<int>(list.items.size()) ? index : -1;
-}
-
 std::vector<std::string> hint_lines(CharsetHint hint) {
   std::string line = charset_hint_line(hint);
   if (line.empty()) return {};
   return {std::move(line)};
 }
 
-void reexamine_shown_file(State& state) {
-  const std::string path = state.fields.file_cont;
-  if (file_exists(path)) inspect_file(state, path);
-}
-
 }  // namespace
 
-void inspect_file(State& state, std::string_view file) {
-  WorkingFields& f = state.fields;
-  const std::string path(file);  // the caller's text may be file_cont itself
-  f.file_cont = FILE_NOT_LOADED;
-  f.cs_giri = PickList{};
-  f.cs_benz = PickList{};
-  f.cs_sft = PickList{};
-  f.cs_lft = PickList{};
-  f.cs_lft.items.emplace_back(LFT_OFF);
-  process_events(state);
-  log_add(state, "Проверка файла \"" + path + "\"...");
-
+Outcome<Examination> examine_log(std::string_view file, Charset chosen, int splitter_choice, LogSink& log) {
+  const std::string path(file);
   // One read serves both passes; neither looks past line 50. A log recorded
   // in another shape is examined as the wide table made of it (UTF-8).
   FileBytes bytes;
-  if (!read_log_file(path, bytes, kLastScannedLine + 1)) {
-    log_error(state, "Нет доступа.");
-    return;
-  }
-  Charset charset = charset_of_item(f.cs_charset.index);
+  if (!read_log_file(path, bytes, kLastScannedLine + 1)) return Failure{FailureCode::no_access, path, {}};
+  Charset charset = chosen;
   Recognition recognition = recognise_log(path, charset);
   std::string_view text = bytes.text();
   const bool converted = recognition.conversion.kind == FormatOutcome::Kind::converted;
   if (converted) {
-    for (const std::string& line : format_lines(recognition.conversion.table)) log_add(state, line);
+    for (const std::string& line : format_lines(recognition.conversion.table)) log.line(line);
     text = recognition.conversion.table.text;
     charset = Charset::utf8;
   } else if (recognition.conversion.kind == FormatOutcome::Kind::refused) {
-    log_add(state, recognition.conversion.reason);
+    log.line(recognition.conversion.reason);
   }
-
   size_t commas = 0, semicolons = 0, tabs = 0;
   int data_line = -1;
   {
@@ -112,11 +86,9 @@ void inspect_file(State& state, std::string_view file) {
     }
   }
   if (std::max({commas, semicolons, tabs}) < 2 || data_line < 0) {
-    log_error(state, "Заголовок не определён.", hint_lines(recognition.hint));
-    return;
+    return Failure{FailureCode::header_not_found, path, hint_lines(recognition.hint)};
   }
-  const char separator = chosen_separator(f.cs_splitter.index, semicolons, tabs, commas);
-
+  const char separator = chosen_separator(splitter_choice, semicolons, tabs, commas);
   // Captions: field k + 1 of every line before the data that has 3 or more
   // fields, each followed by a blank, so a two-line header joins its words.
   std::array<std::string, MAX_FIELDS> header_texts;
@@ -141,51 +113,37 @@ void inspect_file(State& state, std::string_view file) {
     }
   }
   if (widest == 0) {
-    log_error(state, "При чтении файла произошла ошибка.");
-    return;
+    return Failure{FailureCode::read_error, path, {}};
   }
-  for (int k = 0; k < widest; ++k) {
-    f.cs_giri.items.push_back(header_texts[k]);
-    f.cs_benz.items.push_back(header_texts[k]);
-    f.cs_sft.items.push_back(header_texts[k]);
-    f.cs_lft.items.push_back(header_texts[k]);
-  }
-  f.file_cont = path;
-
+  Examination ex;
+  ex.captions.assign(header_texts.begin(), header_texts.begin() + widest);
+  ex.hint = recognition.hint;
   uint8_t lines_to_skip = static_cast<uint8_t>(data_line);
-  state.layout = std::move(recognition.layout);
-  const FileLayout& layout = state.layout;
+  ex.layout = std::move(recognition.layout);
+  const FileLayout& layout = ex.layout;
   // A gas-controller log that carries the engine controller's trims serves
   // by itself: the petrol time is the injection time.
   const bool gas_with_trims = layout.file_kind == LogKind::gas && recognition.gas_trims.sft != 0;
-  if (layout.file_kind == LogKind::ecu || gas_with_trims) {
+  ex.recognised = layout.file_kind == LogKind::ecu || gas_with_trims;
+  if (ex.recognised) {
     const LogColumns trims = gas_with_trims ? recognition.gas_trims : layout.cols;
-    preselect(f.cs_giri, layout.cols.ob - 1);
-    preselect(f.cs_benz, layout.cols.vpr_benz - 1);
-    preselect(f.cs_sft, trims.sft - 1);
-    preselect(f.cs_lft, trims.lft);
+    ex.picks.ob = layout.cols.ob;
+    ex.picks.vpr_benz = layout.cols.vpr_benz;
+    ex.picks.sft = trims.sft;
+    ex.picks.lft = trims.lft;
     lines_to_skip = layout.head_line;
-    log_add(state, "Файл автоматически определён. Проверьте настройки при необходимости.");
-  } else {
-    log_add(state, "Файл распознан, но автоматически не определён. Настройте вручную.");
-    const std::string hint = charset_hint_line(recognition.hint);
-    if (!hint.empty()) log_add(state, hint);
-    show_page(state, Page::t_csetup);
   }
   const LogFormat format = converted ? recognition.conversion.format : LogFormat::wide;
   const bool ecu = layout.file_kind == LogKind::ecu;
-  state.layout.splitter = separator;
-  state.layout.head_line = lines_to_skip;
-  state.examined.splitter = separator;
-  state.examined.head_line = lines_to_skip;
-  state.examined.format = format;
-  state.examined.col_status = ecu ? layout.cols.status : 0;
-  state.examined.status_flag = ecu && layout.cols.status_flag;
-  state.examined.col_gas = gas_with_trims ? layout.cols.vpr_gas : 0;
+  ex.layout.splitter = separator;
+  ex.layout.head_line = lines_to_skip;
+  ex.examined.splitter = separator;
+  ex.examined.head_line = lines_to_skip;
+  ex.examined.format = format;
+  ex.examined.col_status = ecu ? layout.cols.status : 0;
+  ex.examined.status_flag = ecu && layout.cols.status_flag;
+  ex.examined.col_gas = gas_with_trims ? layout.cols.vpr_gas : 0;
+  return ex;
 }
-
-void cs_charsetChange(State& state) { reexamine_shown_file(state); }
-
-void cs_splitterChange(State& state) { reexamine_shown_file(state); }
 
 }  // namespace veltaro

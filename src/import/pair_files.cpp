@@ -4,8 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "core/log.h"
-#include "core/state.h"
 #include "core/text.h"
 #include "import/gas_loader.h"
 #include "import/log_file.h"
@@ -15,25 +13,26 @@
 
 namespace veltaro {
 
-void pick_pair_file(State& state, std::string_view path) {
-  Recognition r = recognise_log(path, charset_of_item(state.fields.cs_charset.index));
-  state.layout = r.layout;
+PairSlot pick_pair_file(std::string_view path, Charset charset, LogSink& log) {
+  const Recognition r = recognise_log(path, charset);
+  PairSlot slot = PairSlot::none;
   switch (r.layout.file_kind) {
     case LogKind::gas:
-      log_add(state, "Выбран файл данных газового контроллера: " + std::string(short_name(path)));
-      state.fields.file_gas = std::string(path);
+      log.line("Выбран файл данных газового контроллера: " + std::string(short_name(path)));
+      slot = PairSlot::gas;
       break;
     case LogKind::ecu:
-      log_add(state, "Выбран файл данных контроллера двигателя: " + std::string(short_name(path)));
-      state.fields.file_cont = std::string(path);
+      log.line("Выбран файл данных контроллера двигателя: " + std::string(short_name(path)));
+      slot = PairSlot::ecu;
       break;
     default:
-      log_add(state, "Файл не поддерживается: " + std::string(short_name(path)));
-      for (const std::string& line : refusal_lines(r, LogKind::unknown)) log_add(state, line);
-      return;
+      log.line("Файл не поддерживается: " + std::string(short_name(path)));
+      for (const std::string& line : refusal_lines(r, LogKind::unknown)) log.line(line);
+      return slot;
   }
   if (r.layout.format != LogFormat::wide)
-    for (const std::string& line : format_lines(r.conversion.table)) log_add(state, line);
+    for (const std::string& line : format_lines(r.conversion.table)) log.line(line);
+  return slot;
 }
 
 namespace {
@@ -44,20 +43,21 @@ inline float field_float(const RowFields& fields, uint8_t col) {
 
 // One gas-controller log with the trims: each row logged on gas is a gas
 // record and the engine-controller record paired with it.
-void load_one_log(State& state, const Recognition& r) {
+// A failure names `cont`, the engine-controller slot, as a stop of that slot does.
+Checked load_one_log(const Recognition& r, std::string_view cont, const LoadTarget& to) {
   const FileLayout& layout = r.layout;
   const LogColumns& c = layout.cols;
   const LogColumns& t = r.gas_trims;
   LogLines reader;
-  if (!reader.open(layout.cur_file, layout.format)) return;
-  log_add(state, loading_line(layout.cur_file, layout.splitter, {c.ob, c.vpr_benz, c.vpr_gas, c.map, t.sft, t.lft}));
+  if (!reader.open(layout.cur_file, layout.format)) return Done{};
+  to.log.line(loading_line(layout.cur_file, layout.splitter, {c.ob, c.vpr_benz, c.vpr_gas, c.map, t.sft, t.lft}));
   if (layout.format != LogFormat::wide)
-    for (const std::string& l : format_lines(reader.table())) log_add(state, l);
+    for (const std::string& l : format_lines(reader.table())) to.log.line(l);
   std::string_view line;
   for (int skipped = 0; skipped < layout.head_line && reader.next(line); ++skipped) {
   }
   const int widest = std::max({c.ob, c.vpr_benz, c.vpr_gas, c.map, t.sft, t.lft});
-  RecordStore& store = state.store;
+  RecordStore& store = to.store;
   RowFields fields;
   int32_t petrol = 0;
   bool sft_number = false, lft_number = false;
@@ -83,55 +83,47 @@ void load_one_log(State& state, const Recognition& r) {
                      t.lft == 0 ? 0.0f : has_lft ? field_float(fields, t.lft) : kNoValue);
   }
   no_number = settle_missing_trims(store, t.lft != 0, lft_number);
-  state.evidence.drops[group_ecu].checked[drop_no_number] = true;
-  state.evidence.drops[group_ecu].count[drop_no_number] = no_number;
-  log_add(state, "Пропущено записей движения на бензине: " + std::to_string(petrol));
-  log_add(state, "Записей газового контроллера: " + std::to_string(store.gas_count));
-  log_add(state, "Записей контроллера двигателя: " + std::to_string(store.ecu_count));
-  if (store.ecu_count > 0 && !sft_number) {
-    log_error(state, "Ошибка файла данных контроллера двигателя!");
-    return;
-  }
-  if (store.ecu_count > 0) normalise_trims(state, {t.sft_percent, t.lft != 0 && t.lft_percent, sft_number, lft_number});
-  log_add(state, "Коррекции взяты из журнала газового контроллера: каждая запись — своя пара, синхронизация не "
-                 "нужна (K и B не используются).");
+  to.evidence.drops[group_ecu].checked[drop_no_number] = true;
+  to.evidence.drops[group_ecu].count[drop_no_number] = no_number;
+  to.log.line("Пропущено записей движения на бензине: " + std::to_string(petrol));
+  to.log.line("Записей газового контроллера: " + std::to_string(store.gas_count));
+  to.log.line("Записей контроллера двигателя: " + std::to_string(store.ecu_count));
+  if (store.ecu_count > 0 && !sft_number) return Failure{FailureCode::ecu_log_unusable, std::string(cont), {}};
+  if (store.ecu_count > 0)
+    normalise_trims(store, {t.sft_percent, t.lft != 0 && t.lft_percent, sft_number, lft_number}, to.log);
+  to.log.line("Коррекции взяты из журнала газового контроллера: каждая запись — своя пара, синхронизация не "
+              "нужна (K и B не используются).");
+  return Done{};
 }
 
 }  // namespace
 
-Pairing load_pair_files(State& state, std::string_view gas, std::string_view cont) {
-  state.all_as_gas = 1;
-  const Recognition g = recognise_log(gas, charset_of_item(state.fields.cs_charset.index));
-  state.layout = g.layout;
-  if (g.layout.file_kind != LogKind::gas) {
-    log_error(state, "Ошибка файла данных газового контроллера!");
-    return Pairing::by_speed;
-  }
+Outcome<Pairing> load_pair_files(std::string_view gas, std::string_view cont, Charset charset,
+                                 const LoadTarget& to) {
+  const Recognition g = recognise_log(gas, charset);
+  if (g.layout.file_kind != LogKind::gas) return Failure{FailureCode::gas_log_unusable, std::string(gas), {}};
   if (g.gas_trims.sft != 0 && (cont == gas || !file_exists(cont))) {
-    load_one_log(state, g);
+    Checked one = load_one_log(g, cont, to);
+    if (!one) return one.failure();
     return Pairing::one_log;
   }
-  load_file(state);
-  if (recognise_file(state, cont) != LogKind::ecu) {
-    log_error(state, "Ошибка файла данных контроллера двигателя!");
-    return Pairing::by_speed;
-  }
-  const LoadedRows ecu = load_file(state);
-  state.evidence.drops[group_ecu].checked[drop_no_number] = true;
-  state.evidence.drops[group_ecu].count[drop_no_number] = ecu.no_number;
-  log_add(state, "Записей газового контроллера: " + std::to_string(state.store.gas_count));
-  log_add(state, "Записей контроллера двигателя: " + std::to_string(state.store.ecu_count));
+  load_file(g.layout, true, ColdRule{}, to);
+  // The engine-controller log by its own layout: nothing of the gas log's carries over.
+  const Recognition e = recognise_log(cont, charset);
+  if (e.layout.file_kind != LogKind::ecu) return Failure{FailureCode::ecu_log_unusable, std::string(cont), {}};
+  const LoadedRows ecu = load_file(e.layout, true, ColdRule{}, to);
+  to.evidence.drops[group_ecu].checked[drop_no_number] = true;
+  to.evidence.drops[group_ecu].count[drop_no_number] = ecu.no_number;
+  to.log.line("Записей газового контроллера: " + std::to_string(to.store.gas_count));
+  to.log.line("Записей контроллера двигателя: " + std::to_string(to.store.ecu_count));
   // Rows whose short-term trim field is empty throughout would read as trims of
   // 0 and give a map of zeros. (Too few rows are the synchronisation's to report.)
-  if (state.store.ecu_count > 0 && !ecu.sft_number) {
-    log_error(state, "Ошибка файла данных контроллера двигателя!");
-    return Pairing::by_speed;
-  }
+  if (to.store.ecu_count > 0 && !ecu.sft_number) return Failure{FailureCode::ecu_log_unusable, std::string(cont), {}};
   // Trims logged as ratios (1,02) summed as they are would read as +200 %:
   // the same units as the engine-controller method.
-  if (state.store.ecu_count > 0) {
-    const LogColumns& c = state.layout.cols;
-    normalise_trims(state, {c.sft_percent, c.lft != 0 && c.lft_percent, ecu.sft_number, ecu.lft_number});
+  if (to.store.ecu_count > 0) {
+    const LogColumns& c = e.layout.cols;
+    normalise_trims(to.store, {c.sft_percent, c.lft != 0 && c.lft_percent, ecu.sft_number, ecu.lft_number}, to.log);
   }
   return Pairing::by_speed;
 }

@@ -1,14 +1,21 @@
 #pragma once
 // The pair of logs of the two-controller method.
+#include <cstdint>
 #include <string_view>
+
+#include "core/failure.h"
+#include "core/log_sink.h"
+#include "import/charset.h"
+#include "import/load_target.h"
 
 namespace veltaro {
 
-struct State;
+// The slot of the pair a chosen file belongs in.
+enum class PairSlot : uint8_t { none, gas, ecu };
 
-// Recognises a chosen file and puts it into the matching slot. Reads
-// cs_charset; writes state.layout, file_gas or file_cont, the log.
-void pick_pair_file(State& state, std::string_view path);
+// Recognises a chosen file (in `charset`) and says which slot it fits; logs
+// the choice, or why the file is not taken.
+PairSlot pick_pair_file(std::string_view path, Charset charset, LogSink& log);
 
 // How the two-controller method's records were paired.
 enum class Pairing : bool {
@@ -17,12 +24,13 @@ enum class Pairing : bool {
 };
 
 // Loads the gas-controller log `gas` (every row as a gas-driving record) and
-// the engine-controller log `cont` into the record store, with their loading
-// and count lines. A gas-controller log that carries the engine controller's
-// trims, chosen alone (`cont` names no file) or as both halves, is loaded once
-// into both groups, its rows logged on gas only, each row its own pair.
-// Reads cs_charset; writes state.store, state.layout, state.all_as_gas, the
-// log; failures go through log_error (calc_error).
-Pairing load_pair_files(State& state, std::string_view gas, std::string_view cont);
+// the engine-controller log `cont` into to.store, with their loading and count
+// lines. A gas-controller log that carries the engine controller's trims,
+// chosen alone (`cont` names no file) or as both halves, is loaded once into
+// both groups, its rows logged on gas only, each row its own pair. Both logs
+// are recognised in `charset`. Fails naming the slot's text (`gas` or `cont`)
+// when that slot holds no log of its kind, or the trims hold no number.
+Outcome<Pairing> load_pair_files(std::string_view gas, std::string_view cont, Charset charset,
+                                 const LoadTarget& to);
 
 }  // namespace veltaro

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/state.h"
 #include "core/text.h"
 #include "import/log_file.h"
 #include "import/log_source.h"
@@ -166,13 +165,6 @@ Recognition recognise_log(std::string_view path, Charset charset) {
   take(scan_all(preamble.text(), charset, true), r);
   if (r.layout.file_kind == LogKind::unknown) r.hint = charset_hint(head.text(), charset);
   return r;
-}
-
-LogKind recognise_file(State& state, std::string_view path) {
-  // The caller's text may be the old cur_file itself: recognise_log copies it first.
-  Recognition r = recognise_log(path, charset_of_item(state.fields.cs_charset.index));
-  state.layout = std::move(r.layout);
-  return state.layout.file_kind;
 }
 
 std::string missing_roles_line(const LogColumns& nearest, LogKind wanted) {

@@ -15,8 +15,6 @@
 
 namespace veltaro {
 
-struct State;
-
 // The charset that the user did not choose and that the file's bytes look
 // like, for a hint when a file is refused.
 enum class CharsetHint : uint8_t { none, utf8, cp1251 };
@@ -43,10 +41,6 @@ Recognition recognise_log(std::string_view path, Charset charset);
 
 // The same on the first lines of a text already in memory.
 Recognition recognise_text(std::string_view text, Charset charset);
-
-// Reads cs_charset; writes state.layout (cur_file, kind, columns, header
-// line, separator, format) and returns the kind.
-LogKind recognise_file(State& state, std::string_view path);
 
 // The line a refusal adds under its message: the roles not found, for a log
 // of `wanted` kind (empty when every role was there).

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/log.h"
-#include "core/state.h"
 
 namespace veltaro {
 
@@ -26,8 +24,7 @@ int32_t settle_missing_trims(RecordStore& store, bool lft_chosen, bool lft_numbe
 }
 
 // Trims logged as ratios around 1 are turned into percent.
-void normalise_trims(State& state, const TrimColumns& trims) {
-  RecordStore& store = state.store;
+void normalise_trims(RecordStore& store, const TrimColumns& trims, LogSink& log) {
   const int32_t n = store.ecu_count;
   const auto sft_begin = store.ecu_sft.begin();
   const auto lft_begin = store.ecu_lft.begin();
@@ -45,7 +42,7 @@ void normalise_trims(State& state, const TrimColumns& trims) {
   if (sft_ratio) {
     for (int32_t i = 0; i < n; ++i)
       store.ecu_sft[i] = static_cast<float>((static_cast<double>(store.ecu_sft[i]) - 1.0) * 100.0);
-    log_add(state, "Данные коррекции нормализованы.");
+    log.line("Данные коррекции нормализованы.");
   }
   // One engine controller logs both trims in one unit: a long-term trim of
   // +0,78 % held for a whole drive is no ratio when the short-term trims are
@@ -63,7 +60,7 @@ void normalise_trims(State& state, const TrimColumns& trims) {
   if (lft_ratio) {
     for (int32_t i = 0; i < n; ++i)
       store.ecu_lft[i] = static_cast<float>((static_cast<double>(store.ecu_lft[i]) - 1.0) * 100.0);
-    log_add(state, "Данные долгосрочной коррекции нормализованы.");
+    log.line("Данные долгосрочной коррекции нормализованы.");
   }
 }
 

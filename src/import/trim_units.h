@@ -3,10 +3,10 @@
 // percent, the unit the methods and the column captions speak.
 #include <cstdint>
 
-namespace veltaro {
+#include "core/log_sink.h"
+#include "core/record_store.h"
 
-struct State;
-struct RecordStore;
+namespace veltaro {
 
 // What the rows of the two trim columns held.
 struct TrimColumns {
@@ -24,8 +24,8 @@ int32_t settle_missing_trims(RecordStore& store, bool lft_chosen, bool lft_numbe
 
 // Converts the engine-controller records' trims that read as ratios and logs
 // a line for each kind converted; the long-term trims only when the
-// short-term ones were converted too. Reads and writes state.store (ecu_sft,
-// ecu_lft); writes the log.
-void normalise_trims(State& state, const TrimColumns& trims);
+// short-term ones were converted too. Reads and writes store.ecu_sft and
+// ecu_lft; writes `log`.
+void normalise_trims(RecordStore& store, const TrimColumns& trims, LogSink& log);
 
 }  // namespace veltaro

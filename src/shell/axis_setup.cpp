@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "core/state.h"
 #include "core/text.h"
+#include "shell/report.h"
 
 namespace veltaro {
 
@@ -69,7 +70,7 @@ void size_and_label(State& state) {
 
 }  // namespace
 
-void setup_axes(State& state, bool strict) {
+Checked lay_out_axes(State& state, bool strict) {
   Axis& axis = state.axis;
   axis.ob_count = 0;
   axis.vpr_count = 0;
@@ -82,13 +83,11 @@ void setup_axes(State& state, bool strict) {
   if (strict) {
     for (int i = 1; i < axis.vpr_count; ++i) {
       if (axis.vpr_points[i] < axis.vpr_points[i - 1]) {
-        log_error(state, "Ошибка в данных времени впрыска!");
-        return;
+        return Failure{FailureCode::injection_points_disordered, {}, {}};
       }
     }
     if (axis.vpr_count < 2) {
-      log_error(state, "Слишком мало точек времени впрыска.");
-      return;
+      return Failure{FailureCode::too_few_injection_points, {}, {}};
     }
   }
 
@@ -98,8 +97,7 @@ void setup_axes(State& state, bool strict) {
   axis.ob_points[0] = first;
   axis.ob_count = 1;
   if (strict && (first > limit || first < 100)) {
-    log_error(state, "Ошибка настройки оборотов!");
-    return;
+    return Failure{FailureCode::speed_setup, {}, {}};
   }
   generate_ob_points(axis, first, limit, step);
 
@@ -118,6 +116,12 @@ void setup_axes(State& state, bool strict) {
   axis.map_delta_plus = static_cast<float>(text_to_float(f.dp_map));
 
   size_and_label(state);
+  return Done{};
+}
+
+void setup_axes(State& state, bool strict) {
+  const Checked laid_out = lay_out_axes(state, strict);
+  if (!laid_out) report_failure(state, laid_out.failure());
 }
 
 void s_vpryskChange(State& state) {

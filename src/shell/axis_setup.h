@@ -1,15 +1,20 @@
 #pragma once
 // The run's grid from the window's fields, and the injection-time presets.
+#include "core/failure.h"
+
 namespace veltaro {
 
 struct State;
 
 // Reads l_vprysk, ob_min, ob_max, ob_step and the six tolerance fields into
-// state.axis (logging the points, and with `strict` checking them; a failed
-// check goes through log_error (calc_error)), then sizes and labels g_kor,
-// g_benz and g_gaz (labels by state.decimal_separator) and resets
-// state.evidence to their shape. Writes state.axis, the log, the three map
-// tables and state.evidence.
+// state.axis (logging the points, and with `strict` checking them: a failed
+// check stops here and is returned), then sizes and labels g_kor, g_benz and
+// g_gaz (labels by state.decimal_separator) and resets state.evidence to
+// their shape. Writes state.axis, the log, the three map tables and
+// state.evidence.
+Checked lay_out_axes(State& state, bool strict);
+
+// lay_out_axes with its failure reported (report_failure: calc_error).
 void setup_axes(State& state, bool strict);
 
 // Preset handler of s_vprysk: reads s_vprysk and state.decimal_separator;

@@ -6,8 +6,8 @@
 //   start-up and close       FormShow, FormHide                 (shell/main_form.h)
 //   method list              alg_selectChange                   (shell/main_form.h)
 //   "Очистить"               clear_buttonClick                  (shell/main_form.h)
-//   "Открыть" / dropped files take_chosen_files                 (import/file_command.h)
-//   charset, separator lists cs_charsetChange, cs_splitterChange (import/inspect.h)
+//   "Открыть" / dropped files take_chosen_files                 (shell/file_command.h)
+//   charset, separator lists cs_charsetChange, cs_splitterChange (shell/file_command.h)
 //   injection-time preset    s_vpryskChange                     (shell/axis_setup.h)
 //   "СТАРТ"                  go_buttonClick                     (shell/run.h)
 //   fill dialog's button     Button1Click                       (shell/fill_points.h)
@@ -17,10 +17,9 @@
 // The window reaches a few more lower headers directly (the coverage figures,
 // the cell evidence, the printer port, the controller's map): the build lets
 // it include only those listed, with the reason, in src/CMakeLists.txt.
-#include "import/file_command.h"
-#include "import/inspect.h"
 #include "output/cell_colour.h"
 #include "shell/axis_setup.h"
+#include "shell/file_command.h"
 #include "shell/fill_points.h"
 #include "shell/main_form.h"
 #include "shell/output_commands.h"

@@ -10,8 +10,8 @@
 #include "core/pages.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "import/ecu_loader.h"
-#include "import/pair_files.h"
+#include "shell/load_steps.h"
+#include "shell/report.h"
 #include "shell/result_tables.h"
 #include "shell/run_input.h"
 
@@ -80,7 +80,7 @@ void run_two(State& state, const RunInput& in) {
   state.store.reset_counts();
   state.sync_k = static_cast<float>(text_to_float(state.fields.ds_k_text));
   log_add(state, "Расчёт по данным двух контроллеров...");
-  if (!(state.sync_k > 0)) log_error(state, "Задан некорректный коэффициент \"К\" !");
+  if (!(state.sync_k > 0)) report_failure(state, {FailureCode::bad_k, {}, {}});
   if (state.calc_error) return;
   const Pairing pairing = load_pair_files(state, in.file_gas, in.file_cont);
   if (state.calc_error) return;
@@ -112,7 +112,7 @@ void sync_search_with(State& state, SyncFitFn fit_fn) {
   if (b != 0 || !(k >= 0.99f && k <= 1.01f)) return;  // the user's coefficients stand
   const RecordStore& store = state.store;
   if (store.ecu_count < 50 || store.gas_count < 110) {
-    log_error(state, "Недостаточно данных!");
+    report_failure(state, {FailureCode::too_few_records, {}, {}});
     return;
   }
   log_add(state, "Подбор коэффициентов синхронизации данных. Подождите...");
@@ -139,7 +139,7 @@ void sync_check(State& state) {
   chart.series.push_back({BLUE, std::move(trace.gas_curve)});
   // The search has already said so when it ran.
   if (trace.partnerless) {
-    if (!state.calc_error) log_error(state, "Недостаточно данных!");
+    if (!state.calc_error) report_failure(state, {FailureCode::too_few_records, {}, {}});
     return;
   }
   log_add(state, "Коэффициенты: K = " + format_fixed(state, state.sync_k, 2) +
@@ -147,7 +147,7 @@ void sync_check(State& state) {
                      ".   Средняя разность оборотов: " + format_fixed(state, trace.mean, 2));
   const Axis& a = state.axis;
   if (trace.mean > 200 && (trace.mean > a.ob_delta_minus || trace.mean > a.ob_delta_plus))
-    log_error(state, "Данные не синхронизированы!");
+    report_failure(state, {FailureCode::not_synchronised, {}, {}});
 }
 
 }  // namespace veltaro

@@ -4,8 +4,8 @@
 // once per cell, and the result shown in the map tables (shell/result_tables.h).
 // "The map tables" below are g_kor, g_benz and g_gaz; "the page switch"
 // writes fields.active_page and the window. Each step works from the run's
-// input (in.axis, the files, the columns) rather than the fields. Failures go
-// through log_error (calc_error).
+// input (in.axis, the files, the columns) rather than the fields. Failures are
+// reported through report_failure (shell/report.h: calc_error).
 #include "calc/sync_search.h"
 #include "core/state.h"
 #include "shell/run_input.h"
@@ -19,14 +19,14 @@ void calc_avg_vpr(State& state, const RunInput& in);
 // Method 1 on the loaded records. Reads and writes as calc_avg_vpr.
 void calc_avg_map(State& state, const RunInput& in);
 // Method 2: loads the examined engine-controller log and computes. Reads
-// in.file_cont, in.columns, in.axis, state.examined and cs_charset; writes
-// state.store, state.layout, the log, the page switch, the map tables,
+// in.file_cont, in.columns, in.axis and state.examined; writes state.store,
+// the log, the page switch, the map tables,
 // state.evidence and the window.
 void calc_ecu(State& state, const RunInput& in);
 // Method 3: resets the record counts, reads K (ds_k_text), loads the pair of
 // logs (in.file_gas, in.file_cont), synchronises and computes. Also reads
 // cs_charset, ds_b_text, in.axis and state.axis; writes state.store,
-// state.sync_k, state.sync_b, state.layout, state.all_as_gas, ds_k_text and
+// state.sync_k, state.sync_b, state.all_as_gas, ds_k_text and
 // ds_b_text (the search), ds_chart, the log, the page switch, the map tables,
 // state.evidence and the window.
 void run_two(State& state, const RunInput& in);

@@ -5,8 +5,8 @@
 
 #include "core/log.h"
 #include "core/state.h"
-#include "import/gas_loader.h"
 #include "shell/axis_setup.h"
+#include "shell/load_steps.h"
 #include "shell/method_steps.h"
 #include "shell/run_input.h"
 
@@ -36,7 +36,7 @@ std::string duration_text(const LocalTime& start, const LocalTime& end) {
 
 void run_steps(State& state) {
   state.calc_error = 0;
-  state.error_detail.clear();
+  state.failure.reset();
   state.change = {};
   state.fields.logtext.clear();
   log_add(state, VERSION_LINE);

@@ -294,10 +294,10 @@ bool read_whole_file(const std::string& path, std::string& bytes, std::string& e
 
 }  // namespace
 
-void load_settings(State& state, const std::string& path) {
+bool load_settings(State& state, const std::string& path) {
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(fs_path(path), ec);
-  if (!std::filesystem::exists(status)) return;  // first start: the defaults stay
+  if (!std::filesystem::exists(status)) return true;  // first start: the defaults stay
   std::string bytes;
   std::string error;
   // A device or a pipe would be read without end, and a file far larger than
@@ -308,15 +308,17 @@ void load_settings(State& state, const std::string& path) {
   if ((!regular && !std::filesystem::is_directory(status)) || too_large) {
     log_add(state, LOAD_FAILED);
     state.window->error_box(system_error_text(too_large ? EFBIG : EINVAL));
-    return;
+    return false;
   }
   if (!read_whole_file(path, bytes, error)) {
     log_add(state, LOAD_FAILED);
     state.window->error_box(error);
-    return;
+    return false;
   }
   Reader in(bytes);
-  if (!apply_fields(state, in)) log_add(state, LOAD_FAILED);
+  if (apply_fields(state, in)) return true;
+  log_add(state, LOAD_FAILED);
+  return false;
 }
 
 bool save_settings(State& state, std::string& error, const std::string& path) {

@@ -13,8 +13,9 @@ inline constexpr const char* SETTINGS_FILE = "veltaro.bcfg";
 // state.decimal_separator and the window's screen size; writes ob_min, ob_max,
 // ob_step, alg_select, controls, the six tolerance fields, s_vprysk, l_vprysk,
 // files_list, g_kor, state.axis (tolerances, typed injection-time points),
-// the window (pending events, place and size, error box) and the log.
-void load_settings(State& state, const std::string& path = SETTINGS_FILE);
+// the window (pending events, place and size, error box) and the log. False
+// when the file is there and failed to load.
+bool load_settings(State& state, const std::string& path = SETTINGS_FILE);
 
 // Writes the settings file (through a temporary file renamed over it, see
 // write_file_atomically).

@@ -19,18 +19,5 @@ TEST(Log, AddAppendsOneLineAndProcessesEvents) {
   EXPECT_EQ(s.calc_error, 0);
 }
 
-TEST(Log, TwoErrorsInOneStepLeaveTwoLinesAndTheFlagSet) {
-  State s;
-  test::RecordingWindow w;
-  s.window = &w;
-  log_error(s, "Первая");
-  log_error(s, "Вторая");
-  EXPECT_EQ(s.calc_error, 1);
-  ASSERT_EQ(w.error_boxes.size(), 2u);
-  EXPECT_EQ(w.error_boxes[0], "Первая");
-  EXPECT_EQ(s.fields.logtext[1], "Ошибка: Первая");
-  EXPECT_EQ(s.fields.logtext[2], "Ошибка: Вторая");
-}
-
 }  // namespace
 }  // namespace veltaro

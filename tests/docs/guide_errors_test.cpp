@@ -1,8 +1,9 @@
 // The user guide docs/readme.txt explains every error the program can show or
 // log. The texts are collected from the sources, so a new message that the
 // guide does not explain fails here:
-// - every string literal passed to log_error, error_box or fail (the printer
-//   canvas's failures), directly or through a named constant of the same file;
+// - every message of the steps' failures (the table kFailureTexts);
+// - every string literal passed to error_box or fail (the printer canvas's
+//   failures), directly or through a named constant of the same file;
 // - every string literal that begins with "Ошибка".
 // A text with a placeholder ("%1" of a Qt message) is looked for up to it.
 #include <algorithm>
@@ -99,7 +100,17 @@ void collect(std::string_view source, std::set<std::string>& texts) {
         tokens[i + 2].kind == Token::Literal)
       constants[tokens[i].text] = tokens[i + 2].text;
 
-  static const std::set<std::string> kReporters = {"log_error", "error_box", "fail"};
+  // The table of the messages of the steps' failures: every text in its braces.
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != Token::Identifier || tokens[i].text != "kFailureTexts") continue;
+    size_t j = i + 1;
+    while (j < tokens.size() && tokens[j].text != "{" && tokens[j].text != ";") ++j;
+    if (j == tokens.size() || tokens[j].text != "{") continue;
+    for (++j; j < tokens.size() && tokens[j].text != "}"; ++j)
+      if (tokens[j].kind == Token::Literal) texts.insert(tokens[j].text);
+  }
+
+  static const std::set<std::string> kReporters = {"error_box", "fail"};
   for (size_t i = 0; i + 1 < tokens.size(); ++i) {
     if (tokens[i].kind == Token::Literal && starts_with_error(tokens[i].text)) texts.insert(tokens[i].text);
     if (tokens[i].kind != Token::Identifier || !kReporters.count(tokens[i].text) || tokens[i + 1].text != "(")
@@ -156,7 +167,7 @@ bool valid_utf8(std::string_view s) {
 TEST(UserGuide, CollectsTheProgramsErrorTexts) {
   // Guards the collection itself: texts of each kind of source must be found.
   const std::set<std::string> texts = error_texts();
-  for (const char* known : {"Недостаточно данных!",                         // log_error
+  for (const char* known : {"Недостаточно данных!",                         // the failures' table
                             "Задан некорректный коэффициент \"К\" !",       // escaped quotes
                             "Нет данных для печати!",                       // error_box through a constant
                             "Ошибка загрузки файла настроек!",              // a logged line beginning "Ошибка"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,28 +42,37 @@ std::vector<Gas> gas_records(const RecordStore& st) {
   return out;
 }
 
-void load_list(test::ImportState& s, const std::vector<std::string>& paths) {
-  s->fields.files_list.items = paths;
-  load_gas_files(*s, s->fields.files_list.items);
+// What the average methods' loading step does, in its order: load, the
+// failures found (too few records stops before the pressures), the scale.
+std::vector<Failure> load_list(test::Loading& s, const std::vector<std::string>& paths) {
+  load_gas_logs(paths, Charset::cp1251, ColdRule{}, s.target());
+  std::vector<Failure> failures = gas_record_failures(s.store, s.evidence, paths);
+  if (failures.empty() || failures.front().code != FailureCode::too_few_records) normalise_pressures(s.store, s.lines);
+  return failures;
+}
+
+std::vector<FailureCode> codes(const std::vector<Failure>& failures) {
+  std::vector<FailureCode> out;
+  for (const Failure& f : failures) out.push_back(f.code);
+  return out;
 }
 
 TEST(LoadGasFiles, SortsRowsIntoPetrolAndGasRecords) {
-  test::ImportState s;
+  test::Loading s;
   s->store.ecu_count = 5;  // left from an earlier run
-  load_list(s, {kImportFixtures + "gas_row_rules.csv"});
+  EXPECT_TRUE(load_list(s, {kImportFixtures + "gas_row_rules.csv"}).empty());
 
   // Speeds 850,5 / 851,5 / 850,6 round half to even; petrol time 0 or empty
   // drops a row; a row without its pressure field is dropped whole.
   EXPECT_EQ(benz_records(s->store), (std::vector<Benz>{{850, 4.5f, 0.95f}, {852, 3.0f, 1.01f}, {851, 2.5f, 1.02f}}));
   EXPECT_EQ(gas_records(s->store), (std::vector<Gas>{{1500, 3.05f, 3.6f, 0.4f}, {2000, 4, 5, 0}, {3000, 6, 7, 0.5f}}));
   EXPECT_EQ(s->store.ecu_count, 0);
-  EXPECT_EQ(s->calc_error, 0);
   EXPECT_EQ(s.log(), (std::vector<std::string>{"Загрузка файла: gas_row_rules.csv ( SC 1 2 3 4 )",
                                                "Записей движения на бензине: 3", "Записей движения на газе: 3"}));
 }
 
 TEST(LoadGasFiles, FilesFollowTheListAndAreLoadedAsOftenAsListed) {
-  test::ImportState s;
+  test::Loading s;
   const std::string mbar = kImportFixtures + "gas_pressure_mbar.txt";
   load_list(s, {kImportFixtures + "gas_no_pressure_column.csv", mbar, mbar});
   ASSERT_EQ(s->store.benz_count, 9);
@@ -83,23 +93,24 @@ TEST(LoadGasFiles, FilesFollowTheListAndAreLoadedAsOftenAsListed) {
 TEST(LoadGasFiles, ChecksAndNormalisesManifoldPressure) {
   struct Case {
     const char* file;
-    std::vector<std::string> errors;
+    std::vector<FailureCode> failures;  // in the order the boxes come
     std::string last_line;
     float first_benz_map;
   };
   const Case cases[] = {
       {"gas_pressure_mbar.txt", {}, "Данные MAP нормализованы для 6 из 6 точек.", 1.013f},
-      {"gas_no_pressure_column.csv", {"Нет данных MAP для бензина!", "Нет данных MAP для газа!"},
-       "Ошибка: Нет данных MAP для газа!", 0},
+      {"gas_no_pressure_column.csv", {FailureCode::no_petrol_map, FailureCode::no_gas_map},
+       "Записей движения на газе: 3", 0},
       // Too few gas records: no pressure check and no normalisation.
-      {"gas_two_gas_rows_cr.csv", {"Недостаточно данных!"}, "Ошибка: Недостаточно данных!", 1013},
+      {"gas_two_gas_rows_cr.csv", {FailureCode::too_few_records}, "Записей движения на газе: 2", 1013},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    test::ImportState s;
-    load_list(s, {kImportFixtures + c.file});
-    EXPECT_EQ(s.window.error_boxes, c.errors);
-    EXPECT_EQ(s->calc_error, c.errors.empty() ? 0 : 1);
+    test::Loading s;
+    const std::vector<Failure> failures = load_list(s, {kImportFixtures + c.file});
+    EXPECT_EQ(codes(failures), c.failures);
+    // The pooled logs are one here: each failure names it.
+    for (const Failure& f : failures) EXPECT_EQ(f.file, kImportFixtures + c.file);
     EXPECT_EQ(s.log().back(), c.last_line);
     EXPECT_EQ(s->store.benz_map[0], c.first_benz_map);
   }
@@ -110,7 +121,7 @@ TEST(LoadGasFiles, NormalisesOnlyPressuresAboveThree) {
   const std::string path = dir.write("mixed.csv",
                                      "giri;benz;gas;map\n1000;2;0;3\n1000;2;0;3,001\n1000;2;0;0,9\n"
                                      "1000;2;3;1013\n1000;2;3;3,0\n1000;2;3;980\n");
-  test::ImportState s;
+  test::Loading s;
   load_list(s, {path});
   EXPECT_EQ(s->store.benz_map[0], 3.0f);
   EXPECT_EQ(s->store.benz_map[1], static_cast<float>(3.001f / 1000.0));
@@ -125,10 +136,8 @@ TEST(LoadGasFiles, ReportsFilesThatAreNoGasControllerLogs) {
   const std::string ecu = dir.write("scanner.csv", "RPM;Fuel PW;STFT\n800;2.5;1.02\n");
   const std::string junk = dir.write("junk.bin", std::string("\x00\xFF\x01;\r\x80", 6));
   const std::string gas = kImportFixtures + "gas_pressure_mbar.txt";
-  test::ImportState s;
-  s->all_as_gas = 1;
-  load_list(s, {dir.file("deleted.csv"), ecu, junk, dir.path().string(), gas});
-  EXPECT_EQ(s->all_as_gas, 0);
+  test::Loading s;
+  EXPECT_TRUE(load_list(s, {dir.file("deleted.csv"), ecu, junk, dir.path().string(), gas}).empty());
   EXPECT_EQ(s.log(), (std::vector<std::string>{
                          "Неизвестный формат файла: deleted.csv",
                          "Неподходящий тип файла: scanner.csv",
@@ -140,14 +149,14 @@ TEST(LoadGasFiles, ReportsFilesThatAreNoGasControllerLogs) {
                          "Записей движения на газе: 3",
                          "Данные MAP нормализованы для 6 из 6 точек.",
                      }));
-  EXPECT_EQ(s->calc_error, 0);
 }
 
 TEST(LoadGasFiles, EmptyListIsTooLittleData) {
-  test::ImportState s;
-  load_list(s, {});
-  EXPECT_EQ(s.log(), (std::vector<std::string>{"Записей движения на бензине: 0", "Записей движения на газе: 0",
-                                               "Ошибка: Недостаточно данных!"}));
+  test::Loading s;
+  const std::vector<Failure> failures = load_list(s, {});
+  EXPECT_EQ(s.log(), (std::vector<std::string>{"Записей движения на бензине: 0", "Записей движения на газе: 0"}));
+  EXPECT_EQ(codes(failures), std::vector<FailureCode>{FailureCode::too_few_records});
+  EXPECT_EQ(failures.front().file, "");  // no log to blame
 }
 
 // A full petrol group drops further petrol rows, yet gas rows after them are
@@ -167,23 +176,22 @@ TEST(LoadGasFiles, FullPetrolGroupKeepsReadingGasRows) {
     std::string text = "giri;benz;gas;map\n";
     for (int i = 0; i < c.petrol_rows; ++i) text += std::to_string(1000 + i % 3000) + ";2,5;0;0,4\n";
     text += "1500;3,0;3,5;0,5\n2500;4,0;4,5;0,6\n3500;5,0;5,5;0,7\n";
-    test::ImportState s;
-    load_list(s, {dir.write("long_trip.csv", text)});
+    test::Loading s;
+    EXPECT_TRUE(load_list(s, {dir.write("long_trip.csv", text)}).empty());
     EXPECT_EQ(s->store.benz_count, c.stored);
     EXPECT_EQ(s->store.benz_ob[c.stored - 1], 1000 + (c.stored - 1) % 3000);
     EXPECT_EQ(gas_records(s->store),
               (std::vector<Gas>{{1500, 3, 3.5f, 0.5f}, {2500, 4, 4.5f, 0.6f}, {3500, 5, 5.5f, 0.7f}}));
     EXPECT_EQ(s.log()[1], c.count_line);
     EXPECT_EQ(s.log()[2], "Записей движения на газе: 3");
-    EXPECT_EQ(s->calc_error, 0);
   }
 }
 
 TEST(LoadFile, EveryRowIsGasWhileAllAsGasIsSet) {
-  test::ImportState s;
-  ASSERT_EQ(recognise_file(*s, kImportFixtures + "gas_row_rules.csv"), LogKind::gas);
-  s->all_as_gas = 1;
-  load_file(*s);
+  test::Loading s;
+  const FileLayout layout = recognise_log(kImportFixtures + "gas_row_rules.csv", Charset::cp1251).layout;
+  ASSERT_EQ(layout.file_kind, LogKind::gas);
+  load_file(layout, true, ColdRule{}, s.target());
   EXPECT_EQ(s->store.benz_count, 0);
   EXPECT_EQ(gas_records(s->store), (std::vector<Gas>{{850, 4.5f, 0, 0.95f},
                                                      {852, 3.0f, 0, 1.01f},
@@ -197,10 +205,11 @@ TEST(LoadFile, EveryRowIsGasWhileAllAsGasIsSet) {
 }
 
 TEST(LoadFile, EngineControllerRowsKeepTheirTrims) {
-  test::ImportState s;
+  test::Loading s;
   s->store.ecu_count = MAX_RECORDS - 2;  // room for two more
-  ASSERT_EQ(recognise_file(*s, kImportFixtures + "ecu_scanner_ratios.csv"), LogKind::ecu);
-  load_file(*s);
+  const FileLayout layout = recognise_log(kImportFixtures + "ecu_scanner_ratios.csv", Charset::cp1251).layout;
+  ASSERT_EQ(layout.file_kind, LogKind::ecu);
+  load_file(layout, false, ColdRule{}, s.target());
   ASSERT_EQ(s->store.ecu_count, MAX_RECORDS);
   const int first = MAX_RECORDS - 2;
   EXPECT_EQ(s->store.ecu_ob[first], 800);
@@ -214,13 +223,15 @@ TEST(LoadFile, EngineControllerRowsKeepTheirTrims) {
 TEST(LoadFile, NothingWithoutAKindOrAReadableFile) {
   test::TempDir dir;
   const std::string path = dir.write("trip.csv", "giri;benz;gas\n1000;2;0\n");
-  test::ImportState s;
-  s->layout.cur_file = path;  // kind 0
-  s->layout.cols.ob = 1;
-  load_file(*s);
-  ASSERT_EQ(recognise_file(*s, path), LogKind::gas);
+  test::Loading s;
+  FileLayout unknown;
+  unknown.cur_file = path;  // kind 0
+  unknown.cols.ob = 1;
+  load_file(unknown, false, ColdRule{}, s.target());
+  const FileLayout layout = recognise_log(path, Charset::cp1251).layout;
+  ASSERT_EQ(layout.file_kind, LogKind::gas);
   std::filesystem::remove(path);  // deleted after recognition
-  load_file(*s);
+  load_file(layout, false, ColdRule{}, s.target());
   EXPECT_EQ(s->store.benz_count, 0);
   EXPECT_TRUE(s.log().empty());
 }

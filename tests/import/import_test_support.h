@@ -1,26 +1,31 @@
 #pragma once
-// Shared set-up of the import tests: a fresh state wired to a recording window.
+// Shared set-up of the import tests: where a loader puts what it reads.
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "core/state.h"
-#include "support/recording_window.h"
+#include "core/evidence.h"
+#include "core/log_layout.h"
+#include "core/log_sink.h"
+#include "core/record_store.h"
+#include "import/load_target.h"
 
 namespace veltaro::test {
 
 inline const std::string kImportFixtures = std::string(VELTARO_FIXTURES) + "/import/";
 inline const std::string kRealWorld = std::string(VELTARO_REALWORLD) + "/";
 
-struct ImportState {
-  RecordingWindow window;
-  std::unique_ptr<State> state = std::make_unique<State>();
+// A record store, evidence and the log lines a loader writes, as one target.
+struct Loading {
+  std::unique_ptr<RecordStore> records = std::make_unique<RecordStore>();
+  RecordStore& store = *records;
+  Evidence evidence;
+  LineList lines;
 
-  ImportState() { state->window = &window; }
-  State& operator*() { return *state; }
-  State* operator->() { return state.get(); }
-  // Log lines written since the state was made (the initial version line left out).
-  const std::vector<std::string>& log() const { return window.log_lines; }
+  LoadTarget target() { return {store, evidence, lines}; }
+  const std::vector<std::string>& log() const { return lines.lines; }
+  Loading* operator->() { return this; }
 };
 
 // The column layout as one comparable value.

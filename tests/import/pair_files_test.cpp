@@ -16,31 +16,33 @@ using test::kImportFixtures;
 const std::string kGasLog = kImportFixtures + "gas_row_rules.csv";
 const std::string kEcuLog = kImportFixtures + "ecu_scanner_ratios.csv";
 
+Outcome<Pairing> load_pair(test::Loading& s, const std::string& gas, const std::string& cont) {
+  return load_pair_files(gas, cont, Charset::cp1251, s.target());
+}
+
 TEST(PickPairFile, PutsEachFileIntoTheSlotOfItsKind) {
   test::TempDir dir;
   const std::string junk = dir.write("notes.txt", "just some words\n");
-  test::ImportState s;
+  LineList log;
+  std::vector<PairSlot> slots;
   for (const std::string& path : {kGasLog, kEcuLog, junk, dir.file("gone.csv"), dir.path().string()})
-    pick_pair_file(*s, path);
-  EXPECT_EQ(s->fields.file_gas, kGasLog);
-  EXPECT_EQ(s->fields.file_cont, kEcuLog);
-  EXPECT_EQ(s.log(), (std::vector<std::string>{
+    slots.push_back(pick_pair_file(path, Charset::cp1251, log));
+  EXPECT_EQ(slots, (std::vector<PairSlot>{PairSlot::gas, PairSlot::ecu, PairSlot::none, PairSlot::none,
+                                          PairSlot::none}));
+  EXPECT_EQ(log.lines, (std::vector<std::string>{
                          "Выбран файл данных газового контроллера: gas_row_rules.csv",
                          "Выбран файл данных контроллера двигателя: ecu_scanner_ratios.csv",
                          "Файл не поддерживается: notes.txt",
                          "Файл не поддерживается: gone.csv",
                          "Файл не поддерживается: " + std::string(dir.path().filename().string()),
                      }));
-  EXPECT_EQ(s->calc_error, 0);
 }
 
 TEST(LoadPairFiles, LoadsEveryGasRowAndTheTrimsInPercent) {
-  test::ImportState s;
-  s->fields.file_gas = kGasLog;
-  s->fields.file_cont = kEcuLog;
-  load_pair_files(*s, s->fields.file_gas, s->fields.file_cont);
-  EXPECT_EQ(s->all_as_gas, 1);
-  EXPECT_EQ(s->calc_error, 0);
+  test::Loading s;
+  const Outcome<Pairing> paired = load_pair(s, kGasLog, kEcuLog);
+  ASSERT_TRUE(paired.ok());
+  EXPECT_EQ(paired.value(), Pairing::by_speed);
   // Rows with petrol time 0 are gas records too; only rows short of fields are left out.
   ASSERT_EQ(s->store.gas_count, 8);
   EXPECT_EQ(s->store.gas_vpr_benz[3], 0.0f);
@@ -62,11 +64,9 @@ TEST(LoadPairFiles, LoadsEveryGasRowAndTheTrimsInPercent) {
 }
 
 TEST(LoadPairFiles, AppendsToTheCountsItFinds) {
-  test::ImportState s;
-  s->fields.file_gas = kGasLog;
-  s->fields.file_cont = kEcuLog;
+  test::Loading s;
   s->store.gas_count = 2;
-  load_pair_files(*s, s->fields.file_gas, s->fields.file_cont);
+  load_pair(s, kGasLog, kEcuLog);
   EXPECT_EQ(s->store.gas_count, 10);
   EXPECT_EQ(s->store.gas_ob[2], 850);
 }
@@ -75,26 +75,25 @@ TEST(LoadPairFiles, StopsAtASlotWithoutItsKindOfLog) {
   struct Case {
     const char* name;
     std::string gas, cont;
-    std::string error;
+    FailureCode code;
+    std::string file;  // the slot's text the failure names
     int gas_count;
   };
+  const std::string no_gas = "Файл данных газового контроллера не открыт";
+  const std::string no_cont = "Файл данных контроллера двигателя не открыт";
   const Case cases[] = {
-      {"nothing chosen", "Файл данных газового контроллера не открыт", "Файл данных контроллера двигателя не открыт",
-       "Ошибка файла данных газового контроллера!", 0},
-      {"scanner log in the gas slot", kEcuLog, kEcuLog, "Ошибка файла данных газового контроллера!", 0},
-      {"gas-controller log only", kGasLog, "Файл данных контроллера двигателя не открыт",
-       "Ошибка файла данных контроллера двигателя!", 8},
-      {"gas-controller log in both slots", kGasLog, kGasLog, "Ошибка файла данных контроллера двигателя!", 8},
+      {"nothing chosen", no_gas, no_cont, FailureCode::gas_log_unusable, no_gas, 0},
+      {"scanner log in the gas slot", kEcuLog, kEcuLog, FailureCode::gas_log_unusable, kEcuLog, 0},
+      {"gas-controller log only", kGasLog, no_cont, FailureCode::ecu_log_unusable, no_cont, 8},
+      {"gas-controller log in both slots", kGasLog, kGasLog, FailureCode::ecu_log_unusable, kGasLog, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::ImportState s;
-    s->fields.file_gas = c.gas;
-    s->fields.file_cont = c.cont;
-    load_pair_files(*s, s->fields.file_gas, s->fields.file_cont);
-    EXPECT_EQ(s->calc_error, 1);
-    EXPECT_EQ(s.window.error_boxes, std::vector<std::string>{c.error});
-    EXPECT_EQ(s.log().back(), "Ошибка: " + c.error);
+    test::Loading s;
+    const Outcome<Pairing> paired = load_pair(s, c.gas, c.cont);
+    ASSERT_FALSE(paired.ok());
+    EXPECT_EQ(paired.failure().code, c.code);
+    EXPECT_EQ(paired.failure().file, c.file);
     EXPECT_EQ(s->store.gas_count, c.gas_count);
     EXPECT_EQ(s->store.ecu_count, 0);
   }
@@ -117,15 +116,16 @@ TEST(LoadPairFiles, ShortTermTrimColumnWithoutNumbersStops) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::TempDir dir;
-    test::ImportState s;
-    s->fields.file_gas = kGasLog;
-    s->fields.file_cont = dir.write("ecu.csv", "RPM;Fuel PW;STFT;LTFT\n" + c.rows);
-    load_pair_files(*s, s->fields.file_gas, s->fields.file_cont);
-    EXPECT_EQ(s->calc_error, c.stops ? 1 : 0);
+    test::Loading s;
+    const std::string ecu = dir.write("ecu.csv", "RPM;Fuel PW;STFT;LTFT\n" + c.rows);
+    const Outcome<Pairing> paired = load_pair(s, kGasLog, ecu);
+    EXPECT_EQ(paired.ok(), !c.stops);
+    if (c.stops) {
+      EXPECT_EQ(paired.failure().file, ecu);
+    }
     std::vector<std::string> log = {"Загрузка файла: gas_row_rules.csv ( SC 1 2 3 4 )",
                                     "Загрузка файла: ecu.csv ( SC 1 2 3 4 )", "Записей газового контроллера: 8",
                                     "Записей контроллера двигателя: " + std::string(c.rows.empty() ? "0" : "3")};
-    if (c.stops) log.push_back("Ошибка: Ошибка файла данных контроллера двигателя!");
     EXPECT_EQ(s.log(), log);
   }
 }

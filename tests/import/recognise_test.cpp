@@ -85,45 +85,13 @@ TEST(RecogniseFile, VocabularyAndDecision) {
     SCOPED_TRACE(c.name);
     test::TempDir dir;
     const std::string path = dir.write("log.csv", c.content);
-    test::ImportState s;
-    s->fields.cs_charset.index = c.charset;
-    EXPECT_EQ(static_cast<int>(recognise_file(*s, path)), c.kind);
-    const FileLayout& l = s->layout;
+    const FileLayout l = recognise_log(path, charset_of_item(c.charset)).layout;
     EXPECT_EQ(l.cur_file, path);
     EXPECT_EQ(static_cast<int>(l.file_kind), c.kind);
     EXPECT_EQ(cols_of(l), c.cols);
     EXPECT_EQ(l.splitter, c.splitter);
     EXPECT_EQ(l.head_line, c.head_line);
-    EXPECT_TRUE(s.log().empty());  // recognition never reports
   }
-}
-
-TEST(RecogniseFile, NoFileClearsTheLayoutButNamesThePath) {
-  test::TempDir dir;
-  const std::string good = dir.write("good.csv", "GIRI;BENZ;GAS;MAP\n");
-  const std::string empty = dir.write("empty.csv", "");
-  const std::string binary = dir.write("junk.bin", std::string("\0\x01\xFF;\0;\n\x80", 8));
-  for (const std::string& path : {dir.file("missing.csv"), dir.path().string(), empty, binary}) {
-    test::ImportState s;
-    ASSERT_EQ(recognise_file(*s, good), LogKind::gas);
-    EXPECT_EQ(recognise_file(*s, path), LogKind::unknown);
-    FileLayout cleared;
-    cleared.cur_file = path;
-    EXPECT_EQ(s->layout.cur_file, cleared.cur_file);
-    EXPECT_EQ(cols_of(s->layout), cols_of(cleared));
-    EXPECT_EQ(s->layout.file_kind, LogKind::unknown);
-    EXPECT_EQ(s->layout.head_line, 0);
-    EXPECT_EQ(s->layout.splitter, 0);
-  }
-}
-
-// The path argument may be the descriptor's own text.
-TEST(RecogniseFile, AcceptsTheCurrentFileNameAsItsPath) {
-  test::TempDir dir;
-  test::ImportState s;
-  s->layout.cur_file = dir.write("trip.csv", "giri;benz;gas\n");
-  EXPECT_EQ(recognise_file(*s, s->layout.cur_file), LogKind::gas);
-  EXPECT_EQ(s->layout.cur_file, dir.file("trip.csv"));
 }
 
 }  // namespace

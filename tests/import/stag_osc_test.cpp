@@ -215,10 +215,10 @@ TEST(StagOsc, ConvertedTableIsRecognisedAsGasControllerLog) {
   const FormatOutcome out = convert_stag_osc(test::osc_bytes(test::osc_trip(4, true, 50)));
   ASSERT_EQ(out.kind, Kind::converted) << out.reason;
   test::TempDir dir;
-  test::ImportState s;
-  EXPECT_EQ(recognise_file(*s, dir.write("trip.txt", out.table.text)), LogKind::gas);
-  EXPECT_EQ(test::cols_of(s->layout), (test::Cols{2, 3, 4, 5, 0, 0}));
-  EXPECT_EQ(s->layout.splitter, '\t');
+  const FileLayout layout = recognise_log(dir.write("trip.txt", out.table.text), Charset::cp1251).layout;
+  EXPECT_EQ(layout.file_kind, LogKind::gas);
+  EXPECT_EQ(test::cols_of(layout), (test::Cols{2, 3, 4, 5, 0, 0}));
+  EXPECT_EQ(layout.splitter, '\t');
 }
 
 TEST(StagOsc, WithoutTheSignatureItIsNotThisFormat) {

@@ -21,7 +21,7 @@
 
 #include "shell/axis_setup.h"
 #include "core/state.h"
-#include "import/file_command.h"
+#include "shell/file_command.h"
 #include "shell/output_commands.h"
 #include "shell/main_form.h"
 #include "shell/run.h"

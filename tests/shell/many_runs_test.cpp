@@ -32,7 +32,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "shell/last_run.h"
 #include "core/evidence.h"
 #include "core/state.h"
-#include "import/file_command.h"
+#include "shell/file_command.h"
 #include "shell/main_form.h"
 #include "shell/run.h"
 #include "support/temp_dir.h"

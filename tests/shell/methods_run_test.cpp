@@ -8,8 +8,7 @@
 #include "shell/axis_setup.h"
 #include "shell/method_steps.h"
 #include "core/state.h"
-#include "import/inspect.h"
-#include "import/pair_files.h"
+#include "shell/file_command.h"
 #include "support/recording_window.h"
 #include "support/temp_dir.h"
 

@@ -11,6 +11,11 @@ class RecordingWindow : public WindowPort {
  public:
   void process_events() override { ++events_processed; }
   void error_box(std::string_view message) override { error_boxes.emplace_back(message); }
+  // A failure's box is recorded twice: as the failure, and as the message it shows.
+  void failure_box(const Failure& failure) override {
+    failures.push_back(failure);
+    WindowPort::failure_box(failure);
+  }
   void log_line_added(std::string_view line) override { log_lines.emplace_back(line); }
   void show_page(Page page) override { pages_shown.push_back(page); }
   void show_fill_dialog() override { ++fill_dialogs_shown; }
@@ -25,6 +30,7 @@ class RecordingWindow : public WindowPort {
   int events_processed = 0;
   int fill_dialogs_shown = 0;
   std::vector<std::string> error_boxes;
+  std::vector<Failure> failures;
   std::vector<std::string> log_lines;
   std::vector<Page> pages_shown;
   ScreenSize screen{1920, 1080};

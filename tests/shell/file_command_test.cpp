@@ -1,11 +1,13 @@
-#include "import/file_command.h"
+#include "shell/file_command.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "import_test_support.h"
+#include "shell/file_command.h"
+#include "shell/load_steps.h"
+#include "support/step_state.h"
 #include "support/temp_dir.h"
 
 namespace veltaro {

@@ -11,7 +11,9 @@
 #include "import/pair_files.h"
 #include "import/recognise.h"
 #include "import/vocabulary.h"
-#include "import_test_support.h"
+#include "shell/file_command.h"
+#include "shell/load_steps.h"
+#include "support/step_state.h"
 #include "shell/method_steps.h"
 #include "shell/run_input.h"
 

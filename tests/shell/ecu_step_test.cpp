@@ -9,7 +9,9 @@
 
 #include "import/gas_loader.h"
 #include "import/inspect.h"
-#include "import_test_support.h"
+#include "shell/file_command.h"
+#include "shell/load_steps.h"
+#include "support/step_state.h"
 #include "support/temp_dir.h"
 #include "shell/method_steps.h"
 #include "shell/run_input.h"
@@ -67,7 +69,7 @@ TEST(LoadEcuFile, ChecksTheColumnChoice) {
     load_ecu_file(*s, s->fields.file_cont, chosen_ecu_columns(s->fields));
     ASSERT_FALSE(s.log().empty());
     EXPECT_EQ(s.log()[0], c.outcome);
-    EXPECT_EQ(s->error_detail, c.detail);
+    EXPECT_EQ(s.detail(), c.detail);
     const bool rejected = c.outcome == bad;
     EXPECT_EQ(s->calc_error, rejected ? 1 : 0);
     EXPECT_EQ(s->store.ecu_count, rejected ? 0 : 3);
@@ -259,13 +261,12 @@ TEST(LoadEcuFile, ReadsByTheExaminedLayout) {
   examine(s, ecu);
   s->fields.files_list.items = {gas};
   load_gas_files(*s, s->fields.files_list.items);
-  ASSERT_EQ(s->layout.splitter, '\t');
   s->calc_error = 0;
   s.window.log_lines.clear();
 
   load_ecu_file(*s, s->fields.file_cont, chosen_ecu_columns(s->fields));
-  EXPECT_EQ(s->layout.splitter, ';');
-  EXPECT_EQ(s->layout.head_line, 3);
+  EXPECT_EQ(s->examined.splitter, ';');
+  EXPECT_EQ(s->examined.head_line, 3);
   ASSERT_EQ(s->store.ecu_count, 4);
   EXPECT_EQ(s->store.benz_count, 0);
   // The units line put "%" into the trim captions: the trims stay as read.

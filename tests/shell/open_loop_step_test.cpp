@@ -8,7 +8,9 @@
 #include "import/ecu_loader.h"
 #include "import/fuel_status.h"
 #include "import/inspect.h"
-#include "import_test_support.h"
+#include "shell/file_command.h"
+#include "shell/load_steps.h"
+#include "support/step_state.h"
 #include "shell/run_input.h"
 #include "support/temp_dir.h"
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "import/recognise.h"
-#include "import_test_support.h"
+#include "shell/file_command.h"
+#include "shell/load_steps.h"
+#include "support/step_state.h"
 #include "support/temp_dir.h"
 
 namespace veltaro {

@@ -1,0 +1,37 @@
+#include "shell/load_steps.h"
+
+#include "core/state.h"
+#include "import/charset.h"
+#include "import/ecu_loader.h"
+#include "import/gas_loader.h"
+#include "shell/report.h"
+
+namespace veltaro {
+
+void load_gas_files(State& state, const std::vector<std::string>& paths) {
+  state.all_as_gas = 0;
+  StateLog log(state);
+  load_gas_logs(paths, charset_of_item(state.fields.cs_charset.index), state.cold_rule, load_target(state, log));
+  const std::vector<Failure> failures = gas_record_failures(state.store, state.evidence, paths);
+  for (const Failure& failure : failures) report_failure(state, failure);
+  if (!failures.empty() && failures.front().code == FailureCode::too_few_records) return;
+  normalise_pressures(state.store, log);
+}
+
+void load_ecu_file(State& state, std::string_view path, const LogColumns& columns) {
+  StateLog log(state);
+  const Checked loaded = load_ecu_file(path, state.examined, columns, load_target(state, log));
+  if (!loaded) report_failure(state, loaded.failure());
+}
+
+Pairing load_pair_files(State& state, std::string_view gas, std::string_view cont) {
+  state.all_as_gas = 1;
+  StateLog log(state);
+  const Outcome<Pairing> paired =
+      load_pair_files(gas, cont, charset_of_item(state.fields.cs_charset.index), load_target(state, log));
+  if (paired) return paired.value();
+  report_failure(state, paired.failure());
+  return Pairing::by_speed;
+}
+
+}  // namespace veltaro
