@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "gui/log_pane.h"
 #include "gui/main_window.h"
+#include "gui/ui_language.h"
 #include "shell/error_file.h"
 
 void QtWindowPort::process_events() {
@@ -25,11 +26,13 @@ void QtWindowPort::error_box(std::string_view message) {
 }
 
 QString QtWindowPort::error_text(const veltaro::State& state, std::string_view message, std::string_view examined) {
-  QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+  QString text = shown_line(message);
   // Why the step failed, under the message (which column is missing, ...).
-  for (const std::string& line : state.error_detail) text += QLatin1Char('\n') + QString::fromStdString(line);
+  for (const std::string& line : state.error_detail) text += QLatin1Char('\n') + shown_line(line);
   const std::string file = veltaro::error_file(state, message, examined);
-  if (!file.empty()) text += QStringLiteral("\nФайл: ") + QDir::toNativeSeparators(QString::fromStdString(file));
+  if (!file.empty())
+    text += QLatin1Char('\n') + QCoreApplication::translate("QtWindowPort", "Файл: %1")
+                                     .arg(QDir::toNativeSeparators(QString::fromStdString(file)));
   return text;
 }
 
