@@ -40,7 +40,10 @@ install(FILES "${VELTARO_PACKAGING_DIR}/${VELTARO_APP_ID}.metainfo.xml"
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/packaging/veltaro.1.gz"
   "${CMAKE_CURRENT_BINARY_DIR}/packaging/veltaro-cli.1.gz"
   DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-install(FILES "${PROJECT_SOURCE_DIR}/docs/readme.txt" "${VELTARO_PACKAGING_DIR}/copyright"
+# The guide in the window's other languages (readme.en.txt, ...) beside the
+# Russian one: the about box names the one of its language.
+file(GLOB VELTARO_GUIDES_TRANSLATED CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/docs/readme.*.txt")
+install(FILES "${PROJECT_SOURCE_DIR}/docs/readme.txt" ${VELTARO_GUIDES_TRANSLATED} "${VELTARO_PACKAGING_DIR}/copyright"
   "${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz"
   DESTINATION "${VELTARO_DOC_DIR}")
 
