@@ -125,8 +125,8 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
   edit_->setObjectName(QStringLiteral("curve_edit"));
   edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
   edit_->setTabChangesFocus(false);
-  edit_->setPlaceholderText(
-      tr("Скопируйте кривую в программе газового контроллера и вставьте её сюда (Ctrl+V) или наберите"));
+  texts_->add([edit = edit_](const QString& t) { edit->setPlaceholderText(t); },
+              QT_TR_NOOP("Скопируйте кривую в программе газового контроллера и вставьте её сюда (Ctrl+V) или наберите"));
   texts_->name(edit_, QT_TR_NOOP("Кривая множителя"));
   texts_->tip(edit_, QT_TR_NOOP("Кривая из программы ГБО: в строке время впрыска бензина, мс, и множитель. Вставьте (Ctrl+V), наберите или "
       "перетащите сюда файл - пересчёт через мгновение после последней правки. Tab пишет табуляцию, выйти из поля - "

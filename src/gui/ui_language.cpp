@@ -118,6 +118,12 @@ void use_language(veltaro::Lang lang) {
 
 veltaro::Lang current_language() { return g_language; }
 
+void drop_languages() {
+  g_language = veltaro::Lang::ru;
+  drop(g_program);
+  drop(g_qt);
+}
+
 QString language_name(veltaro::Lang lang) {
   switch (lang) {
     case veltaro::Lang::en: return QStringLiteral("English");

@@ -25,6 +25,8 @@ void remember_language(const QString& ini, veltaro::Lang lang);
 // beyond Qt's own), replacing those of an earlier choice.
 void use_language(veltaro::Lang lang);
 veltaro::Lang current_language();
+// Removes the translators again: the sources' texts alone, as before any choice.
+void drop_languages();
 
 // The name of a language in itself: "Русский", "English", "Polski", "Українська".
 QString language_name(veltaro::Lang lang);

@@ -79,7 +79,7 @@ Catalogue read_catalogue(const char* code) {
 
 class Languages : public GuiTest {
  protected:
-  ~Languages() override { use_language(Lang::ru); }
+  ~Languages() override { drop_languages(); }
 
   void switch_to(Lang lang) {
     use_language(lang);
@@ -134,6 +134,8 @@ class Languages : public GuiTest {
     // The about box's lines are a text document of its own.
     texts << windows->about_form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().split('\n');
     texts.removeAll(QString());
+    // The language menu names each language in itself, in every language.
+    for (Lang lang : {Lang::ru, Lang::en, Lang::pl, Lang::uk}) texts.removeAll(language_name(lang));
     return texts;
   }
 };
@@ -201,7 +203,14 @@ TEST_F(Languages, RussianIsUnchangedAfterARoundTrip) {
   open_every_window();
   const auto snapshot = [this] {
     QStringList shot;
+    // Places are held in the main window, whose controls stand at fixed
+    // places; the other windows are laid out by Qt and held by their texts.
     for (QWidget* w : main().findChildren<QWidget*>()) {
+      // Qt's own parts (scroll areas, tab scrollers) are laid out lazily while hidden.
+      const QString name = w->objectName();
+      if (w->window() != &main() || name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
+          name.startsWith(QLatin1String("Scroll")))
+        continue;
       QString text;
       if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
       if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
@@ -221,7 +230,9 @@ TEST_F(Languages, RussianIsUnchangedAfterARoundTrip) {
   switch_to(Lang::pl);
   EXPECT_NE(snapshot(), before);
   switch_to(Lang::ru);
-  EXPECT_EQ(snapshot(), before);
+  const QStringList after = snapshot();
+  ASSERT_EQ(after.size(), before.size());
+  for (qsizetype i = 0; i < before.size(); ++i) EXPECT_EQ(after[i].toStdString(), before[i].toStdString());
   EXPECT_EQ(main().windowTitle(), QStringLiteral("Настройка карты ГБО 4 поколения"));
 }
 

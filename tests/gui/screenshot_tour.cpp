@@ -195,7 +195,7 @@ TEST_F(ScreenshotTour, DISABLED_OneLanguage) {
   box.show();
   QApplication::processEvents();
   box.grab().save(QDir(out).filePath(QStringLiteral("error_box.png")));
-  use_language(Lang::ru);
+  drop_languages();
 }
 
 }  // namespace
