@@ -63,13 +63,8 @@ OutputMenu::OutputMenu(veltaro::State& state, const Dialogs& dialogs, QWidget* p
   });
   show_threshold();
 
-  addSeparator();
-  em_apply = addAction(QString());
-  em_apply->setObjectName(QStringLiteral("em_apply"));
-  connect(em_apply, &QAction::triggered, this, &OutputMenu::applyRequested);
-  connect(this, &QMenu::aboutToShow, this, &OutputMenu::refresh_items);
-
-  // The window's language, switched at once and remembered beside the settings file.
+  // The window's language, switched at once and remembered beside the settings file;
+  // the change map applied to the controller's map stays the last item.
   addSeparator();
   em_language = addMenu(QString());
   em_language->setObjectName(QStringLiteral("em_language"));
@@ -86,6 +81,11 @@ OutputMenu::OutputMenu(veltaro::State& state, const Dialogs& dialogs, QWidget* p
       use_language(lang);
     });
   }
+  addSeparator();
+  em_apply = addAction(QString());
+  em_apply->setObjectName(QStringLiteral("em_apply"));
+  connect(em_apply, &QAction::triggered, this, &OutputMenu::applyRequested);
+  connect(this, &QMenu::aboutToShow, this, &OutputMenu::refresh_items);
   refresh_items();
   retranslate();
 }

@@ -195,7 +195,8 @@ TEST_F(Languages, TheOutputMenuKeepsItsCommandsInOrderWithTheLanguageAdded) {
   ASSERT_GE(items.size(), 5);
   EXPECT_EQ(items.mid(0, 4), (QStringList{QStringLiteral("Сохранить как текст"), QStringLiteral("Печать ч/б"),
                                           QStringLiteral("Печать в цвете"), QStringLiteral("О программе")}));
-  EXPECT_EQ(items.last(), QStringLiteral("Язык"));
+  // The language is an addition just before the last item, the map applied to the controller.
+  EXPECT_EQ(items.mid(items.size() - 2), (QStringList{QStringLiteral("Язык"), QStringLiteral("Применить к карте контроллера…")}));
 }
 
 // Back in Russian, every caption has its text and its place as before.
