@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "core/text.h"
+#include "gui/ui_language.h"
 #include "output/cell_colour.h"
 
 namespace {
@@ -21,8 +22,9 @@ QString signed_percent(double value, char separator) {
 }
 
 QString note_text(const CurvePointResult& p) {
-  if (p.status != CurveStatus::changed) return QString::fromUtf8(veltaro::curve_status_text(p.status));
-  return p.limited ? QString::fromUtf8(veltaro::kCurveLimitText) : QString();
+  // The core names the reason in Russian; the window shows it in its language.
+  if (p.status != CurveStatus::changed) return shown_line(veltaro::curve_status_text(p.status));
+  return p.limited ? shown_line(veltaro::kCurveLimitText) : QString();
 }
 
 }  // namespace

@@ -237,6 +237,20 @@ TEST_F(Languages, RussianIsUnchangedAfterARoundTrip) {
   EXPECT_EQ(main().windowTitle(), QStringLiteral("Настройка карты ГБО 4 поколения"));
 }
 
+TEST(TextExport, TranslatedLinesKeepTheirOrderAndLineEnds) {
+  const struct {
+    const char* image;
+    const char* rule;
+  } cases[] = {
+      {"a\tb\r\n1,5\t2\r\n", "CR LF after every line"},
+      {"", "an empty export stays empty"},
+      {"no line end", "a last line without CR LF keeps none"},
+      {"\r\n\r\n", "empty lines stay"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(OutputMenu::translated_export(c.image), QByteArray(c.image)) << c.rule;  // Russian: as it stands
+}
+
 TEST_F(Languages, NumbersBeforeNounsTakeEachLanguagesPluralForms) {
   start();
   const struct {
