@@ -237,6 +237,23 @@ TEST_F(Languages, RussianIsUnchangedAfterARoundTrip) {
   EXPECT_EQ(main().windowTitle(), QStringLiteral("Настройка карты ГБО 4 поколения"));
 }
 
+TEST_F(Languages, TheWindowsOwnErrorBoxesSpeakItsLanguage) {
+  start();
+  const struct {
+    Lang lang;
+    const char* starts;
+  } cases[] = {{Lang::ru, "Файл не найден: "},
+               {Lang::en, "File not found: "},
+               {Lang::pl, "Nie znaleziono pliku: "},
+               {Lang::uk, "Файл не знайдено: "}};
+  for (const auto& c : cases) {
+    switch_to(c.lang);
+    main().hand_over_files({QString::fromStdString(dir.file("missing.csv"))});
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.last().startsWith(QString::fromUtf8(c.starts))) << errors.last().toStdString();
+  }
+}
+
 TEST(TextExport, TranslatedLinesKeepTheirOrderAndLineEnds) {
   const struct {
     const char* image;
