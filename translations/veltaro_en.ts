@@ -874,7 +874,7 @@ From change map cells:</translation>
     </message>
     <message>
         <source>Обороты</source>
-        <translation>Engine speed</translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>Минимум</source>
@@ -918,7 +918,7 @@ From change map cells:</translation>
     </message>
     <message>
         <source>Данные для расчёта</source>
-        <translation>Calculation windows</translation>
+        <translation>Calculation tolerances</translation>
     </message>
     <message>
         <source>Графики оборотов двигателя</source>
@@ -930,15 +930,15 @@ From change map cells:</translation>
     </message>
     <message>
         <source>Обороты: Минимум</source>
-        <translation>Engine speed: Minimum</translation>
+        <translation>RPM: Minimum</translation>
     </message>
     <message>
         <source>Обороты: Максимум</source>
-        <translation>Engine speed: Maximum</translation>
+        <translation>RPM: Maximum</translation>
     </message>
     <message>
         <source>Обороты: Шаг</source>
-        <translation>Engine speed: Step</translation>
+        <translation>RPM: Step</translation>
     </message>
     <message>
         <source>Время впрыска: Δ минус</source>
@@ -950,11 +950,11 @@ From change map cells:</translation>
     </message>
     <message>
         <source>Обороты: Δ минус</source>
-        <translation>Engine speed: Δ minus</translation>
+        <translation>RPM: Δ minus</translation>
     </message>
     <message>
         <source>Обороты: Δ плюс</source>
-        <translation>Engine speed: Δ plus</translation>
+        <translation>RPM: Δ plus</translation>
     </message>
     <message>
         <source>МАР: Δ минус</source>

@@ -1,6 +1,7 @@
 #include "gui/log_pane.h"
 
 #include <QScrollBar>
+#include <utility>
 
 #include "gui/ui_language.h"
 
