@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Veltaro for 64-bit Windows on this Debian machine:
 #   OUTDIR/veltaro/                         portable folder (programs, DLLs, Qt plugins,
-#                                           translations, readme.txt, LICENSE.txt)
+#                                           translations (veltaro_<code>.qm, qtbase_<code>.qm),
+#                                           readme.txt and readme.<code>.txt, LICENSE.txt)
 #   OUTDIR/Veltaro-<version>-win64-setup.exe  NSIS installer
 # Usage: scripts/build-windows.sh OUTDIR [--core-only]
 # --core-only builds veltaro-cli.exe and the test programs without the window (no Qt),

@@ -3,7 +3,7 @@
 # and the further packages named as arguments (scripts/windows/install-deps.sh).
 set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
-  qt6-base-dev qt6-translations-l10n fonts-liberation xvfb xauth dpkg-dev file "$@")
+  qt6-base-dev qt6-translations-l10n qt6-l10n-tools fonts-liberation xvfb xauth dpkg-dev file "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Completes a portable Windows folder: copies beside the programs every DLL they
 # load (read from the import tables, recursively) that is not part of Windows,
-# the Qt plugins the window needs in the folders Qt looks in, Qt's Russian
-# translations, and a qt.conf that points Qt at this folder.
+# the Qt plugins the window needs in the folders Qt looks in, Qt's own
+# translations for the window's languages (beside veltaro_<code>.qm, which the
+# install put in translations/), and a qt.conf that points Qt at this folder.
 # Usage: deploy.sh FOLDER QT_PREFIX
 set -euo pipefail
 dir="$1"
@@ -15,7 +16,7 @@ mkdir -p "$dir/platforms" "$dir/styles" "$dir/imageformats" "$dir/translations"
 cp "$qt/plugins/platforms/qwindows.dll" "$dir/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dir/styles/"
 cp "$qt/plugins/imageformats/qico.dll" "$dir/imageformats/"
-for lang in ru en; do
+for lang in ru en pl uk; do
   for f in /usr/share/qt6/translations/qtbase_$lang.qm; do
     [ -f "$f" ] && cp "$f" "$dir/translations/"
   done

@@ -68,28 +68,29 @@ AboutForm::AboutForm(QWidget* parent)
   FormCreate();
 }
 
-// The texts are written here only, once for the life of the box, so showing it
-// again never repeats them.
+// The texts are written here only (again after a change of language, over the
+// old ones), so showing the box again never repeats them.
 void AboutForm::FormCreate() {
-  setWindowTitle(QStringLiteral("Veltaro - о программе"));
+  setWindowTitle(tr("Veltaro - о программе"));
   Memo1->clear();
   Memo2->clear();
-  Memo1->appendPlainText(QStringLiteral("Версия: v. 0.4.2 a3"));
-  Memo1->appendPlainText(QStringLiteral("Дата сборки: 2020/02/04"));
-  Memo1->appendPlainText(QStringLiteral("Основано на макросе для настройки ГБО 4 поколения:"));
+  Memo1->appendPlainText(tr("Версия: v. 0.4.2 a3"));
+  Memo1->appendPlainText(tr("Дата сборки: 2020/02/04"));
+  Memo1->appendPlainText(tr("Основано на макросе для настройки ГБО 4 поколения:"));
   Memo1->appendPlainText(
-      QStringLiteral("Записи поездок раскладываются по сетке «время впрыска × обороты»; изменение "
+      tr("Записи поездок раскладываются по сетке «время впрыска × обороты»; изменение "
                      "каждой ячейки карты находится сравнением езды на бензине и на газе или по "
                      "коррекциям контроллера двигателя."));
   Memo2->appendPlainText(
-      QStringLiteral("Программа предназначена для расчёта карты коэффициентов газовых контроллеров."));
+      tr("Программа предназначена для расчёта карты коэффициентов газовых контроллеров."));
   Memo2->appendPlainText(
-      QStringLiteral("Более подробная информация об использовании программы в файле readme.txt"));
+      tr("Более подробная информация об использовании программы в файле readme.txt"));
   Memo1->moveCursor(QTextCursor::Start);
   Memo2->moveCursor(QTextCursor::Start);
 }
 
 bool AboutForm::event(QEvent* e) {
+  if (e->type() == QEvent::LanguageChange) FormCreate();  // the same lines in the new language
   if (e->type() == QEvent::WindowDeactivate) FormDeactivate();
   return QDialog::event(e);
 }

@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "core/text.h"
+#include "gui/ui_language.h"
 #include "output/cell_colour.h"
 
 namespace {
@@ -21,8 +22,9 @@ QString signed_percent(double value, char separator) {
 }
 
 QString note_text(const CurvePointResult& p) {
-  if (p.status != CurveStatus::changed) return QString::fromUtf8(veltaro::curve_status_text(p.status));
-  return p.limited ? QString::fromUtf8(veltaro::kCurveLimitText) : QString();
+  // The core names the reason in Russian; the window shows it in its language.
+  if (p.status != CurveStatus::changed) return shown_line(veltaro::curve_status_text(p.status));
+  return p.limited ? shown_line(veltaro::kCurveLimitText) : QString();
 }
 
 }  // namespace
@@ -55,21 +57,21 @@ QString AppliedCurveModel::change_text(const CurvePointResult& p, char separator
 QString AppliedCurveModel::explanation(const CurvePointResult& p, int32_t min_records, char separator) {
   switch (p.status) {
     case CurveStatus::changed: {
-      QString text = QStringLiteral("Изменение %1 %").arg(signed_percent(p.applied, separator));
+      QString text = tr("Изменение %1 %").arg(signed_percent(p.applied, separator));
       if (p.applied != p.change || p.limited)
-        text += QStringLiteral(" (по карте изменений %1 %%2)")
+        text += tr(" (по карте изменений %1 %%2)")
                     .arg(signed_percent(p.change, separator),
-                         p.limited ? QStringLiteral(", достигнут предел") : QString());
-      if (p.records > 0) text += QStringLiteral("; записей: %1").arg(p.records);
+                         p.limited ? tr(", достигнут предел") : QString());
+      if (p.records > 0) text += tr("; записей: %1").arg(p.records);
       return text;
     }
     case CurveStatus::no_value:
-      return QStringLiteral("Без изменения: в строках карты изменений около этого времени впрыска нет значений (\"-\")");
+      return tr("Без изменения: в строках карты изменений около этого времени впрыска нет значений (\"-\")");
     case CurveStatus::few_records:
-      return QStringLiteral("Без изменения: значения около этого времени впрыска стоят меньше чем на %1 записях")
-          .arg(min_records);
+      return tr("Без изменения: значения около этого времени впрыска стоят меньше чем на %n записях", nullptr,
+                min_records);
     case CurveStatus::outside_grid:
-      return QStringLiteral("Без изменения: время впрыска вне сетки расчёта (до первой или после последней строки)");
+      return tr("Без изменения: время впрыска вне сетки расчёта (до первой или после последней строки)");
   }
   return {};
 }
@@ -118,12 +120,12 @@ QVariant AppliedCurveModel::headerData(int section, Qt::Orientation orientation,
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   switch (section) {
-    case time_column: return QStringLiteral("Время, мс");
-    case old_column: return QStringLiteral("Было");
-    case change_column: return QStringLiteral("Изменение, %");
-    case new_column: return QStringLiteral("Стало");
-    case records_column: return QStringLiteral("Записей");
-    case note_column: return QStringLiteral("Примечание");
+    case time_column: return tr("Время, мс");
+    case old_column: return tr("Было");
+    case change_column: return tr("Изменение, %");
+    case new_column: return tr("Стало");
+    case records_column: return tr("Записей");
+    case note_column: return tr("Примечание");
   }
   return {};
 }

@@ -28,6 +28,8 @@
 
 #include "core/state.h"
 #include "gui/apply_curve_model.h"
+#include "gui/live_texts.h"
+#include "gui/ui_language.h"
 #include "gui/curve_plot.h"
 #include "output/apply_map_file.h"
 #include "shell/output_commands.h"
@@ -38,26 +40,28 @@ namespace {
 // is the whole map of such a controller, so it takes them only when asked.
 constexpr int kDefaultMinRecords = 3;
 
-const QString kFilters = QStringLiteral("Кривые множителя (*.txt *.csv);;Все файлы (*)");
+QString filters() {
+  return QCoreApplication::translate("ApplyCurvePanel", "Кривые множителя (*.txt *.csv);;Все файлы (*)");
+}
 
 QString default_open(QWidget* parent) {
-  return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть кривую множителя"), QString(), kFilters);
+  return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("ApplyCurvePanel", "Открыть кривую множителя"), QString(), filters());
 }
 
 QString default_save(QWidget* parent) {
   // The overwrite question is the program's own, asked after the dialog.
-  return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить новую кривую множителя"), QString(), kFilters,
+  return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ApplyCurvePanel", "Сохранить новую кривую множителя"), QString(), filters(),
                                       nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 bool default_overwrite(QWidget* parent) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Сохранение данных"),
-                  QStringLiteral("Файл существует. Переписать?"), QMessageBox::Ok | QMessageBox::Cancel, parent);
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("ApplyCurvePanel", "Сохранение данных"),
+                  QCoreApplication::translate("ApplyCurvePanel", "Файл существует. Переписать?"), QMessageBox::Ok | QMessageBox::Cancel, parent);
   return box.exec() != QMessageBox::Cancel;
 }
 
 void default_error(QWidget* parent, const QString& message) {
-  QMessageBox::critical(parent, QStringLiteral("Ошибка"), message);
+  QMessageBox::critical(parent, QCoreApplication::translate("ApplyCurvePanel", "Ошибка"), message);
 }
 
 std::string local_path(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
@@ -98,10 +102,8 @@ QString dropped_file(const QMimeData* data) {
   return data->urls()[0].isLocalFile() ? data->urls()[0].toLocalFile() : QString();
 }
 
-QLabel* caption(const QString& text, QWidget* buddy) {
-  auto* label = new QLabel(text);
+QLabel* caption(QLabel* label, QWidget* buddy) {
   label->setBuddy(buddy);
-  label->setToolTip(buddy->toolTip());
   return label;
 }
 
@@ -115,20 +117,19 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
       error_box(default_error),
       state_(state) {
   setObjectName(QStringLiteral("apply_curve_panel"));
+  auto* texts_ = new LiveTexts(this, staticMetaObject.className());
 
-  auto* hint = new QLabel(QStringLiteral(
-      "Кривая множителя: в каждой строке время впрыска бензина в мс и множитель, от 2 до 30 точек. Поля разделены "
+  auto* hint = texts_->text(new QLabel(), QT_TR_NOOP("Кривая множителя: в каждой строке время впрыска бензина в мс и множитель, от 2 до 30 точек. Поля разделены "
       "табуляцией, ';' или пробелами, дробная часть - через ',' или '.'."));
   hint->setWordWrap(true);
   edit_ = new QPlainTextEdit();
   edit_->setObjectName(QStringLiteral("curve_edit"));
   edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
   edit_->setTabChangesFocus(false);
-  edit_->setPlaceholderText(
-      QStringLiteral("Скопируйте кривую в программе газового контроллера и вставьте её сюда (Ctrl+V) или наберите"));
-  edit_->setAccessibleName(QStringLiteral("Кривая множителя"));
-  edit_->setToolTip(QStringLiteral(
-      "Кривая из программы ГБО: в строке время впрыска бензина, мс, и множитель. Вставьте (Ctrl+V), наберите или "
+  texts_->add([edit = edit_](const QString& t) { edit->setPlaceholderText(t); },
+              QT_TR_NOOP("Скопируйте кривую в программе газового контроллера и вставьте её сюда (Ctrl+V) или наберите"));
+  texts_->name(edit_, QT_TR_NOOP("Кривая множителя"));
+  texts_->tip(edit_, QT_TR_NOOP("Кривая из программы ГБО: в строке время впрыска бензина, мс, и множитель. Вставьте (Ctrl+V), наберите или "
       "перетащите сюда файл - пересчёт через мгновение после последней правки. Tab пишет табуляцию, выйти из поля - "
       "Ctrl+Tab"));
   edit_->setMinimumHeight(72);
@@ -145,13 +146,13 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
   edit_->installEventFilter(this);
   edit_->viewport()->installEventFilter(this);
 
-  auto* paste_button = new QPushButton(QStringLiteral("Вставить"));
+  auto* paste_button = texts_->text(new QPushButton(), QT_TR_NOOP("Вставить"));
   paste_button->setObjectName(QStringLiteral("curve_paste"));
-  paste_button->setToolTip(QStringLiteral("Заменить кривую текстом из буфера обмена"));
+  texts_->tip(paste_button, QT_TR_NOOP("Заменить кривую текстом из буфера обмена"));
   connect(paste_button, &QPushButton::clicked, this, &ApplyCurvePanel::paste);
-  auto* open = new QPushButton(QStringLiteral("Открыть…"));
+  auto* open = texts_->text(new QPushButton(), QT_TR_NOOP("Открыть…"));
   open->setObjectName(QStringLiteral("curve_open"));
-  open->setToolTip(QStringLiteral("Загрузить кривую из текстового файла"));
+  texts_->tip(open, QT_TR_NOOP("Загрузить кривую из текстового файла"));
   connect(open, &QPushButton::clicked, this, &ApplyCurvePanel::open_curve);
   auto* source_buttons = new QVBoxLayout();
   source_buttons->addWidget(paste_button);
@@ -167,37 +168,38 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
   fraction_->setSingleStep(0.1);
   fraction_->setDecimals(2);
   fraction_->setValue(veltaro::ApplyOptions{}.fraction);
-  fraction_->setAccessibleName(QStringLiteral("Доля изменения"));
-  fraction_->setToolTip(QStringLiteral(
-      "Какую часть рассчитанного изменения перенести в множители: 1 - всё, 0,7 - 70 %"));
-  limit_on_ = new QCheckBox(QStringLiteral("Предел, %:"));
+  texts_->name(fraction_, QT_TR_NOOP("Доля изменения"));
+  texts_->tip(fraction_, QT_TR_NOOP("Какую часть рассчитанного изменения перенести в множители: 1 - всё, 0,7 - 70 %"));
+  limit_on_ = texts_->text(new QCheckBox(), QT_TR_NOOP("Предел, %:"));
   limit_on_->setObjectName(QStringLiteral("curve_limit_on"));
-  limit_on_->setToolTip(QStringLiteral("Менять множитель в точке не больше чем на столько процентов в плюс и в минус"));
+  texts_->tip(limit_on_, QT_TR_NOOP("Менять множитель в точке не больше чем на столько процентов в плюс и в минус"));
   limit_ = new QDoubleSpinBox();
   limit_->setObjectName(QStringLiteral("curve_limit"));
   limit_->setRange(0, 1000);
   limit_->setDecimals(2);
   limit_->setValue(10);
   limit_->setEnabled(false);
-  limit_->setAccessibleName(QStringLiteral("Предел, %"));
-  limit_->setToolTip(limit_on_->toolTip());
+  texts_->name(limit_, QT_TR_NOOP("Предел, %"));
+  texts_->tip(limit_, QT_TR_NOOP("Менять множитель в точке не больше чем на столько процентов в плюс и в минус"));
   min_records_ = new QSpinBox();
   min_records_->setObjectName(QStringLiteral("curve_min_records"));
   min_records_->setRange(0, 1000000);
-  min_records_->setSpecialValueText(QStringLiteral("нет"));
+  texts_->add([w = min_records_](const QString& t) { w->setSpecialValueText(t); }, QT_TR_NOOP("нет"));
   min_records_->setValue(kDefaultMinRecords);
-  min_records_->setAccessibleName(QStringLiteral("Минимум записей"));
-  min_records_->setToolTip(QStringLiteral(
-      "Ячейки карты изменений, за которыми меньше записей, не учитываются: на паре записей поправка случайна; "
+  texts_->name(min_records_, QT_TR_NOOP("Минимум записей"));
+  texts_->tip(min_records_, QT_TR_NOOP("Ячейки карты изменений, за которыми меньше записей, не учитываются: на паре записей поправка случайна; "
       "\"нет\" - учитываются все"));
   auto* options = new QHBoxLayout();
-  options->addWidget(caption(QStringLiteral("Доля изменения:"), fraction_));
+  options->addWidget(caption(texts_->tip(texts_->text(new QLabel(), QT_TR_NOOP("Доля изменения:")), QT_TR_NOOP(
+      "Какую часть рассчитанного изменения перенести в множители: 1 - всё, 0,7 - 70 %")), fraction_));
   options->addWidget(fraction_);
   options->addSpacing(16);
   options->addWidget(limit_on_);
   options->addWidget(limit_);
   options->addSpacing(16);
-  options->addWidget(caption(QStringLiteral("Минимум записей:"), min_records_));
+  options->addWidget(caption(texts_->tip(texts_->text(new QLabel(), QT_TR_NOOP("Минимум записей:")), QT_TR_NOOP(
+      "Ячейки карты изменений, за которыми меньше записей, не учитываются: на паре записей поправка случайна; "
+      "\"нет\" - учитываются все")), min_records_));
   options->addWidget(min_records_);
   options->addStretch();
   connect(fraction_, &QDoubleSpinBox::valueChanged, this, &ApplyCurvePanel::apply);
@@ -207,8 +209,7 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
     limit_->setEnabled(on);
     apply();
   });
-  auto* practice = new QLabel(QStringLiteral(
-      "Первым шагом обычно переносят 60–80 % рассчитанного изменения (доля 0,6–0,8), затем проверяют новой поездкой."));
+  auto* practice = texts_->text(new QLabel(), QT_TR_NOOP("Первым шагом обычно переносят 60–80 % рассчитанного изменения (доля 0,6–0,8), затем проверяют новой поездкой."));
   practice->setObjectName(QStringLiteral("curve_practice"));
   practice->setWordWrap(true);
 
@@ -222,13 +223,12 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
   table_->setObjectName(QStringLiteral("curve_table"));
   table_->setModel(model_);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setAccessibleName(QStringLiteral("Точки кривой: было и стало"));
-  table_->setToolTip(QStringLiteral(
-      "Старый и новый множитель в каждой точке кривой; почему точка не изменена - в подсказке её строки"));
+  texts_->name(table_, QT_TR_NOOP("Точки кривой: было и стало"));
+  texts_->tip(table_, QT_TR_NOOP("Старый и новый множитель в каждой точке кривой; почему точка не изменена - в подсказке её строки"));
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->horizontalHeader()->setStretchLastSection(true);
-  auto* sign = new QLabel(QStringLiteral("Изменение: + обогатить (больше газа), − обеднить"));
+  auto* sign = texts_->text(new QLabel(), QT_TR_NOOP("Изменение: + обогатить (больше газа), − обеднить"));
   sign->setObjectName(QStringLiteral("curve_sign"));
   auto* table_box = new QWidget();
   auto* table_layout = new QVBoxLayout(table_box);
@@ -237,9 +237,8 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
   table_layout->addWidget(table_, 1);
   plot_ = new CurvePlot(separator);
   plot_->setObjectName(QStringLiteral("curve_plot"));
-  plot_->setAccessibleName(QStringLiteral("Старая и новая кривая множителя"));
-  plot_->setToolTip(QStringLiteral(
-      "Серая линия - кривая, как была, оранжевая - новая; голубым отмечены времена впрыска, где есть данные расчёта"));
+  texts_->name(plot_, QT_TR_NOOP("Старая и новая кривая множителя"));
+  texts_->tip(plot_, QT_TR_NOOP("Серая линия - кривая, как была, оранжевая - новая; голубым отмечены времена впрыска, где есть данные расчёта"));
   auto* split = new QSplitter(Qt::Horizontal);
   split->setChildrenCollapsible(false);
   split->addWidget(table_box);
@@ -251,14 +250,13 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
 
   done_ = new QLabel();
   done_->setObjectName(QStringLiteral("curve_done"));
-  copy_ = new QPushButton(QStringLiteral("Копировать"));
+  copy_ = texts_->text(new QPushButton(), QT_TR_NOOP("Копировать"));
   copy_->setObjectName(QStringLiteral("curve_copy"));
-  copy_->setToolTip(QStringLiteral(
-      "Новая кривая в буфер обмена в том же виде, в каком она была вставлена, - вставьте её обратно в программу ГБО"));
+  texts_->tip(copy_, QT_TR_NOOP("Новая кривая в буфер обмена в том же виде, в каком она была вставлена, - вставьте её обратно в программу ГБО"));
   connect(copy_, &QPushButton::clicked, this, &ApplyCurvePanel::copy_curve);
-  save_ = new QPushButton(QStringLiteral("Сохранить…"));
+  save_ = texts_->text(new QPushButton(), QT_TR_NOOP("Сохранить…"));
   save_->setObjectName(QStringLiteral("curve_save"));
-  save_->setToolTip(QStringLiteral("Записать новую кривую в текстовый файл"));
+  texts_->tip(save_, QT_TR_NOOP("Записать новую кривую в текстовый файл"));
   connect(save_, &QPushButton::clicked, this, &ApplyCurvePanel::save_curve);
   auto* buttons = new QHBoxLayout();
   buttons->addWidget(done_, 1);
@@ -275,6 +273,8 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
   layout->addLayout(buttons);
   // Made during a run, the panel has no change map until refresh() after it.
   grid_.failure = {veltaro::ApplyError::no_run, 0, 0, "Нет завершённого расчёта: сначала выполните расчёт."};
+  // The status line and the table are made of translated parts.
+  texts_->then([this] { show_result(); });
   refresh();
 }
 
@@ -335,18 +335,18 @@ void ApplyCurvePanel::show_result() {
   QString status;
   bool refused = false;
   if (!grid_.ok()) {
-    status = QString::fromStdString(grid_.failure.message);
+    status = shown_line(grid_.failure.message);
   } else if (!have_curve) {
-    status = QStringLiteral("Вставьте кривую множителя (Ctrl+V или \"Вставить\") или откройте её из файла.");
+    status = tr("Вставьте кривую множителя (Ctrl+V или \"Вставить\") или откройте её из файла.");
   } else if (!result_.ok()) {
-    status = QString::fromStdString(result_.failure.message);
+    status = shown_line(result_.failure.message);
     refused = true;
   } else {
-    status = QStringLiteral("Изменено точек: %1 из %2.")
+    status = tr("Изменено точек: %1 из %2.")
                  .arg(result_.counts.changed)
                  .arg(static_cast<int>(result_.points.size()));
     for (const std::string& line : veltaro::curve_report_lines(result_, min_records_->value()))
-      status += QStringLiteral(" ") + QString::fromStdString(line) + QStringLiteral(".");
+      status += QStringLiteral(" ") + shown_line(line) + QStringLiteral(".");
   }
   status_->setStyleSheet(refused ? QStringLiteral("color: #b00000;") : QString());
   status_->setText(status);
@@ -394,7 +394,7 @@ void ApplyCurvePanel::mark_failed_line() {
 void ApplyCurvePanel::paste() {
   const QString text = QGuiApplication::clipboard()->text();
   if (text.isEmpty()) {
-    done_->setText(QStringLiteral("В буфере обмена нет текста."));
+    done_->setText(tr("В буфере обмена нет текста."));
     return;
   }
   set_source(text.toUtf8().toStdString());
@@ -430,18 +430,18 @@ bool ApplyCurvePanel::eventFilter(QObject* watched, QEvent* event) {
 void ApplyCurvePanel::read_curve(const QString& path) {
   std::string bytes, error;
   if (!veltaro::read_map_file(local_path(path), bytes, error)) {
-    error_box(this, QStringLiteral("Не удалось прочитать файл ") + path + QStringLiteral(": ") +
+    error_box(this, tr("Не удалось прочитать файл ") + path + QStringLiteral(": ") +
                         QString::fromStdString(error));
     return;
   }
   set_source(std::move(bytes));
-  done_->setText(QStringLiteral("Открыт файл ") + QFileInfo(path).fileName() + QStringLiteral("."));
+  done_->setText(tr("Открыт файл ") + QFileInfo(path).fileName() + QStringLiteral("."));
 }
 
 void ApplyCurvePanel::copy_curve() {
   if (!copy_->isEnabled()) return;
   QGuiApplication::clipboard()->setText(from_bytes(result_.text));
-  done_->setText(QStringLiteral("Новая кривая скопирована в буфер обмена (точек: %1).").arg(result_.points.size()));
+  done_->setText(tr("Новая кривая скопирована в буфер обмена (точек: %1).").arg(result_.points.size()));
 }
 
 void ApplyCurvePanel::save_curve() {
@@ -451,9 +451,9 @@ void ApplyCurvePanel::save_curve() {
   if (QFileInfo::exists(path) && !confirm_overwrite(this)) return;
   std::string error;
   if (!veltaro::write_map_file(local_path(path), result_.text, error)) {
-    error_box(this, QStringLiteral("Не удалось записать файл ") + path + QStringLiteral(": ") +
+    error_box(this, tr("Не удалось записать файл ") + path + QStringLiteral(": ") +
                         QString::fromStdString(error));
     return;
   }
-  done_->setText(QStringLiteral("Новая кривая сохранена в файл ") + QFileInfo(path).fileName() + QStringLiteral("."));
+  done_->setText(tr("Новая кривая сохранена в файл ") + QFileInfo(path).fileName() + QStringLiteral("."));
 }

@@ -59,21 +59,21 @@ QString AppliedMapModel::explanation(const veltaro::AppliedPoint& p, int32_t min
   using veltaro::PointStatus;
   switch (p.status) {
     case PointStatus::changed: {
-      QString text = QStringLiteral("Изменение %1 %").arg(QString::fromStdString(signed_percent(p.applied, separator)));
+      QString text = tr("Изменение %1 %").arg(QString::fromStdString(signed_percent(p.applied, separator)));
       if (p.applied != p.change || p.limited)
-        text += QStringLiteral(" (по карте изменений %1 %%2)")
+        text += tr(" (по карте изменений %1 %%2)")
                     .arg(QString::fromStdString(signed_percent(p.change, separator)),
-                         p.limited ? QStringLiteral(", ограничено") : QString());
+                         p.limited ? tr(", ограничено") : QString());
       if (grid && !grid->speeds.empty()) {
         // Which cells of the change map the value came from, so that a user
         // can find them on "Карта изменений".
-        text += QStringLiteral("\nИз ячеек карты изменений:");
+        text += tr("\nИз ячеек карты изменений:");
         const size_t cols = grid->speeds.size();
         for (int k = 0; k < 4; ++k) {
           if (!(p.weights[k] > 0)) continue;
           const size_t cell = p.cells[k];
           if (cell >= grid->change.size()) continue;
-          text += QStringLiteral("\n  %1 мс × %2 об/мин: %3 %, вес %4")
+          text += tr("\n  %1 мс × %2 об/мин: %3 %, вес %4")
                       .arg(QString::fromStdString(veltaro::format_fixed(grid->times[cell / cols], 2, separator)))
                       .arg(grid->speeds[cell % cols])
                       .arg(QString::fromStdString(signed_percent(grid->change[cell], separator)),
@@ -83,13 +83,13 @@ QString AppliedMapModel::explanation(const veltaro::AppliedPoint& p, int32_t min
       return text;
     }
     case PointStatus::outside:
-      return QStringLiteral("Без изменения: вне сетки расчёта (дальше допуска за крайней точкой)");
+      return tr("Без изменения: вне сетки расчёта (дальше допуска за крайней точкой)");
     case PointStatus::no_value:
-      return QStringLiteral("Без изменения: в ячейках карты изменений вокруг этой точки нет значений (\"-\")");
+      return tr("Без изменения: в ячейках карты изменений вокруг этой точки нет значений (\"-\")");
     case PointStatus::few_records:
-      return QStringLiteral("Без изменения: значения вокруг этой точки стоят меньше чем на %1 записях").arg(min_records);
+      return tr("Без изменения: значения вокруг этой точки стоят меньше чем на %n записях", nullptr, min_records);
     case PointStatus::not_number:
-      return QStringLiteral("Без изменения: в ячейке не число");
+      return tr("Без изменения: в ячейке не число");
   }
   return {};
 }

@@ -30,6 +30,8 @@
 
 #include "core/state.h"
 #include "gui/apply_map_model.h"
+#include "gui/live_texts.h"
+#include "gui/ui_language.h"
 #include "gui/settings_location.h"
 #include "gui/apply_curve_panel.h"
 #include "output/apply_map_file.h"
@@ -37,7 +39,9 @@
 
 namespace {
 
-const QString kFilters = QStringLiteral("Карты контроллера (*.txt *.csv);;Все файлы (*)");
+QString filters() {
+  return QCoreApplication::translate("ApplyMapWindow", "Карты контроллера (*.txt *.csv);;Все файлы (*)");
+}
 
 // The dialogs start where the last map was opened or saved.
 QString start_folder(QWidget* parent) {
@@ -46,29 +50,30 @@ QString start_folder(QWidget* parent) {
 }
 
 QString default_open(QWidget* parent) {
-  return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть карту контроллера"), start_folder(parent),
-                                      kFilters);
+  return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("ApplyMapWindow", "Открыть карту контроллера"), start_folder(parent),
+                                      filters());
 }
 
 QString default_save(QWidget* parent) {
   // The overwrite question is the program's own, asked after the dialog.
-  return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить новую карту контроллера"),
-                                      start_folder(parent), kFilters, nullptr, QFileDialog::DontConfirmOverwrite);
+  return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ApplyMapWindow", "Сохранить новую карту контроллера"),
+                                      start_folder(parent), filters(), nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 bool default_overwrite(QWidget* parent) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Сохранение данных"),
-                  QStringLiteral("Файл существует. Переписать?"), QMessageBox::Ok | QMessageBox::Cancel, parent);
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("ApplyMapWindow", "Сохранение данных"),
+                  QCoreApplication::translate("ApplyMapWindow", "Файл существует. Переписать?"), QMessageBox::Ok | QMessageBox::Cancel, parent);
   return box.exec() != QMessageBox::Cancel;
 }
 
 void default_error(QWidget* parent, const QString& message) {
-  QMessageBox::critical(parent, QStringLiteral("Ошибка"), message);
+  QMessageBox::critical(parent, QCoreApplication::translate("ApplyMapWindow", "Ошибка"), message);
 }
 
 std::string local_path(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
 
-QString from_std(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// The core's texts (reasons, notes) are Russian; the window shows them translated.
+QString from_std(std::string_view text) { return shown_line(text); }
 
 }  // namespace
 
@@ -76,23 +81,22 @@ QString ApplyMapWindow::summary(const veltaro::ApplyResult& result, int32_t min_
   const veltaro::ApplyCounts& counts = result.counts;
   QString status;
   if (result.map.transposed) status = from_std(veltaro::kTransposedNote) + QLatin1Char('\n');
-  status += QStringLiteral("Изменено точек: %1 из %2.").arg(counts.by_status[0]).arg(counts.total);
+  status += tr("Изменено точек: %1 из %2.").arg(counts.by_status[0]).arg(counts.total);
   const std::vector<veltaro::UnchangedCount> kept = veltaro::unchanged_counts(result, min_records);
   if (!kept.empty()) {
-    status += QStringLiteral(" Без изменения: ");
+    status += tr(" Без изменения: ");
     for (size_t k = 0; k < kept.size(); ++k) {
       if (k > 0) status += QStringLiteral(", ");
       status += from_std(kept[k].reason) + QStringLiteral(" - ") + QString::number(kept[k].count);
     }
     status += QLatin1Char('.');
   }
-  if (counts.limited > 0) status += QStringLiteral(" Ограничено пределом: %1.").arg(counts.limited);
+  if (counts.limited > 0) status += tr(" Ограничено пределом: %1.").arg(counts.limited);
   return status;
 }
 
 PasteArea::PasteArea(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
-  setPlaceholderText(QStringLiteral("Скопируйте карту в программе газового контроллера и вставьте её сюда (Ctrl+V)"));
   // textChanged also comes from show_map; only the user's own typing counts.
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (!showing_) emit textEdited();
@@ -116,7 +120,7 @@ void PasteArea::keyPressEvent(QKeyEvent* event) {
 
 void PasteArea::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
-  QAction* paste = new QAction(QStringLiteral("Вставить"), menu);
+  QAction* paste = new QAction(tr("Вставить"), menu);
   paste->setShortcut(QKeySequence::Paste);
   connect(paste, &QAction::triggered, this, &PasteArea::pasteRequested);
   menu->insertAction(menu->actions().value(0), paste);
@@ -132,17 +136,19 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
       error_box(default_error),
       state_(state) {
   setObjectName(QStringLiteral("apply_map_window"));
-  setWindowTitle(QStringLiteral("Применить к карте контроллера"));
+  auto* texts_ = new LiveTexts(this, staticMetaObject.className());
+  texts_->title(this, QT_TR_NOOP("Применить к карте контроллера"));
   resize(760, 580);
 
-  auto* hint = new QLabel(QStringLiteral(
-      "Карта контроллера: в первой строке угол и точки оборотов, в каждой следующей - точка времени впрыска и "
+  auto* hint = texts_->text(new QLabel(), QT_TR_NOOP("Карта контроллера: в первой строке угол и точки оборотов, в каждой следующей - точка времени впрыска и "
       "коэффициенты (или наоборот: оси узнаются по значениям). Поля разделены табуляцией или ';'."));
   hint->setWordWrap(true);
   paste_ = new PasteArea();
   paste_->setObjectName(QStringLiteral("apply_paste"));
   paste_->setMaximumHeight(140);
-  paste_->setAccessibleName(QStringLiteral("Карта контроллера"));
+  texts_->add([area = paste_](const QString& t) { area->setPlaceholderText(t); },
+              QT_TR_NOOP("Скопируйте карту в программе газового контроллера и вставьте её сюда (Ctrl+V)"));
+  texts_->name(paste_, QT_TR_NOOP("Карта контроллера"));
   connect(paste_, &PasteArea::pasteRequested, this, &ApplyMapWindow::paste);
   // Typing is applied after a pause, not at every key: a large map takes a
   // moment to apply.
@@ -151,7 +157,7 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   edit_timer_->setInterval(300);
   connect(paste_, &PasteArea::textEdited, edit_timer_, qOverload<>(&QTimer::start));
   connect(edit_timer_, &QTimer::timeout, this, &ApplyMapWindow::take_edit);
-  auto* open = new QPushButton(QStringLiteral("Открыть…"));
+  auto* open = texts_->text(new QPushButton(), QT_TR_NOOP("Открыть…"));
   open->setObjectName(QStringLiteral("apply_open"));
   connect(open, &QPushButton::clicked, this, &ApplyMapWindow::open_map);
 
@@ -161,9 +167,9 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   fraction_->setSingleStep(0.1);
   fraction_->setDecimals(2);
   fraction_->setValue(1);
-  fraction_->setAccessibleName(QStringLiteral("Доля изменения"));
-  fraction_->setToolTip(QStringLiteral("Какую часть изменения перенести в карту: 1 - всё, 0,5 - половину"));
-  limit_on_ = new QCheckBox(QStringLiteral("Предел, %:"));
+  texts_->name(fraction_, QT_TR_NOOP("Доля изменения"));
+  texts_->tip(fraction_, QT_TR_NOOP("Какую часть изменения перенести в карту: 1 - всё, 0,5 - половину"));
+  limit_on_ = texts_->text(new QCheckBox(), QT_TR_NOOP("Предел, %:"));
   limit_on_->setObjectName(QStringLiteral("apply_limit_on"));
   limit_ = new QDoubleSpinBox();
   limit_->setObjectName(QStringLiteral("apply_limit"));
@@ -171,25 +177,24 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   limit_->setDecimals(2);
   limit_->setValue(10);
   limit_->setEnabled(false);
-  limit_->setAccessibleName(QStringLiteral("Предел, %"));
-  limit_on_->setToolTip(QStringLiteral("Ограничить изменение в точке этим числом процентов в плюс и в минус"));
-  limit_->setToolTip(limit_on_->toolTip());
+  texts_->name(limit_, QT_TR_NOOP("Предел, %"));
+  texts_->tip(limit_on_, QT_TR_NOOP("Ограничить изменение в точке этим числом процентов в плюс и в минус"));
+  texts_->tip(limit_, QT_TR_NOOP("Ограничить изменение в точке этим числом процентов в плюс и в минус"));
   min_records_ = new QSpinBox();
   min_records_->setObjectName(QStringLiteral("apply_min_records"));
   min_records_->setRange(0, 1000000);
-  min_records_->setSpecialValueText(QStringLiteral("нет"));
+  texts_->add([w = min_records_](const QString& t) { w->setSpecialValueText(t); }, QT_TR_NOOP("нет"));
   min_records_->setValue(veltaro::ApplyOptions{}.min_records);
-  min_records_->setAccessibleName(QStringLiteral("Минимум записей"));
-  min_records_->setToolTip(QStringLiteral(
-      "Ячейки карты изменений, за которыми меньше записей, не учитываются; \"нет\" - учитываются все"));
+  texts_->name(min_records_, QT_TR_NOOP("Минимум записей"));
+  texts_->tip(min_records_, QT_TR_NOOP("Ячейки карты изменений, за которыми меньше записей, не учитываются; \"нет\" - учитываются все"));
   auto* options = new QHBoxLayout();
-  options->addWidget(new QLabel(QStringLiteral("Доля изменения:")));
+  options->addWidget(texts_->text(new QLabel(), QT_TR_NOOP("Доля изменения:")));
   options->addWidget(fraction_);
   options->addSpacing(16);
   options->addWidget(limit_on_);
   options->addWidget(limit_);
   options->addSpacing(16);
-  options->addWidget(new QLabel(QStringLiteral("Минимум записей:")));
+  options->addWidget(texts_->text(new QLabel(), QT_TR_NOOP("Минимум записей:")));
   options->addWidget(min_records_);
   options->addStretch();
   options->addWidget(open);
@@ -212,8 +217,7 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
 
   auto* pages = new QTabWidget();
   const char* names[3] = {"apply_old", "apply_new", "apply_change"};
-  const QString captions[3] = {QStringLiteral("Старая карта"), QStringLiteral("Новая карта"),
-                               QStringLiteral("Изменение, %")};
+  const char* captions[3] = {QT_TR_NOOP("Старая карта"), QT_TR_NOOP("Новая карта"), QT_TR_NOOP("Изменение, %")};
   const char separator = state_.decimal_separator;
   for (int k = 0; k < 3; ++k) {
     models_[k] = new AppliedMapModel(static_cast<AppliedMapModel::Kind>(k), separator, this);
@@ -221,23 +225,28 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
     tables_[k]->setObjectName(QString::fromLatin1(names[k]));
     tables_[k]->setModel(models_[k]);
     tables_[k]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tables_[k]->setAccessibleName(captions[k]);
     // Widths are set from the longest text after each apply: measuring every
     // cell (ResizeToContents) takes seconds on a 255 x 255 map.
     tables_[k]->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tables_[k]->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    pages->addTab(tables_[k], captions[k]);
+    pages->addTab(tables_[k], QString());
+    texts_->add(
+        [pages, k, table = tables_[k]](const QString& caption) {
+          pages->setTabText(k, caption);
+          table->setAccessibleName(caption);
+        },
+        captions[k]);
   }
   pages->setCurrentIndex(AppliedMapModel::change_map);
 
-  copy_ = new QPushButton(QStringLiteral("Копировать"));
+  copy_ = texts_->text(new QPushButton(), QT_TR_NOOP("Копировать"));
   copy_->setObjectName(QStringLiteral("apply_copy"));
-  copy_->setToolTip(QStringLiteral("Новая карта в буфер обмена, в том же виде, в каком она была вставлена"));
+  texts_->tip(copy_, QT_TR_NOOP("Новая карта в буфер обмена, в том же виде, в каком она была вставлена"));
   connect(copy_, &QPushButton::clicked, this, &ApplyMapWindow::copy_map);
-  save_ = new QPushButton(QStringLiteral("Сохранить…"));
+  save_ = texts_->text(new QPushButton(), QT_TR_NOOP("Сохранить…"));
   save_->setObjectName(QStringLiteral("apply_save"));
   connect(save_, &QPushButton::clicked, this, &ApplyMapWindow::save_map);
-  close_ = new QPushButton(QStringLiteral("Закрыть"));
+  close_ = texts_->text(new QPushButton(), QT_TR_NOOP("Закрыть"));
   close_->setObjectName(QStringLiteral("apply_close"));
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -264,12 +273,16 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   curve_->error_box = [this](QWidget* parent, const QString& message) { error_box(parent, message); };
   auto* targets = new QTabWidget();
   targets->setObjectName(QStringLiteral("apply_targets"));
-  targets->addTab(map_page, QStringLiteral("Карта контроллера"));
-  targets->addTab(curve_, QStringLiteral("Кривая множителя"));
+  targets->addTab(map_page, QString());
+  targets->addTab(curve_, QString());
+  texts_->add([targets](const QString& caption) { targets->setTabText(0, caption); }, QT_TR_NOOP("Карта контроллера"));
+  texts_->add([targets](const QString& caption) { targets->setTabText(1, caption); }, QT_TR_NOOP("Кривая множителя"));
   auto* window_layout = new QVBoxLayout(this);
   window_layout->setContentsMargins(4, 4, 4, 4);
   window_layout->addWidget(targets);
   grid_.failure = {veltaro::ApplyError::no_run, 0, 0, "Нет завершённого расчёта: сначала выполните расчёт."};
+  // The status line and the tables' notes are made of translated parts.
+  texts_->then([this] { apply(); });
   refresh();
 }
 
@@ -362,7 +375,7 @@ void ApplyMapWindow::apply() {
   veltaro::ApplyResult next;
   QString status;
   if (source_.empty()) {
-    status = QStringLiteral("Вставьте карту контроллера (Ctrl+V) или откройте её из файла.");
+    status = tr("Вставьте карту контроллера (Ctrl+V) или откройте её из файла.");
   } else if (!grid_.ok()) {
     next.failure = grid_.failure;
   } else {
@@ -372,7 +385,7 @@ void ApplyMapWindow::apply() {
   result_ = std::move(next);
   if (!source_.empty() && !result_.ok()) {
     status_->setStyleSheet(QStringLiteral("color: #b00000;"));
-    status = QString::fromStdString(result_.failure.message);
+    status = shown_line(result_.failure.message);
   } else {
     status_->setStyleSheet(QString());
   }
@@ -397,13 +410,13 @@ void ApplyMapWindow::open_map() {
   if (path.isEmpty()) return;
   std::string bytes, error;
   if (!veltaro::read_map_file(local_path(path), bytes, error)) {
-    error_box(this, QStringLiteral("Не удалось прочитать файл ") + path + QStringLiteral(": ") +
+    error_box(this, tr("Не удалось прочитать файл ") + path + QStringLiteral(": ") +
                         QString::fromStdString(error));
     return;
   }
   remember_path(path);
   if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
-    error_box(this, QStringLiteral("Файл карты пуст: ") + path);
+    error_box(this, tr("Файл карты пуст: ") + path);
     return;
   }
   set_source(std::move(bytes));
@@ -413,7 +426,7 @@ void ApplyMapWindow::copy_map() {
   if (!result_.ok() || source_.empty()) return;
   QGuiApplication::clipboard()->setText(
       QString::fromUtf8(result_.text.data(), static_cast<qsizetype>(result_.text.size())));
-  confirm(QStringLiteral("Новая карта скопирована в буфер обмена."));
+  confirm(tr("Новая карта скопирована в буфер обмена."));
 }
 
 void ApplyMapWindow::save_map() {
@@ -423,12 +436,12 @@ void ApplyMapWindow::save_map() {
   if (QFileInfo::exists(path) && !confirm_overwrite(this)) return;
   std::string error;
   if (!veltaro::write_map_file(local_path(path), result_.text, error)) {
-    error_box(this, QStringLiteral("Не удалось записать файл ") + path + QStringLiteral(": ") +
+    error_box(this, tr("Не удалось записать файл ") + path + QStringLiteral(": ") +
                         QString::fromStdString(error));
     return;
   }
   remember_path(path);
-  confirm(QStringLiteral("Новая карта сохранена: ") + QDir::toNativeSeparators(path));
+  confirm(tr("Новая карта сохранена: ") + QDir::toNativeSeparators(path));
 }
 
 void ApplyMapWindow::fit_columns() {

@@ -160,7 +160,7 @@ void CoveragePlot::render() {
   p.drawRect(area);
   // Labels of the points, leaving out those that would overlap.
   p.setPen(Qt::black);
-  p.drawText(QRectF(2, 0, kLeft - 8, kTop - 2), Qt::AlignRight | Qt::AlignBottom, "мс \\ об/мин");
+  p.drawText(QRectF(2, 0, kLeft - 8, kTop - 2), Qt::AlignRight | Qt::AlignBottom, tr("мс \\ об/мин"));
   qreal free_from = -1e9;
   for (int j = 0; j < a.ob_count; ++j) {
     const QString label = QString::number(a.ob_points[j]);

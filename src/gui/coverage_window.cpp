@@ -1,5 +1,7 @@
 #include "gui/coverage_window.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -11,9 +13,11 @@ namespace {
 
 QString group_caption(const veltaro::Evidence& ev, int group) {
   switch (group) {
-    case veltaro::group_benz: return "Бензин";
-    case veltaro::group_gaz: return "Газ";
-    default: return ev.method == veltaro::method_two ? "Пары записей" : "Контроллер двигателя";
+    case veltaro::group_benz: return QCoreApplication::translate("CoverageWindow", "Бензин");
+    case veltaro::group_gaz: return QCoreApplication::translate("CoverageWindow", "Газ");
+    default:
+      return ev.method == veltaro::method_two ? QCoreApplication::translate("CoverageWindow", "Пары записей")
+                                              : QCoreApplication::translate("CoverageWindow", "Контроллер двигателя");
   }
 }
 
@@ -22,43 +26,44 @@ QString group_caption(const veltaro::Evidence& ev, int group) {
 QString summary_text(const veltaro::State& state) {
   using namespace veltaro;
   const Evidence& ev = state.evidence;
-  if (ev.method < 0) return "Нет данных: выполните расчёт.";
+  if (ev.method < 0) return QCoreApplication::translate("CoverageWindow", "Нет данных: выполните расчёт.");
   QStringList parts;
   for (int k = 0; k < group_kinds; ++k) {
     const GroupFates& g = ev.fates[k];
     if (!g.tallied) continue;
     const QString colour = CoveragePlot::group_colour(k).name();
-    QString text = QString("<span style='color:%1'>&#9679;</span> <b>%2</b>: записей %3, в ячейки карты попали %4.")
-                       .arg(colour, group_caption(ev, k))
-                       .arg(g.records)
+    QString text = QStringLiteral("<span style='color:%1'>&#9679;</span> <b>%2</b>: ").arg(colour, group_caption(ev, k)) +
+                   QCoreApplication::translate("CoverageWindow", "записей %n, в ячейки карты попали %1.", nullptr, g.records)
                        .arg(g.taken);
     QStringList missed;
     if (!g.by_pressure) {
-      missed << QString("время впрыска ниже первого окна — %1, выше последнего — %2, между окнами — %3")
+      missed << QCoreApplication::translate("CoverageWindow", "время впрыска ниже первого окна — %1, выше последнего — %2, между окнами — %3")
                     .arg(g.missed[miss_vpr_below])
                     .arg(g.missed[miss_vpr_above])
                     .arg(g.missed[miss_vpr_between]);
     }
-    missed << QString("обороты ниже первого окна — %1, выше последнего — %2, между окнами — %3")
+    missed << QCoreApplication::translate("CoverageWindow", "обороты ниже первого окна — %1, выше последнего — %2, между окнами — %3")
                   .arg(g.missed[miss_ob_below])
                   .arg(g.missed[miss_ob_above])
                   .arg(g.missed[miss_ob_between]);
     if (g.by_pressure) {
-      missed << QString("нет ячейки бензина с таким давлением — %1").arg(g.missed[miss_map_unmatched]);
-      missed << QString("без времени впрыска бензина — %1").arg(g.missed[miss_no_vpr]);
+      missed << QCoreApplication::translate("CoverageWindow", "нет ячейки бензина с таким давлением — %1").arg(g.missed[miss_map_unmatched]);
+      missed << QCoreApplication::translate("CoverageWindow", "без времени впрыска бензина — %1").arg(g.missed[miss_no_vpr]);
     }
-    text += " Мимо ячеек: " + missed.join("; ") + ".";
+    text += QCoreApplication::translate("CoverageWindow", " Мимо ячеек: ") + missed.join("; ") + ".";
     // Rows left out, or loaded without a value, before any cell was looked at.
     QStringList dropped;
     const LoadDrops& drops = ev.drops[k];
-    const char* captions[drop_kinds] = {"разомкнутый контур (контроллер не корректировал)", "поле без числа",
-                                        "переключение бензин/газ", "холодный двигатель"};
+    const char* captions[drop_kinds] = {QT_TRANSLATE_NOOP("CoverageWindow", "разомкнутый контур (контроллер не корректировал)"),
+                                        QT_TRANSLATE_NOOP("CoverageWindow", "поле без числа"),
+                                        QT_TRANSLATE_NOOP("CoverageWindow", "переключение бензин/газ"),
+                                        QT_TRANSLATE_NOOP("CoverageWindow", "холодный двигатель")};
     for (int d = 0; d < drop_kinds; ++d)
-      if (drops.checked[d]) dropped << QString("%1 — %2").arg(QString::fromUtf8(captions[d])).arg(drops.count[d]);
-    if (!dropped.isEmpty()) text += " Не взяты при загрузке: " + dropped.join("; ") + ".";
+      if (drops.checked[d]) dropped << QString("%1 — %2").arg(QCoreApplication::translate("CoverageWindow", captions[d])).arg(drops.count[d]);
+    if (!dropped.isEmpty()) text += QCoreApplication::translate("CoverageWindow", " Не взяты при загрузке: ") + dropped.join("; ") + ".";
     parts << text;
   }
-  if (parts.isEmpty()) return "Нет данных: выполните расчёт.";
+  if (parts.isEmpty()) return QCoreApplication::translate("CoverageWindow", "Нет данных: выполните расчёт.");
   return parts.join("<br>");
 }
 
@@ -67,7 +72,7 @@ QString summary_text(const veltaro::State& state) {
 CoverageWindow::CoverageWindow(veltaro::State& state, QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state) {
   setObjectName("coverage_window");
-  setWindowTitle("Покрытие данных");
+  setWindowTitle(tr("Покрытие данных"));
   auto* layout = new QVBoxLayout(this);
   summary_ = new QLabel(this);
   summary_->setObjectName("coverage_summary");
@@ -79,6 +84,15 @@ CoverageWindow::CoverageWindow(veltaro::State& state, QWidget* parent)
   layout->addWidget(plot_, 1);
   resize(900, 650);
   refresh();
+}
+
+void CoverageWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    setWindowTitle(tr("Покрытие данных"));
+    summary_->setText(summary_text(state_));
+    plot_->update();
+  }
+  QWidget::changeEvent(event);
 }
 
 void CoverageWindow::keyPressEvent(QKeyEvent* event) {

@@ -27,6 +27,7 @@ class CoverageWindow : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   veltaro::State& state_;

@@ -83,7 +83,7 @@ void CurvePlot::paintEvent(QPaintEvent*) {
   if (old_.isEmpty()) {
     p.setPen(QColor(140, 140, 140));
     p.drawRect(area);
-    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Здесь будут старая и новая кривая"));
+    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, tr("Здесь будут старая и новая кривая"));
     return;
   }
 
@@ -121,7 +121,7 @@ void CurvePlot::paintEvent(QPaintEvent*) {
   p.setPen(QColor(150, 150, 150));
   p.drawRect(area);
   p.setPen(text_colour);
-  const QString x_title = QStringLiteral("время впрыска бензина, мс");
+  const QString x_title = tr("время впрыска бензина, мс");
   p.drawText(QPointF(area.right() - fm.horizontalAdvance(x_title), area.bottom() + 2 * fm.height() + 2), x_title);
 
   // The curves: the old one thin and grey, the new one over it in colour.
@@ -146,12 +146,12 @@ void CurvePlot::paintEvent(QPaintEvent*) {
 
   // The legend above the frame, with the y-axis' name on its left.
   p.setPen(text_colour);
-  p.drawText(QPointF(4, kTop - 8), QStringLiteral("множитель"));
+  p.drawText(QPointF(4, kTop - 8), tr("множитель"));
   qreal x = area.right();
   const struct {
     QString text;
     QColor colour;
-  } legend[2] = {{QStringLiteral("стало"), new_colour()}, {QStringLiteral("было"), old_colour()}};
+  } legend[2] = {{tr("стало"), new_colour()}, {tr("было"), old_colour()}};
   for (const auto& item : legend) {
     x -= fm.horizontalAdvance(item.text);
     p.setPen(text_colour);

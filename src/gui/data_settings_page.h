@@ -32,7 +32,9 @@ class DataSettingsPage : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void retranslate();
   void t_csetupResize();
 };

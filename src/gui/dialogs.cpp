@@ -1,5 +1,6 @@
 #include "gui/dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMessageBox>
@@ -9,9 +10,9 @@
 
 QStringList trip_file_filters() {
   // AC STAG recordings come last, so that the usual choices keep their places.
-  return {QStringLiteral("Все файлы данных (*.txt; *.csv)"), QStringLiteral("Файлы газовых данных (*.txt)"),
-          QStringLiteral("Файлы данных контроллера двигателя (*.csv)"), QStringLiteral("Все файлы (*.*)"),
-          QStringLiteral("Записи осциллографа AC STAG (*.osc)")};
+  return {QCoreApplication::translate("Dialogs", "Все файлы данных (*.txt; *.csv)"), QCoreApplication::translate("Dialogs", "Файлы газовых данных (*.txt)"),
+          QCoreApplication::translate("Dialogs", "Файлы данных контроллера двигателя (*.csv)"), QCoreApplication::translate("Dialogs", "Все файлы (*.*)"),
+          QCoreApplication::translate("Dialogs", "Записи осциллографа AC STAG (*.osc)")};
 }
 
 // The captions list their patterns separated by "; " and name every file
@@ -28,7 +29,7 @@ QStringList trip_file_patterns(const QString& filter) {
 }
 
 void configure_fl_open(QFileDialog& fl_open) {
-  fl_open.setWindowTitle(QStringLiteral("Добавить файлы поездок"));
+  fl_open.setWindowTitle(QCoreApplication::translate("Dialogs", "Добавить файлы поездок"));
   fl_open.setObjectName(QStringLiteral("fl_open"));
   // Qt's own dialog: the detail view, and a file model whose patterns can be
   // set apart from the filter captions.
@@ -58,13 +59,13 @@ QStringList run_fl_open(QWidget* parent) {
 
 QString run_save_dialog(QWidget* parent) {
   // The overwrite question is the program's own, asked after the dialog.
-  return QFileDialog::getSaveFileName(parent, QStringLiteral("Экспорт данных в текстовый файл"), QString(),
+  return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("Dialogs", "Экспорт данных в текстовый файл"), QString(),
                                       QString(), nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 bool ask_overwrite(QWidget* parent) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Сохранение данных"),
-                  QStringLiteral("Файл существует. Переписать?"), QMessageBox::Ok | QMessageBox::Cancel, parent);
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("Dialogs", "Сохранение данных"),
+                  QCoreApplication::translate("Dialogs", "Файл существует. Переписать?"), QMessageBox::Ok | QMessageBox::Cancel, parent);
   return box.exec() != QMessageBox::Cancel;
 }
 
@@ -74,7 +75,7 @@ bool run_print_dialog(QWidget* parent, QPrinter& printer) {
 }
 
 void show_error(QWidget* parent, const QString& message) {
-  QMessageBox::critical(parent, QStringLiteral("Ошибка"), message);
+  QMessageBox::critical(parent, QCoreApplication::translate("Dialogs", "Ошибка"), message);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "core/state.h"
+#include "gui/field_texts.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ template <typename Items>
 bool same_items(const QComboBox* list, const Items& items) {
   if (list->count() != static_cast<int>(items.size())) return false;
   for (int i = 0; i < list->count(); ++i)
-    if (list->itemText(i) != QString::fromStdString(items[i])) return false;
+    if (list->itemText(i) != shown_field(items[i])) return false;
   return true;
 }
 
@@ -85,13 +86,13 @@ void FieldBindings::refresh() {
     const QString text = QString::fromStdString(f.*field);
     if (edit->text() != text) edit->setText(text);
   }
-  for (auto [label, field] : static_texts_) label->setText(QString::fromStdString(f.*field));
+  for (auto [label, field] : static_texts_) label->setText(shown_field(f.*field));
   for (auto [list, field] : picks_) {
     const veltaro::PickList& pick = f.*field;
     const QSignalBlocker quiet(list);
     if (!same_items(list, pick.items)) {
       list->clear();
-      for (const std::string& item : pick.items) list->addItem(QString::fromStdString(item));
+      for (const std::string& item : pick.items) list->addItem(shown_field(item));
     }
     list->setCurrentIndex(pick.index < list->count() ? pick.index : -1);
   }

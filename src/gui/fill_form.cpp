@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "core/state.h"
+#include "gui/live_texts.h"
 #include "gui/placement.h"
 #include "shell/fill_points.h"
 
@@ -21,22 +22,26 @@ FillForm::FillForm(veltaro::State& state, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       state_(state) {
   setObjectName(QStringLiteral("ZVVForm"));
-  setWindowTitle(QStringLiteral("Время впрыска"));
+  auto* texts_ = new LiveTexts(this, staticMetaObject.className());
+  texts_->title(this, QT_TR_NOOP("Время впрыска"));
   setModal(false);
   setFixedSize(360, 105);
 
-  Label1 = place(new QLabel(QStringLiteral("Минимум"), this), "Label1", 1, 1);
+  Label1 = place(texts_->text(new QLabel(this), QT_TR_NOOP("Минимум")), "Label1", 1, 1);
   Edit1 = place(new QLineEdit(this), "Edit1", 1, 23, 103, 23);
-  Label2 = place(new QLabel(QStringLiteral("Максимум"), this), "Label2", 128, 1);
+  Label2 = place(texts_->text(new QLabel(this), QT_TR_NOOP("Максимум")), "Label2", 128, 1);
   Edit2 = place(new QLineEdit(this), "Edit2", 128, 23, 103, 23);
-  Label3 = place(new QLabel(QStringLiteral("Шаг"), this), "Label3", 255, 1);
+  Label3 = place(texts_->text(new QLabel(this), QT_TR_NOOP("Шаг")), "Label3", 255, 1);
   Edit3 = place(new QLineEdit(this), "Edit3", 255, 23, 103, 23);
+  texts_->then([this] {
+    for (QLabel* label : {Label1, Label2, Label3}) label->adjustSize();
+  });
   // Screen readers: which bound of the injection-time points each edit sets.
-  Edit1->setAccessibleName(QStringLiteral("Время впрыска: Минимум"));
-  Edit2->setAccessibleName(QStringLiteral("Время впрыска: Максимум"));
-  Edit3->setAccessibleName(QStringLiteral("Время впрыска: Шаг"));
-  Button1 = place(new QPushButton(QStringLiteral("Заполнить"), this), "Button1", 30, 64, 140, 32);
-  Button2 = place(new QPushButton(QStringLiteral("Отмена"), this), "Button2", 190, 64, 140, 32);
+  texts_->name(Edit1, QT_TR_NOOP("Время впрыска: Минимум"));
+  texts_->name(Edit2, QT_TR_NOOP("Время впрыска: Максимум"));
+  texts_->name(Edit3, QT_TR_NOOP("Время впрыска: Шаг"));
+  Button1 = place(texts_->text(new QPushButton(this), QT_TR_NOOP("Заполнить")), "Button1", 30, 64, 140, 32);
+  Button2 = place(texts_->text(new QPushButton(this), QT_TR_NOOP("Отмена")), "Button2", 190, 64, 140, 32);
 
   connect(Button1, &QPushButton::clicked, this, &FillForm::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &FillForm::Button2Click);

@@ -1,10 +1,13 @@
 #include "gui/log_pane.h"
 
 #include <QScrollBar>
+#include <utility>
+
+#include "gui/ui_language.h"
 
 LogPane::LogPane(QWidget* parent) : QPlainTextEdit(parent) {
   setObjectName(QStringLiteral("logtext"));
-  setAccessibleName(QStringLiteral("Журнал расчёта"));
+  setAccessibleName(tr("Журнал расчёта"));
   setReadOnly(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -19,8 +22,17 @@ void LogPane::show_lines(const std::vector<std::string>& lines) {
     same = 0;
   }
   for (size_t i = same; i < lines.size(); ++i) {
-    appendPlainText(QString::fromStdString(lines[i]));
+    appendPlainText(shown_line(lines[i]));
     shown_.push_back(lines[i]);
   }
   if (same < lines.size()) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void LogPane::retranslate() {
+  setAccessibleName(tr("Журнал расчёта"));
+  // The same Russian lines, shown anew in the window's language.
+  const std::vector<std::string> lines = std::move(shown_);
+  shown_.clear();
+  clear();
+  show_lines(lines);
 }

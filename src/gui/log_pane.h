@@ -6,10 +6,15 @@
 #include <vector>
 
 class LogPane : public QPlainTextEdit {
+  Q_OBJECT
+
  public:
   explicit LogPane(QWidget* parent = nullptr);
   // Appends the lines not yet shown; starts over when the log was emptied.
   void show_lines(const std::vector<std::string>& lines);
+  // Shows the lines again in the window's language (each line is kept in
+  // Russian, as the run wrote it, and translated for display).
+  void retranslate();
 
  private:
   std::vector<std::string> shown_;

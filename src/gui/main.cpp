@@ -10,7 +10,8 @@
 #include "gui/display_check.h"
 #include "gui/focus_frame.h"
 #include "gui/program_windows.h"
-#include "gui/translations.h"
+#include "gui/settings_location.h"
+#include "gui/ui_language.h"
 #include "shell/locale_separator.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.veltaro.Veltaro"));
-  install_qt_translations();
+  // The language of the last start, else the system's; Qt's own texts with it.
+  use_language(remembered_language(window_settings_path()));
   install_focus_frames();
   veltaro::State state;
   state.decimal_separator = veltaro::locale_decimal_separator();

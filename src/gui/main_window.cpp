@@ -41,6 +41,7 @@
 #include "gui/settings_location.h"
 #include "gui/setup_page.h"
 #include "gui/speed_chart.h"
+#include "gui/ui_language.h"
 #include "shell/handlers.h"
 
 namespace {
@@ -50,14 +51,14 @@ constexpr int kMinHeight = 575;
 
 // A map page: the table filling it, and for the petrol and gas maps a line
 // above it (hidden until a run of a method that leaves that map empty).
-QWidget* map_page(const char* name, MapView* view, const QString& empty_note = QString()) {
+QWidget* map_page(const char* name, MapView* view, bool empty_note = false) {
   auto* page = new QWidget();
   page->setObjectName(QString::fromLatin1(name));
   auto* fill = new QVBoxLayout(page);
   fill->setContentsMargins(0, 0, 0, 0);
   fill->setSpacing(0);
-  if (!empty_note.isEmpty()) {
-    auto* note = new QLabel(empty_note);
+  if (empty_note) {
+    auto* note = new QLabel();
     note->setObjectName(QString::fromLatin1(name) + QStringLiteral("_empty"));
     note->setContentsMargins(4, 2, 4, 2);
     note->hide();
@@ -81,7 +82,6 @@ MainWindow::MainWindow(veltaro::State& state, QWidget* parent)
     : QWidget(parent), state_(state), previous_port_(state.window), dialogs_(standard_dialogs()), port_(*this) {
   init_veltaro_resources();
   setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(QStringLiteral("Настройка карты ГБО 4 поколения"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/veltaro.png")));
   setMinimumSize(kMinWidth, kMinHeight);
   resize(kMinWidth, kMinHeight);
@@ -96,17 +96,14 @@ MainWindow::MainWindow(veltaro::State& state, QWidget* parent)
   t_csetup = new DataSettingsPage();
   veltaro::MapTable* tables[3] = {&state_.fields.g_kor, &state_.fields.g_benz, &state_.fields.g_gaz};
   const char* table_names[3] = {"g_kor", "g_benz", "g_gaz"};
-  const QString captions[3] = {QStringLiteral("Карта изменений"), QStringLiteral("Карта бензина"),
-                               QStringLiteral("Карта газа")};
   for (int i = 0; i < 3; ++i) {
     models_[i] = new MapTableModel(*tables[i], i == 0, this);
     models_[i]->set_evidence(&state_, i, &fade_);  // model i shows veltaro::MapKind i
     maps_[i] = new MapView(models_[i]);
     maps_[i]->setObjectName(QString::fromLatin1(table_names[i]));
-    maps_[i]->setAccessibleName(captions[i]);
   }
-  PageControl1->addTab(t_setup, QStringLiteral("Настройки"));
-  PageControl1->addTab(t_csetup, QStringLiteral("Настройки данных"));
+  PageControl1->addTab(t_setup, QString());
+  PageControl1->addTab(t_csetup, QString());
   QWidget* kmap_page = map_page("t_kmap", maps_[0]);
   // A run whose petrol records were mostly logged cold says so above the
   // change map, and offers to leave them out in one click.
@@ -122,17 +119,9 @@ MainWindow::MainWindow(veltaro::State& state, QWidget* parent)
     go_buttonClick();
   });
   static_cast<QVBoxLayout*>(kmap_page->layout())->insertWidget(0, cold_note_);
-  PageControl1->addTab(kmap_page, captions[0]);
-  PageControl1->addTab(
-      map_page("t_benzmap", maps_[1],
-               QStringLiteral("Выбранный метод расчёта карту бензина не заполняет: изменение - на странице \"Карта "
-                              "изменений\".")),
-      captions[1]);
-  PageControl1->addTab(
-      map_page("t_gazmap", maps_[2],
-               QStringLiteral("Выбранный метод расчёта карту газа не заполняет: изменение - на странице \"Карта "
-                              "изменений\".")),
-      captions[2]);
+  PageControl1->addTab(kmap_page, QString());
+  PageControl1->addTab(map_page("t_benzmap", maps_[1], true), QString());
+  PageControl1->addTab(map_page("t_gazmap", maps_[2], true), QString());
 
   logtext = new LogPane(this);
   // Tab reaches the change map's corner (its output menu) just before the cells.
@@ -146,7 +135,46 @@ MainWindow::MainWindow(veltaro::State& state, QWidget* parent)
   build_menus();
   bind_fields();
   route_signals();
+  retranslate();
   FormResize();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
+}
+
+void MainWindow::retranslate() {
+  setWindowTitle(tr("Настройка карты ГБО 4 поколения"));
+  const QString captions[3] = {tr("Карта изменений"), tr("Карта бензина"), tr("Карта газа")};
+  PageControl1->setTabText(0, tr("Настройки"));
+  PageControl1->setTabText(1, tr("Настройки данных"));
+  for (int i = 0; i < 3; ++i) {
+    PageControl1->setTabText(2 + i, captions[i]);
+    maps_[i]->setAccessibleName(captions[i]);
+  }
+  if (auto* note = findChild<QLabel*>(QStringLiteral("t_benzmap_empty")))
+    note->setText(tr("Выбранный метод расчёта карту бензина не заполняет: изменение - на странице \"Карта "
+                     "изменений\"."));
+  if (auto* note = findChild<QLabel*>(QStringLiteral("t_gazmap_empty")))
+    note->setText(tr("Выбранный метод расчёта карту газа не заполняет: изменение - на странице \"Карта "
+                     "изменений\"."));
+  if (fl_menu) {
+    fl_menu->actions().at(0)->setText(tr("Добавить"));
+    fl_menu->actions().at(1)->setText(tr("Удалить"));
+    fl_menu->actions().at(2)->setText(tr("Очистить"));
+  }
+  show_cold_note();
+  // The fields' fixed texts, the log and the tables' explanations anew.
+  if (started_) refresh_views();
+  logtext->retranslate();
+}
+
+void MainWindow::show_cold_note() {
+  const veltaro::ColdStart& cold = state_.evidence.cold;
+  if (!cold.warn()) return;
+  cold_note_->setText(shown_line(veltaro::cold_warning_line(cold)).toHtmlEscaped() + QStringLiteral(" <a href=\"drop\">") +
+                      tr("Не брать эти записи и пересчитать") + QStringLiteral("</a>"));
 }
 
 MainWindow::~MainWindow() {
@@ -166,9 +194,9 @@ MapView* MainWindow::map_view(int index) const { return maps_[index]; }
 void MainWindow::build_menus() {
   fl_menu = new QMenu(this);
   fl_menu->setObjectName(QStringLiteral("fl_menu"));
-  QAction* flm_add = fl_menu->addAction(QStringLiteral("Добавить"));
-  QAction* flm_del = fl_menu->addAction(QStringLiteral("Удалить"));
-  QAction* flm_clear = fl_menu->addAction(QStringLiteral("Очистить"));
+  QAction* flm_add = fl_menu->addAction(QString());
+  QAction* flm_del = fl_menu->addAction(QString());
+  QAction* flm_clear = fl_menu->addAction(QString());
   flm_add->setObjectName(QStringLiteral("flm_add"));
   flm_del->setObjectName(QStringLiteral("flm_del"));
   flm_clear->setObjectName(QStringLiteral("flm_clear"));
@@ -351,11 +379,11 @@ void MainWindow::hand_over_files(const QStringList& paths) {
     const QFileInfo info(path);
     const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
     if (info.isDir())
-      refused << QStringLiteral("Папка, а не файл поездки: ") + shown;
+      refused << tr("Папка, а не файл поездки: %1").arg(shown);
     else if (!info.exists())
-      refused << QStringLiteral("Файл не найден: ") + shown;
+      refused << tr("Файл не найден: %1").arg(shown);
     else if (!info.isReadable())
-      refused << QStringLiteral("Файл не читается: ") + shown;
+      refused << tr("Файл не читается: %1").arg(shown);
     else
       taken << info.absoluteFilePath();
   }
@@ -392,10 +420,7 @@ void MainWindow::go_buttonClick() {
   for (const char* note : {"t_benzmap_empty", "t_gazmap_empty"})
     if (auto* label = findChild<QLabel*>(QString::fromLatin1(note))) label->setVisible(trims_only);
   const veltaro::ColdStart& cold = state_.evidence.cold;
-  if (cold.warn()) {
-    cold_note_->setText(QString::fromStdString(veltaro::cold_warning_line(cold)).toHtmlEscaped() +
-                        QStringLiteral(" <a href=\"drop\">Не брать эти записи и пересчитать</a>"));
-  }
+  show_cold_note();
   cold_note_->setVisible(cold.warn());
   refresh_views();
   if (coverage_ && coverage_->isVisible()) coverage_->refresh();

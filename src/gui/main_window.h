@@ -89,10 +89,14 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void retranslate();
+  // The cold-start line above the change map, in the window's language.
+  void show_cold_note();
   void build_menus();
   void bind_fields();
   void route_signals();

@@ -5,6 +5,8 @@
 
 #include "core/map_table.h"
 #include "core/state.h"
+#include "gui/field_texts.h"
+#include "gui/ui_language.h"
 #include "output/cell_colour.h"
 #include "shell/output_commands.h"
 
@@ -59,7 +61,7 @@ QVariant MapTableModel::data(const QModelIndex& index, int role) const {
       return coloured_ && state_ && veltaro::cell_zero_trims(state_->evidence, col, row);
     case Qt::ToolTipRole:
       if (!state_) return {};
-      return QString::fromStdString(veltaro::cell_evidence_text(veltaro::run_evidence(*state_), col, row));
+      return shown_line(veltaro::cell_evidence_text(veltaro::run_evidence(*state_), col, row));
     default:
       return {};
   }
@@ -75,7 +77,10 @@ Qt::ItemFlags MapTableModel::flags(const QModelIndex& index) const {
   return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-QString MapTableModel::corner_text() const { return cell_text(0, 0); }
+QString MapTableModel::corner_text() const {
+  if (table_.col_count() < 1 || table_.row_count() < 1) return {};
+  return shown_field(std::string(table_.cell(0, 0)));
+}
 
 void MapTableModel::set_evidence(const veltaro::State* state, int kind, const CellFade* fade) {
   state_ = state;

@@ -213,7 +213,12 @@ void CornerCell::set_opens_menu(bool opens) {
   opens_menu_ = opens;
   setCursor(opens ? Qt::PointingHandCursor : Qt::ArrowCursor);
   setFocusPolicy(opens ? Qt::StrongFocus : Qt::NoFocus);
-  setAccessibleName(opens ? QStringLiteral("Меню вывода карты изменений") : QString());
+  setAccessibleName(opens ? tr("Меню вывода карты изменений") : QString());
+}
+
+void CornerCell::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) set_opens_menu(opens_menu_);
+  QWidget::changeEvent(event);
 }
 
 void CornerCell::paintEvent(QPaintEvent*) {

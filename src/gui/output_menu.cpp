@@ -5,18 +5,25 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMouseEvent>
+#include <QActionGroup>
+#include <QEvent>
 #include <QPrinter>
+#include <QSaveFile>
 #include <optional>
 
 #include "core/state.h"
 #include "gui/printer_canvas.h"
+#include "gui/settings_location.h"
+#include "gui/ui_language.h"
+#include "l10n/log_lines.h"
+#include "output/text_export.h"
 #include "shell/handlers.h"
 
 OutputMenu::OutputMenu(veltaro::State& state, const Dialogs& dialogs, QWidget* parent)
     : QMenu(parent), state_(state), dialogs_(dialogs) {
   setObjectName(QStringLiteral("exp_menu"));
-  auto item = [this](const char* name, const QString& caption, void (OutputMenu::*handler)()) {
-    QAction* action = addAction(caption);
+  auto item = [this](const char* name, void (OutputMenu::*handler)()) {
+    QAction* action = addAction(QString());
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, [this, handler] {
       (this->*handler)();
@@ -24,16 +31,16 @@ OutputMenu::OutputMenu(veltaro::State& state, const Dialogs& dialogs, QWidget* p
     });
     return action;
   };
-  em_text = item("em_text", QStringLiteral("Сохранить как текст"), &OutputMenu::em_textClick);
-  em_print = item("em_print", QStringLiteral("Печать ч/б"), &OutputMenu::em_printClick);
-  em_printc = item("em_printc", QStringLiteral("Печать в цвете"), &OutputMenu::em_printcClick);
-  em_about = item("em_about", QStringLiteral("О программе"), &OutputMenu::em_aboutClick);
+  em_text = item("em_text", &OutputMenu::em_textClick);
+  em_print = item("em_print", &OutputMenu::em_printClick);
+  em_printc = item("em_printc", &OutputMenu::em_printcClick);
+  em_about = item("em_about", &OutputMenu::em_aboutClick);
 
   addSeparator();
-  em_coverage = addAction(QStringLiteral("Покрытие данных"));
+  em_coverage = addAction(QString());
   em_coverage->setObjectName(QStringLiteral("em_coverage"));
   connect(em_coverage, &QAction::triggered, this, &OutputMenu::coverageRequested);
-  em_fade = addAction(QStringLiteral("Бледные ячейки при малом числе записей"));
+  em_fade = addAction(QString());
   em_fade->setObjectName(QStringLiteral("em_fade"));
   em_fade->setCheckable(true);
   connect(em_fade, &QAction::toggled, this, [this](bool on) {
@@ -46,8 +53,8 @@ OutputMenu::OutputMenu(veltaro::State& state, const Dialogs& dialogs, QWidget* p
   connect(em_fade_threshold, &QAction::triggered, this, [this] {
     if (!fade_) return;
     bool ok = false;
-    const int n = QInputDialog::getInt(parentWidget(), QStringLiteral("Бледные ячейки"),
-                                       QStringLiteral("Бледными показывать значения, за которыми меньше записей, чем:"),
+    const int n = QInputDialog::getInt(parentWidget(), tr("Бледные ячейки"),
+                                       tr("Бледными показывать значения, за которыми меньше записей, чем:"),
                                        fade_->threshold, 1, 1000000, 1, &ok);
     if (!ok) return;
     fade_->threshold = n;
@@ -56,12 +63,51 @@ OutputMenu::OutputMenu(veltaro::State& state, const Dialogs& dialogs, QWidget* p
   });
   show_threshold();
 
+  // The window's language, switched at once and remembered beside the settings file;
+  // the change map applied to the controller's map stays the last item.
   addSeparator();
-  em_apply = addAction(QStringLiteral("Применить к карте контроллера…"));
+  em_language = addMenu(QString());
+  em_language->setObjectName(QStringLiteral("em_language"));
+  auto* languages = new QActionGroup(this);
+  for (veltaro::Lang lang : {veltaro::Lang::ru, veltaro::Lang::en, veltaro::Lang::pl, veltaro::Lang::uk}) {
+    QAction* action = em_language->addAction(language_name(lang));
+    action->setObjectName(QStringLiteral("em_language_") + QString::fromLatin1(veltaro::lang_code(lang).data(), 2));
+    action->setCheckable(true);
+    action->setData(static_cast<int>(lang));
+    languages->addAction(action);
+    connect(action, &QAction::triggered, this, [lang] {
+      if (lang == current_language()) return;
+      remember_language(window_settings_path(), lang);
+      use_language(lang);
+    });
+  }
+  addSeparator();
+  em_apply = addAction(QString());
   em_apply->setObjectName(QStringLiteral("em_apply"));
   connect(em_apply, &QAction::triggered, this, &OutputMenu::applyRequested);
   connect(this, &QMenu::aboutToShow, this, &OutputMenu::refresh_items);
   refresh_items();
+  retranslate();
+}
+
+void OutputMenu::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QMenu::changeEvent(event);
+}
+
+void OutputMenu::retranslate() {
+  em_text->setText(tr("Сохранить как текст"));
+  em_print->setText(tr("Печать ч/б"));
+  em_printc->setText(tr("Печать в цвете"));
+  em_about->setText(tr("О программе"));
+  em_coverage->setText(tr("Покрытие данных"));
+  em_fade->setText(tr("Бледные ячейки при малом числе записей"));
+  em_apply->setText(tr("Применить к карте контроллера…"));
+  // The items name each language in itself.
+  em_language->setTitle(tr("Язык"));
+  for (QAction* action : em_language->actions())
+    action->setChecked(action->data().toInt() == static_cast<int>(current_language()));
+  show_threshold();
 }
 
 void OutputMenu::refresh_items() { em_apply->setEnabled(state_.evidence.method >= 0); }
@@ -90,7 +136,7 @@ void OutputMenu::set_fade(CellFade* fade) {
 }
 
 void OutputMenu::show_threshold() {
-  em_fade_threshold->setText(QStringLiteral("Порог числа записей: %1…").arg(fade_ ? fade_->threshold : 3));
+  em_fade_threshold->setText(tr("Порог числа записей: %1…").arg(fade_ ? fade_->threshold : 3));
 }
 
 void OutputMenu::em_textClick() {
@@ -99,8 +145,32 @@ void OutputMenu::em_textClick() {
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path) && !dialogs_.confirm_overwrite(window)) return;
   std::string error;
-  if (!veltaro::write_text_export(state_, QDir::toNativeSeparators(path).toStdString(), error))
-    dialogs_.error_box(window, QString::fromStdString(error));
+  if (!veltaro::write_text_export(state_, QDir::toNativeSeparators(path).toStdString(), error)) {
+    dialogs_.error_box(window, shown_line(error));
+    return;
+  }
+  // The file was written in Russian; another language rewrites it with the
+  // titles translated (numbers and cells stand as they are).
+  if (current_language() == veltaro::Lang::ru) return;
+  QSaveFile file(path);
+  const QByteArray text = translated_export(veltaro::text_export_image(state_));
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    dialogs_.error_box(window, file.errorString());
+}
+
+QByteArray OutputMenu::translated_export(const std::string& image) {
+  QByteArray text;
+  const std::string_view all(image);
+  size_t start = 0;
+  while (start < all.size()) {
+    size_t end = all.find("\r\n", start);
+    const bool last = end == std::string_view::npos;
+    if (last) end = all.size();
+    text += QByteArray::fromStdString(veltaro::translate_line(all.substr(start, end - start), current_language()));
+    if (!last) text += "\r\n";
+    start = last ? end : end + 2;
+  }
+  return text;
 }
 
 void OutputMenu::print(bool colour) {

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPointer>
+#include <string>
 
 #include "gui/cell_fade.h"
 #include "gui/dialogs.h"
@@ -31,6 +32,11 @@ class OutputMenu : public QMenu {
   QAction* em_fade_threshold;
   // The change map applied to the controller's own map; greyed until a run completed.
   QAction* em_apply;
+  // "Язык": Русский, English, Polski, Українська.
+  QMenu* em_language;
+
+  // The export file's lines in the window's language, CR LF kept.
+  static QByteArray translated_export(const std::string& image);
 
   // Greys the items that need a completed run.
   void refresh_items();
@@ -56,8 +62,12 @@ class OutputMenu : public QMenu {
   // The fading was switched or its threshold changed.
   void fadeChanged();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void mousePressEvent(QMouseEvent* event) override;
+  void retranslate();
 
   void print(bool colour);
   void show_threshold();

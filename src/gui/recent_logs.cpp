@@ -41,7 +41,7 @@ void RecentLogs::add(const QStringList& opened) {
 QMenu* RecentLogs::menu() {
   menu_->clear();
   const QStringList list = paths();
-  if (list.isEmpty()) menu_->addAction(QStringLiteral("Последних журналов нет"))->setEnabled(false);
+  if (list.isEmpty()) menu_->addAction(tr("Последних журналов нет"))->setEnabled(false);
   for (const QString& path : list) {
     QAction* action = menu_->addAction(path);
     // A log that is gone is shown, greyed: the user sees what was there.

@@ -7,6 +7,7 @@
 void init_veltaro_resources() {
   static const bool registered = [] {
     Q_INIT_RESOURCE(veltaro);
+    Q_INIT_RESOURCE(veltaro_i18n);  // the compiled translations
     return true;
   }();
   (void)registered;

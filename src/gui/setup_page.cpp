@@ -1,6 +1,7 @@
 #include "gui/setup_page.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +19,8 @@ namespace {
 // Children of a group box stand below its title.
 constexpr int kGroupTitle = 18;
 
-QLabel* bold_label(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
+QLabel* bold_label(QWidget* parent) {
+  auto* label = new QLabel(parent);
   QFont font = label->font();
   font.setBold(true);
   label->setFont(font);
@@ -38,42 +39,42 @@ QLabel* file_slot(QWidget* parent) {
 SetupPage::SetupPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("t_setup"));
 
-  Label7 = place(new QLabel(QStringLiteral("Расчёт по"), this), "Label7", 0, 0, 210, 30);
+  Label7 = place(new QLabel(this), "Label7", 0, 0, 210, 30);
   Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   alg_select = place(new QComboBox(this), "alg_select", 220, 0, 570, 28);
   // The bottoms of the method caption and of the method list line up.
   Label7->move(Label7->x(), alg_select->y() + alg_select->height() - Label7->height());
 
-  Label1 = place(bold_label(QStringLiteral("Исходные данные"), this), "Label1", 1, 36);
+  Label1 = place(bold_label(this), "Label1", 1, 36);
   files_list = place(new FileList(this), "files_list", 0, 60, 680, 85);
   file_cont = place(file_slot(this), "file_cont", 0, 60, 680, 30);
   file_gas = place(file_slot(this), "file_gas", 0, 100, 680, 30);
-  file_button = place(new QPushButton(QStringLiteral("Открыть"), this), "file_button", 679, 60, 111, 32);
-  clear_button = place(new QPushButton(QStringLiteral("Очистить"), this), "clear_button", 680, 100, 111, 32);
+  file_button = place(new QPushButton(this), "file_button", 679, 60, 111, 32);
+  clear_button = place(new QPushButton(this), "clear_button", 680, 100, 111, 32);
 
-  Label2 = place(bold_label(QStringLiteral("Время впрыска"), this), "Label2", 1, 150);
+  Label2 = place(bold_label(this), "Label2", 1, 150);
   s_vprysk = place(new QComboBox(this), "s_vprysk", 1, 178, 112, 28);
   l_vprysk = place(new QPlainTextEdit(this), "l_vprysk", 1, 220, 112, 196);
   l_vprysk->setReadOnly(true);
   l_vprysk->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   l_vprysk->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-  Label3 = place(bold_label(QStringLiteral("Обороты"), this), "Label3", 140, 150);
-  Label4 = place(new QLabel(QStringLiteral("Минимум"), this), "Label4", 140, 189);
+  Label3 = place(bold_label(this), "Label3", 140, 150);
+  Label4 = place(new QLabel(this), "Label4", 140, 189);
   ob_min = place(new QLineEdit(this), "ob_min", 140, 211, 80, 28);
-  Label5 = place(new QLabel(QStringLiteral("Максимум"), this), "Label5", 140, 260);
+  Label5 = place(new QLabel(this), "Label5", 140, 260);
   ob_max = place(new QLineEdit(this), "ob_max", 140, 281, 80, 28);
-  Label6 = place(new QLabel(QStringLiteral("Шаг"), this), "Label6", 140, 329);
+  Label6 = place(new QLabel(this), "Label6", 140, 329);
   ob_step = place(new QLineEdit(this), "ob_step", 140, 351, 80, 28);
 
   alg_makros_group =
-      place(new QGroupBox(QStringLiteral("Данные для расчёта"), this), "alg_makros_group", 238, 156, 425, 149);
+      place(new QGroupBox(this), "alg_makros_group", 238, 156, 425, 149);
   QGroupBox* g = alg_makros_group;
-  Label8 = place(new QLabel(QStringLiteral("Время впрыска"), g), "Label8", 88, kGroupTitle + 10);
-  Label9 = place(new QLabel(QStringLiteral("Обороты"), g), "Label9", 232, kGroupTitle + 10);
-  Label12 = place(new QLabel(QStringLiteral("МАР"), g), "Label12", 338, kGroupTitle + 10);
-  Label10 = place(new QLabel(QStringLiteral("Δ минус"), g), "Label10", 10, kGroupTitle + 50, 90, 30);
-  Label11 = place(new QLabel(QStringLiteral("Δ плюс"), g), "Label11", 10, kGroupTitle + 90, 90, 22);
+  Label8 = place(new QLabel(g), "Label8", 88, kGroupTitle + 10);
+  Label9 = place(new QLabel(g), "Label9", 232, kGroupTitle + 10);
+  Label12 = place(new QLabel(g), "Label12", 338, kGroupTitle + 10);
+  Label10 = place(new QLabel(g), "Label10", 10, kGroupTitle + 50, 90, 30);
+  Label11 = place(new QLabel(g), "Label11", 10, kGroupTitle + 90, 90, 22);
   Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   dm_vprysk = place(new QLineEdit(g), "dm_vprysk", 110, kGroupTitle + 41, 91, 28);
@@ -83,7 +84,7 @@ SetupPage::SetupPage(QWidget* parent) : QWidget(parent) {
   dm_map = place(new QLineEdit(g), "dm_map", 318, kGroupTitle + 41, 91, 28);
   dp_map = place(new QLineEdit(g), "dp_map", 318, kGroupTitle + 86, 91, 28);
 
-  go_button = place(new QPushButton(QStringLiteral("СТАРТ"), this), "go_button", 670, 156, 120, 56);
+  go_button = place(new QPushButton(this), "go_button", 670, 156, 120, 56);
   QFont bold = go_button->font();
   bold.setBold(true);
   go_button->setFont(bold);
@@ -92,7 +93,7 @@ SetupPage::SetupPage(QWidget* parent) : QWidget(parent) {
   Label16 = place(new QLabel(QStringLiteral("B="), this), "Label16", 669, 272);
   ds_b_text = place(new QLineEdit(this), "ds_b_text", 700, 265, 90, 28);
 
-  graph_group = place(new QGroupBox(QStringLiteral("Графики оборотов двигателя"), this), "graph_group", 238, 306,
+  graph_group = place(new QGroupBox(this), "graph_group", 238, 306,
                       552, 112);
   ds_chart = new SpeedChart(graph_group);
   auto* chart_frame = new QVBoxLayout(graph_group);
@@ -101,67 +102,94 @@ SetupPage::SetupPage(QWidget* parent) : QWidget(parent) {
 
   // Return and Enter press a focused button, as Space does.
   for (QPushButton* button : {file_button, clear_button, go_button}) button->setAutoDefault(true);
-  name_for_screen_readers();
-}
-
-void SetupPage::name_for_screen_readers() {
-  // Each control is named by its caption; an edit under a column heading by
-  // the heading and its row.
-  const std::pair<QWidget*, const char*> names[] = {
-      {alg_select, "Расчёт по"},
-      {files_list, "Исходные данные"},
-      {s_vprysk, "Время впрыска"},
-      {l_vprysk, "Время впрыска: точки"},
-      {ob_min, "Обороты: Минимум"},
-      {ob_max, "Обороты: Максимум"},
-      {ob_step, "Обороты: Шаг"},
-      {dm_vprysk, "Время впрыска: Δ минус"},
-      {dp_vprysk, "Время впрыска: Δ плюс"},
-      {dm_oboroty, "Обороты: Δ минус"},
-      {dp_oboroty, "Обороты: Δ плюс"},
-      {dm_map, "МАР: Δ минус"},
-      {dp_map, "МАР: Δ плюс"},
-      {ds_k_text, "K"},
-      {ds_b_text, "B"},
-  };
-  for (auto [control, name] : names) control->setAccessibleName(QString::fromUtf8(name));
-  // What each control does, in a tuner's words.
-  const std::pair<QWidget*, const char*> tips[] = {
-      {alg_select, "По чему считать изменение карты: по среднему времени впрыска, по МАР,\n"
-                   "по коррекциям контроллера двигателя или по журналам двух контроллеров"},
-      {files_list, "Журналы поездок газового контроллера (на бензине и на газе).\n"
-                   "Ins - добавить, Del - убрать выбранный; правая кнопка - меню"},
-      {file_cont, "Журнал контроллера двигателя (сканера), по которому идёт расчёт"},
-      {file_gas, "Журнал газового контроллера той же поездки - для сравнения с журналом сканера"},
-      {file_button, "Выбрать журналы поездок; можно несколько сразу.\n"
-                    "Правая кнопка - последние открытые журналы"},
-      {clear_button, "Убрать все журналы из списка (K и B - к исходным); посчитанные карты остаются"},
-      {s_vprysk, "Готовый набор точек времени впрыска - строк карты"},
-      {l_vprysk, "Точки времени впрыска, мс - строки карты, по одной в строке"},
-      {ob_min, "Первая точка оборотов - первый столбец карты, об/мин"},
-      {ob_max, "Последняя точка оборотов не больше этого числа, об/мин"},
-      {ob_step, "Шаг между точками оборотов - столбцами карты, об/мин"},
-      {dm_vprysk, "Насколько меньше точки времени впрыска запись ещё попадает в её строку, мс"},
-      {dp_vprysk, "Насколько больше точки времени впрыска запись ещё попадает в её строку, мс"},
-      {dm_oboroty, "Насколько ниже точки оборотов запись ещё попадает в её столбец, об/мин"},
-      {dp_oboroty, "Насколько выше точки оборотов запись ещё попадает в её столбец, об/мин"},
-      {dm_map, "Насколько ниже давления ячейки запись на газе ещё сравнивается с ней, бар\n"
-               "(только для расчёта по МАР)"},
-      {dp_map, "Насколько выше давления ячейки запись на газе ещё сравнивается с ней, бар\n"
-               "(только для расчёта по МАР)"},
-      {go_button, "Посчитать карты по выбранным журналам и настройкам"},
-      {ds_k_text, "Во сколько раз время в журнале сканера идёт медленнее, чем в журнале газового\n"
-                  "контроллера; подбирается при расчёте"},
-      {ds_b_text, "Сдвиг журнала сканера относительно газового, в записях; подбирается при расчёте"},
-      {graph_group, "Обороты двигателя по обоим журналам после совмещения: кривые должны лечь друг на друга"},
-  };
-  for (auto [control, tip] : tips) control->setToolTip(QString::fromUtf8(tip));
+  retranslate();
   // On Linux a pick list's name is its chosen item; the caption reaches the
   // screen reader as the label of the list.
   const std::pair<QLabel*, QWidget*> labels[] = {{Label7, alg_select}, {Label2, s_vprysk}, {Label4, ob_min},
                                                  {Label5, ob_max},     {Label6, ob_step},   {Label15, ds_k_text},
                                                  {Label16, ds_b_text}};
   for (auto [label, control] : labels) label->setBuddy(control);
+}
+
+void SetupPage::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
+}
+
+void SetupPage::retranslate() {
+  // Captions placed without a width take the width of their text.
+  const std::pair<QLabel*, QString> fitted[] = {
+      {Label1, tr("Исходные данные")}, {Label2, tr("Время впрыска")}, {Label3, tr("Обороты")},
+      {Label4, tr("Минимум")},         {Label5, tr("Максимум")},      {Label6, tr("Шаг")},
+      {Label8, tr("Время впрыска")},   {Label9, tr("Обороты")},       {Label12, tr("МАР")},
+  };
+  for (const auto& [label, text] : fitted) {
+    label->setText(text);
+    label->adjustSize();
+  }
+  Label7->setText(tr("Расчёт по"));
+  Label10->setText(tr("Δ минус"));
+  Label11->setText(tr("Δ плюс"));
+  file_button->setText(tr("Открыть"));
+  clear_button->setText(tr("Очистить"));
+  go_button->setText(tr("СТАРТ"));
+  alg_makros_group->setTitle(tr("Данные для расчёта"));
+  graph_group->setTitle(tr("Графики оборотов двигателя"));
+  name_for_screen_readers();
+}
+
+void SetupPage::name_for_screen_readers() {
+  // Each control is named by its caption; an edit under a column heading by
+  // the heading and its row.
+  const std::pair<QWidget*, QString> names[] = {
+      {alg_select, tr("Расчёт по")},
+      {files_list, tr("Исходные данные")},
+      {s_vprysk, tr("Время впрыска")},
+      {l_vprysk, tr("Время впрыска: точки")},
+      {ob_min, tr("Обороты: Минимум")},
+      {ob_max, tr("Обороты: Максимум")},
+      {ob_step, tr("Обороты: Шаг")},
+      {dm_vprysk, tr("Время впрыска: Δ минус")},
+      {dp_vprysk, tr("Время впрыска: Δ плюс")},
+      {dm_oboroty, tr("Обороты: Δ минус")},
+      {dp_oboroty, tr("Обороты: Δ плюс")},
+      {dm_map, tr("МАР: Δ минус")},
+      {dp_map, tr("МАР: Δ плюс")},
+      {ds_k_text, QStringLiteral("K")},
+      {ds_b_text, QStringLiteral("B")},
+  };
+  for (const auto& [control, name] : names) control->setAccessibleName(name);
+  // What each control does, in a tuner's words.
+  const std::pair<QWidget*, QString> tips[] = {
+      {alg_select, tr("По чему считать изменение карты: по среднему времени впрыска, по МАР,\n"
+                   "по коррекциям контроллера двигателя или по журналам двух контроллеров")},
+      {files_list, tr("Журналы поездок газового контроллера (на бензине и на газе).\n"
+                   "Ins - добавить, Del - убрать выбранный; правая кнопка - меню")},
+      {file_cont, tr("Журнал контроллера двигателя (сканера), по которому идёт расчёт")},
+      {file_gas, tr("Журнал газового контроллера той же поездки - для сравнения с журналом сканера")},
+      {file_button, tr("Выбрать журналы поездок; можно несколько сразу.\n"
+                    "Правая кнопка - последние открытые журналы")},
+      {clear_button, tr("Убрать все журналы из списка (K и B - к исходным); посчитанные карты остаются")},
+      {s_vprysk, tr("Готовый набор точек времени впрыска - строк карты")},
+      {l_vprysk, tr("Точки времени впрыска, мс - строки карты, по одной в строке")},
+      {ob_min, tr("Первая точка оборотов - первый столбец карты, об/мин")},
+      {ob_max, tr("Последняя точка оборотов не больше этого числа, об/мин")},
+      {ob_step, tr("Шаг между точками оборотов - столбцами карты, об/мин")},
+      {dm_vprysk, tr("Насколько меньше точки времени впрыска запись ещё попадает в её строку, мс")},
+      {dp_vprysk, tr("Насколько больше точки времени впрыска запись ещё попадает в её строку, мс")},
+      {dm_oboroty, tr("Насколько ниже точки оборотов запись ещё попадает в её столбец, об/мин")},
+      {dp_oboroty, tr("Насколько выше точки оборотов запись ещё попадает в её столбец, об/мин")},
+      {dm_map, tr("Насколько ниже давления ячейки запись на газе ещё сравнивается с ней, бар\n"
+               "(только для расчёта по МАР)")},
+      {dp_map, tr("Насколько выше давления ячейки запись на газе ещё сравнивается с ней, бар\n"
+               "(только для расчёта по МАР)")},
+      {go_button, tr("Посчитать карты по выбранным журналам и настройкам")},
+      {ds_k_text, tr("Во сколько раз время в журнале сканера идёт медленнее, чем в журнале газового\n"
+                  "контроллера; подбирается при расчёте")},
+      {ds_b_text, tr("Сдвиг журнала сканера относительно газового, в записях; подбирается при расчёте")},
+      {graph_group, tr("Обороты двигателя по обоим журналам после совмещения: кривые должны лечь друг на друга")},
+  };
+  for (const auto& [control, tip] : tips) control->setToolTip(tip);
 }
 
 void SetupPage::resizeEvent(QResizeEvent* event) {

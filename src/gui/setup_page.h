@@ -59,8 +59,10 @@ class SetupPage : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void retranslate();
   void t_setupResize();
   void name_for_screen_readers();
 };

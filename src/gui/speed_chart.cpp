@@ -1,5 +1,8 @@
 #include "gui/speed_chart.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -30,11 +33,18 @@ QColor colour_of(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16
 SpeedChart::SpeedChart(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ds_chart"));
   setAutoFillBackground(false);
-  setAccessibleName(QStringLiteral("Графики оборотов двигателя"));
+  setAccessibleName(QCoreApplication::translate("SpeedChart", "Графики оборотов двигателя"));
+}
+
+void SpeedChart::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange)
+    setAccessibleName(QCoreApplication::translate("SpeedChart", "Графики оборотов двигателя"));
+  QWidget::changeEvent(event);
 }
 
 QString SpeedChart::legend_text(size_t series) {
-  return series == 0 ? QStringLiteral("Контроллер двигателя") : QStringLiteral("Газовый контроллер");
+  return series == 0 ? QCoreApplication::translate("SpeedChart", "Контроллер двигателя")
+                     : QCoreApplication::translate("SpeedChart", "Газовый контроллер");
 }
 
 void SpeedChart::show_chart(const veltaro::Chart& wanted) {

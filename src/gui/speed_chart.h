@@ -19,6 +19,7 @@ class SpeedChart : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   veltaro::Chart shown_;

@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "gui/log_pane.h"
 #include "gui/main_window.h"
+#include "gui/ui_language.h"
 
 void QtWindowPort::process_events() {
   if (since_pump_.isValid() && since_pump_.elapsed() < kPumpInterval) return;
@@ -20,7 +21,7 @@ void QtWindowPort::process_events() {
 
 void QtWindowPort::error_box(std::string_view message) {
   window_.refresh_views();  // the box's own event loop paints the window as it stands
-  window_.dialogs().error_box(&window_, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  window_.dialogs().error_box(&window_, shown_line(message));
 }
 
 void QtWindowPort::failure_box(const veltaro::Failure& failure) {
@@ -29,12 +30,12 @@ void QtWindowPort::failure_box(const veltaro::Failure& failure) {
 }
 
 QString QtWindowPort::failure_box_text(const veltaro::Failure& failure) {
-  const std::string_view message = veltaro::failure_text(failure.code);
-  QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+  QString text = shown_line(veltaro::failure_text(failure.code));
   // Why the step failed, under the message (which column is missing, ...).
-  for (const std::string& line : failure.detail) text += QLatin1Char('\n') + QString::fromStdString(line);
+  for (const std::string& line : failure.detail) text += QLatin1Char('\n') + shown_line(line);
   if (!failure.file.empty())
-    text += QStringLiteral("\nФайл: ") + QDir::toNativeSeparators(QString::fromStdString(failure.file));
+    text += QLatin1Char('\n') + QCoreApplication::translate("QtWindowPort", "Файл: %1")
+                                     .arg(QDir::toNativeSeparators(QString::fromStdString(failure.file)));
   return text;
 }
 

@@ -79,7 +79,7 @@ TEST_F(GuiTest, CornerOfTheChangeMapOpensTheOutputMenu) {
   // then the change map applied to the controller's map.
   const QStringList items{"Сохранить как текст", "Печать ч/б", "Печать в цвете", "О программе", "",
                           "Покрытие данных", "Бледные ячейки при малом числе записей", "Порог числа записей: 3…",
-                          "", "Применить к карте контроллера…"};
+                          "", "Язык", "", "Применить к карте контроллера…"};
   QStringList captions;
   for (QAction* a : main().output_menu()->actions()) captions << a->text();
   EXPECT_EQ(captions, items);

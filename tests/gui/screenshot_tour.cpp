@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -15,6 +18,10 @@
 #include "gui/apply_map_window.h"
 #include "gui/main_window.h"
 #include "gui/output_menu.h"
+#include "gui/coverage_window.h"
+#include "gui/about_form.h"
+#include "gui/ui_language.h"
+#include "gui/dialogs.h"
 #include "gui_fixture.h"
 
 namespace veltaro::test {
@@ -130,6 +137,65 @@ TEST_F(ScreenshotTour, DISABLED_EveryPageOfEveryMethod) {
   QApplication::processEvents();
   main().grab().save(QDir(out).filePath(QStringLiteral("1600x1000_map255.png")));
   for (const QString& e : errors) std::fprintf(stderr, "error box: %s\n", e.toUtf8().constData());
+}
+
+// The window in one language ($VELTARO_SCREENSHOT_LANG: ru, en, pl, uk) at
+// its smallest size: every page after a run, the output menu with the
+// language submenu open, the coverage and apply windows, the about box and
+// an error box.
+TEST_F(ScreenshotTour, DISABLED_OneLanguage) {
+  QDir().mkpath(out);
+  const auto lang = lang_from_code(qEnvironmentVariable("VELTARO_SCREENSHOT_LANG", QStringLiteral("ru")).toStdString());
+  ASSERT_TRUE(lang.has_value());
+  use_language(*lang);
+  const auto path = [](const std::string& p) { return QString::fromStdString(p); };
+  start();
+  const QSize size(800, 575);
+  main().resize(size);
+  QApplication::processEvents();
+  run_method(0, {path(fixture("run/trip_a.csv")), path(fixture("run/trip_b.txt")),
+                 path(fixture("gui/gas_half_richer.csv"))});
+  save_pages(QStringLiteral("page"));
+  // The output menu over the change map, its language submenu open.
+  main().page_control()->setCurrentIndex(2);
+  QApplication::processEvents();
+  OutputMenu* menu = main().output_menu();
+  QWidget* corner = main().map_view(0)->corner();
+  menu->popup(corner->mapToGlobal(QPoint(0, corner->height())));
+  QApplication::processEvents();
+  menu->setActiveAction(menu->em_language->menuAction());
+  menu->em_language->popup(menu->mapToGlobal(menu->actionGeometry(menu->em_language->menuAction()).topRight()));
+  QApplication::processEvents();
+  QPixmap shot = main().grab();
+  {
+    QPainter painter(&shot);
+    painter.drawPixmap(main().mapFromGlobal(menu->pos()), menu->grab());
+    painter.drawPixmap(main().mapFromGlobal(menu->em_language->pos()), menu->em_language->grab());
+  }
+  shot.save(QDir(out).filePath(QStringLiteral("output_menu.png")));
+  menu->em_language->hide();
+  menu->hide();
+  // The coverage window, the apply window (both targets), the about box.
+  menu->em_coverage->trigger();
+  QApplication::processEvents();
+  main().coverage_window()->resize(size);
+  QApplication::processEvents();
+  main().coverage_window()->grab().save(QDir(out).filePath(QStringLiteral("coverage.png")));
+  main().coverage_window()->close();
+  save_apply_window(QStringLiteral("window"), size);
+  windows->about_form.show();
+  QApplication::processEvents();
+  windows->about_form.grab().save(QDir(out).filePath(QStringLiteral("about.png")));
+  windows->about_form.hide();
+  // An error box: a folder dropped on the window.
+  main().hand_over_files({QString::fromStdString(dir.path().string())});
+  ASSERT_FALSE(errors.isEmpty());
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("Dialogs", "Ошибка"), errors.last(),
+                  QMessageBox::Ok, &main());
+  box.show();
+  QApplication::processEvents();
+  box.grab().save(QDir(out).filePath(QStringLiteral("error_box.png")));
+  drop_languages();
 }
 
 }  // namespace
