@@ -8,7 +8,6 @@
 #include <QActionGroup>
 #include <QEvent>
 #include <QPrinter>
-#include <QSaveFile>
 #include <optional>
 
 #include "core/state.h"
@@ -16,7 +15,6 @@
 #include "gui/settings_location.h"
 #include "gui/ui_language.h"
 #include "l10n/log_lines.h"
-#include "output/text_export.h"
 #include "shell/handlers.h"
 
 OutputMenu::OutputMenu(veltaro::State& state, const Dialogs& dialogs, QWidget* parent)
@@ -145,17 +143,13 @@ void OutputMenu::em_textClick() {
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path) && !dialogs_.confirm_overwrite(window)) return;
   std::string error;
-  if (!veltaro::write_text_export(state_, QDir::toNativeSeparators(path).toStdString(), error)) {
+  // Another language writes the titles translated (numbers and cells stand
+  // as they are); Russian writes the image as it is.
+  std::function<std::string(const std::string&)> rewrite;
+  if (current_language() != veltaro::Lang::ru)
+    rewrite = [](const std::string& image) { return translated_export(image).toStdString(); };
+  if (!veltaro::write_text_export(state_, QDir::toNativeSeparators(path).toStdString(), error, rewrite))
     dialogs_.error_box(window, shown_line(error));
-    return;
-  }
-  // The file was written in Russian; another language rewrites it with the
-  // titles translated (numbers and cells stand as they are).
-  if (current_language() == veltaro::Lang::ru) return;
-  QSaveFile file(path);
-  const QByteArray text = translated_export(veltaro::text_export_image(state_));
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-    dialogs_.error_box(window, file.errorString());
 }
 
 QByteArray OutputMenu::translated_export(const std::string& image) {

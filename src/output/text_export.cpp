@@ -53,9 +53,12 @@ std::string text_export_image(const MapTable& t, const LocalTime& time) {
   return out;
 }
 
-TextExportResult export_change_map(const std::string& path, const MapTable& kor, const LocalTime& time) {
+TextExportResult export_change_map(const std::string& path, const MapTable& kor, const LocalTime& time,
+                                   const ExportRewrite& rewrite) {
   TextExportResult out;
-  const WriteResult written = write_file_atomically(path, text_export_image(kor, time));
+  std::string image = text_export_image(kor, time);
+  if (rewrite) image = rewrite(image);
+  const WriteResult written = write_file_atomically(path, image);
   if (!written.ok) {
     out.error = written.error;
     return out;

@@ -1,5 +1,6 @@
 #pragma once
 // Text export of the change map: UTF-8, CR LF lines, tab-separated cells.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,9 +26,14 @@ struct TextExportResult {
   std::string log_line;
 };
 
+// Turns the export image into the bytes written: the window in another
+// language translates the titles. Empty: the image as it is.
+using ExportRewrite = std::function<std::string(const std::string& image)>;
+
 // Writes the export file of text_export_image(kor, time), replacing an old one
 // in one step (see write_file_atomically): on failure the old file stays as
 // it was.
-TextExportResult export_change_map(const std::string& path, const MapTable& kor, const LocalTime& time);
+TextExportResult export_change_map(const std::string& path, const MapTable& kor, const LocalTime& time,
+                                   const ExportRewrite& rewrite = {});
 
 }  // namespace veltaro

@@ -25,8 +25,8 @@ PrintInput print_input(const State& state) { return {state.fields.g_kor, state.c
 
 }  // namespace
 
-bool write_text_export(State& state, const std::string& path, std::string& error) {
-  const TextExportResult written = export_change_map(path, state.fields.g_kor, state.clock());
+bool write_text_export(State& state, const std::string& path, std::string& error, const ExportRewrite& rewrite) {
+  const TextExportResult written = export_change_map(path, state.fields.g_kor, state.clock(), rewrite);
   if (!written.ok) {
     error = written.error;
     return false;
