@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "bench_logs.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "shell/load_steps.h"
 
 namespace veltaro {

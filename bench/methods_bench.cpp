@@ -15,7 +15,7 @@
 #include "shell/axis_setup.h"
 #include "shell/last_run.h"
 #include "support/method_tables.h"
-#include "core/state.h"
+#include "shell/state.h"
 
 namespace veltaro {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "shell/axis_setup.h"
 #include "shell/method_steps.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "fuzz_support.h"
 #include "shell/file_command.h"
 

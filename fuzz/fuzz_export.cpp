@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "fuzz_support.h"
 #include "output/print_map.h"
 #include "output/text_export.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "fuzz_support.h"
 #include "shell/fill_points.h"
 

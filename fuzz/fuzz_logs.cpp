@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "core/text.h"
 #include "fuzz_support.h"
 #include "import/gas_loader.h"

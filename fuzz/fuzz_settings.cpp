@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "fuzz_support.h"
 #include "shell/settings_file.h"
 

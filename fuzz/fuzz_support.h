@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "core/window_port.h"
 
 namespace veltaro::fuzz {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "core/text.h"
 #include "gui/apply_map_window.h"
 #include "output/apply_map.h"

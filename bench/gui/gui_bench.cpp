@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "../bench_logs.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "gui/main_window.h"
 #include "gui/setup_page.h"
 #include "shell/handlers.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The synchronisation search over two speed arrays, apart from the State, so
+// The synchronisation search over two speed arrays, on its own inputs, so
 // that the fast path and the plain reference can be held against each other.
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "cli/lang_output.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "output/apply_map_file.h"
 #include "shell/output_commands.h"
 

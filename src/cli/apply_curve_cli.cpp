@@ -1,7 +1,7 @@
 #include "cli/apply_curve_cli.h"
 
 #include "cli/lang_output.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "output/apply_curve.h"
 #include "output/apply_map_file.h"
 #include "shell/output_commands.h"

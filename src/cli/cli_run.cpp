@@ -10,7 +10,7 @@
 #include "shell/file_command.h"
 #include "shell/last_run.h"
 #include "shell/run.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "shell/output_commands.h"
 #include "shell/main_form.h"
 #include "shell/settings_file.h"

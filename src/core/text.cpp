@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/state.h"
 
 namespace veltaro {
 
@@ -194,10 +193,6 @@ std::string format_fixed(double value, int decimals, char separator) {
 void append_fixed(std::string& out, double value, int decimals, char separator) {
   char buf[FIXED_TEXT_ROOM];
   out.append(buf, format_fixed_to(buf, value, decimals, separator));
-}
-
-std::string format_fixed(const State& state, double value, int decimals) {
-  return format_fixed(value, decimals, state.decimal_separator);
 }
 
 std::string_view short_name(std::string_view path) {

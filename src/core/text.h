@@ -9,7 +9,6 @@
 
 namespace veltaro {
 
-struct State;
 
 // 10 to the power n in wrapping 64-bit arithmetic; 1 for n <= 0.
 int64_t pow10i(int32_t n);
@@ -45,8 +44,6 @@ uint16_t speed_from_float(double value);
 // Fixed notation: rounded to `decimals` places, always that many digits after
 // the separator, '-' for negative values, no grouping, no exponent.
 std::string format_fixed(double value, int decimals, char separator);
-// The same with the locale's separator: reads state.decimal_separator.
-std::string format_fixed(const State& state, double value, int decimals);
 
 // Room that format_fixed's text may take; a value whose text would need more
 // gives no text at all.

@@ -26,7 +26,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "gui/apply_curve_model.h"
 #include "gui/live_texts.h"
 #include "gui/ui_language.h"

@@ -28,7 +28,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "gui/apply_map_model.h"
 #include "gui/live_texts.h"
 #include "gui/ui_language.h"

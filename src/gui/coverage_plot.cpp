@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shell/last_run.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "core/text.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "shell/last_run.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "gui/coverage_plot.h"
 
 namespace {

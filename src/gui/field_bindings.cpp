@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "gui/field_texts.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "gui/live_texts.h"
 #include "gui/placement.h"
 #include "shell/fill_points.h"

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "gui/display_check.h"
 #include "gui/focus_frame.h"
 #include "gui/program_windows.h"

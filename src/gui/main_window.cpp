@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "gui/about_form.h"
 #include "gui/apply_map_window.h"
 #include "gui/data_settings_page.h"

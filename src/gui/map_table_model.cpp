@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/map_table.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "gui/field_texts.h"
 #include "gui/ui_language.h"
 #include "output/cell_colour.h"

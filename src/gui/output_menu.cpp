@@ -10,7 +10,7 @@
 #include <QPrinter>
 #include <optional>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "gui/printer_canvas.h"
 #include "gui/settings_location.h"
 #include "gui/ui_language.h"

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QTabWidget>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "gui/log_pane.h"
 #include "gui/main_window.h"
 #include "gui/ui_language.h"

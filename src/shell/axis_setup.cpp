@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/log.h"
-#include "core/state.h"
+#include "shell/log.h"
+#include "shell/state.h"
 #include "core/text.h"
 #include "shell/report.h"
 

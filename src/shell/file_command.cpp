@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/log.h"
-#include "core/pages.h"
-#include "core/state.h"
+#include "shell/log.h"
+#include "shell/pages.h"
+#include "shell/state.h"
 #include "import/charset.h"
 #include "import/inspect.h"
 #include "import/log_file.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "core/text.h"
 
 namespace veltaro {

@@ -1,7 +1,7 @@
 #include "shell/last_run.h"
 
 #include "calc/record_fates.h"
-#include "core/state.h"
+#include "shell/state.h"
 
 namespace veltaro {
 

@@ -1,6 +1,6 @@
 #include "shell/load_steps.h"
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "import/charset.h"
 #include "import/ecu_loader.h"
 #include "import/gas_loader.h"

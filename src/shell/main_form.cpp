@@ -3,8 +3,8 @@
 #include <string>
 
 #include "shell/axis_setup.h"
-#include "core/log.h"
-#include "core/state.h"
+#include "shell/log.h"
+#include "shell/state.h"
 #include "shell/settings_file.h"
 
 namespace veltaro {

@@ -7,7 +7,7 @@
 // input (in.axis, the files, the columns) rather than the fields. Failures are
 // reported through report_failure (shell/report.h: calc_error).
 #include "calc/sync_search.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "shell/run_input.h"
 
 namespace veltaro {

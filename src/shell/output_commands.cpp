@@ -1,7 +1,7 @@
 #include "shell/output_commands.h"
 
-#include "core/log.h"
-#include "core/state.h"
+#include "shell/log.h"
+#include "shell/state.h"
 #include "output/print_map.h"
 #include "output/text_export.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "core/log.h"
-#include "core/state.h"
+#include "shell/log.h"
+#include "shell/state.h"
 
 namespace veltaro {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "core/text.h"
 
 namespace veltaro {

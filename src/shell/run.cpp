@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/log.h"
-#include "core/state.h"
+#include "shell/log.h"
+#include "shell/state.h"
 #include "shell/axis_setup.h"
 #include "shell/load_steps.h"
 #include "shell/method_steps.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/state.h"
+#include "shell/state.h"
 
 namespace veltaro {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "core/file_io.h"
-#include "core/log.h"
-#include "core/state.h"
+#include "shell/log.h"
+#include "shell/state.h"
 #include "core/text.h"
 #include "shell/main_form.h"
 

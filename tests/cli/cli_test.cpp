@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "shell/axis_setup.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "cli/cli_runner.h"
 #include "support/temp_dir.h"
 #include "shell/settings_file.h"

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/state.h"
 
 namespace veltaro {
 namespace {

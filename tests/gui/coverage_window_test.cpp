@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "gui/coverage_plot.h"
 #include "gui/coverage_window.h"
 #include "shell/run.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "qt_print.h"
 #include "support/recording_window.h"
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "gui/main_window.h"
 #include "gui/program_windows.h"
 #include "gui/log_pane.h"

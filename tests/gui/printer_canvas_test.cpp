@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "output/print_map.h"
 #include "shell/output_commands.h"
 #include "support/fixed_time.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "shell/main_form.h"
 #include "support/temp_dir.h"
 

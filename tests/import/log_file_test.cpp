@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/state.h"
 #include "core/text.h"
 #include "support/temp_dir.h"
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "shell/axis_setup.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "shell/file_command.h"
 #include "shell/output_commands.h"
 #include "shell/main_form.h"

@@ -8,7 +8,7 @@
 #include "shell/axis_setup.h"
 #include "support/method_tables.h"
 #include "shell/last_run.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "shell/file_command.h"
 #include "shell/output_commands.h"
 #include "output/cell_evidence.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "support/recording_window.h"
 
 namespace veltaro {

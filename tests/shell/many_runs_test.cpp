@@ -31,7 +31,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "shell/axis_setup.h"
 #include "shell/last_run.h"
 #include "core/evidence.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "shell/file_command.h"
 #include "shell/main_form.h"
 #include "shell/run.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "shell/axis_setup.h"
 #include "support/recording_window.h"
 

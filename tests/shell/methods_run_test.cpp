@@ -7,7 +7,7 @@
 
 #include "shell/axis_setup.h"
 #include "shell/method_steps.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "shell/file_command.h"
 #include "support/recording_window.h"
 #include "support/temp_dir.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "calc/method_result.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "shell/result_tables.h"
 #include "support/fixed_time.h"
 #include "support/recording_window.h"

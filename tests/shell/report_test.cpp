@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/log.h"
-#include "core/state.h"
+#include "shell/log.h"
+#include "shell/state.h"
 #include "support/recording_window.h"
 
 namespace veltaro {

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "core/state.h"
+#include "shell/state.h"
 
 namespace veltaro {
 namespace {

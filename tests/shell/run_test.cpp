@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "shell/axis_setup.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "support/recording_window.h"
 
 namespace veltaro {

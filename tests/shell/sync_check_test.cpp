@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "shell/method_steps.h"
 #include "support/recording_window.h"
 

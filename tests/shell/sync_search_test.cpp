@@ -10,7 +10,7 @@
 #include "calc/reference/sync_search_reference.h"
 #include "calc/sync.h"
 #include "calc/sync_search.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "shell/method_steps.h"
 #include "support/recording_window.h"
 

@@ -4,7 +4,7 @@
 // tests and benchmarks that compare the tables the two paths give.
 #include "calc/methods.h"
 #include "calc/reference/methods_reference.h"
-#include "core/state.h"
+#include "shell/state.h"
 #include "shell/result_tables.h"
 
 namespace veltaro {

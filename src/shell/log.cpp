@@ -1,8 +1,8 @@
-#include "core/log.h"
+#include "shell/log.h"
 
 #include <string>
 
-#include "core/state.h"
+#include "shell/state.h"
 
 namespace veltaro {
 

@@ -1,6 +1,6 @@
-#include "core/pages.h"
+#include "shell/pages.h"
 
-#include "core/state.h"
+#include "shell/state.h"
 
 namespace veltaro {
 

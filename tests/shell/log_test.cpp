@@ -1,8 +1,8 @@
-#include "core/log.h"
+#include "shell/log.h"
 
 #include <gtest/gtest.h>
 
-#include "core/state.h"
+#include "shell/state.h"
 #include "support/recording_window.h"
 
 namespace veltaro {

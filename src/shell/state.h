@@ -1,6 +1,7 @@
 #pragma once
-// All program-wide data in one object, passed by reference to the routines of
-// the core. A fresh State holds the values the program has at start.
+// All program-wide data in one object. Only the shell reads and writes it:
+// the layers below take what they read as arguments and return what they
+// produce. A fresh State holds the values the program has at start.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -68,5 +69,8 @@ struct State {
  private:
   HeadlessWindow headless_window;
 };
+
+// Fixed notation with the locale's separator: reads state.decimal_separator.
+std::string format_fixed(const State& state, double value, int decimals);
 
 }  // namespace veltaro

@@ -1,7 +1,0 @@
-#include "core/state.h"
-
-namespace veltaro {
-
-State::State() { set_initial_fields(fields, decimal_separator); }
-
-}  // namespace veltaro
