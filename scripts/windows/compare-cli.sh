@@ -41,8 +41,9 @@ for f in "$rw"/*.csv; do
   cases+=("columns $base|$f=log.csv|--decimal-separator , --method 2 --list-columns log.csv")
 done
 
-mask() {  # the clock lines of a run
-  sed -e 's/^Начало: .*/Начало: <time>/' -e 's/^Завершение: .*/Завершение: <time>/'
+mask() {  # the clock lines of a run, in each of veltaro-cli's languages
+  sed -E -e 's/^(Начало|Start|Początek|Початок): .*/\1: <time>/' \
+    -e 's/^(Завершение|Finished|Zakończenie|Завершення): .*/\1: <time>/'
 }
 
 run_side() {  # SIDE DIR FILES ARGS...
