@@ -193,8 +193,12 @@ CurveChange curve_change_at(const ChangeGrid& grid, double time, int32_t min_rec
   for (const auto& [row, w] : around) {
     if (!(w > 0)) continue;  // on a row: the far one plays no part
     const RowMean m = row_mean(grid, row, min_records);
-    dropped = dropped || m.dropped;
-    if (!(m.sum_w > 0)) continue;
+    // A row whose every value dropped out for its records; one that kept some
+    // has a value, and a point refused beside it lies nearer a row without.
+    if (!(m.sum_w > 0)) {
+      dropped = dropped || m.dropped;
+      continue;
+    }
     sum_w += w;
     sum_wv += w * (m.sum_wv / m.sum_w);
     out.records += m.records;

@@ -64,6 +64,8 @@ const ChangeCase kChanges[] = {
     {"a quarter of the way to a row without values: the row alone", 4.25, 0, CurveStatus::changed, 3.8, 10},
     {"nearer a row without values than the row with them", 4.75, 0, CurveStatus::no_value_near, 0, 0},
     {"nearer a row on too few records than the row with values", 3.25, 4, CurveStatus::few_records, 0, 0},
+    // Row 4 keeps the 2 on 9 records (the 20 on 1 drops out); row 5 has no value.
+    {"nearer a row without values, a cell of the other dropped", 4.75, 2, CurveStatus::no_value_near, 0, 0},
 };
 
 TEST(ApplyCurve, TheChangeAtAnInjectionTime) {
