@@ -172,6 +172,10 @@
         <translation>All petrol records but %1 were logged on a cold engine and left out (%2): record a petrol trip with the engine warmed up.</translation>
     </message>
     <message>
+        <source>Все записи журнала (%1) сделаны при движении на бензине: запишите поездку на газе.</source>
+        <translation>All the log's records (%1) were logged driving on petrol: record a trip on gas.</translation>
+    </message>
+    <message>
         <source>Записи на бензине сделаны на холодном двигателе (%1 из %2, температура до %3 °C): запишите поездку на бензине после прогрева.</source>
         <translation>The petrol records were logged on a cold engine (%1 of %2, temperature up to %3 °C): record a petrol trip with the engine warmed up.</translation>
     </message>

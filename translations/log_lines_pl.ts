@@ -172,6 +172,10 @@
         <translation>Wszystkie rekordy na benzynie oprócz %1 zapisano na zimnym silniku i pominięto (%2): nagraj jazdę na benzynie po rozgrzaniu silnika.</translation>
     </message>
     <message>
+        <source>Все записи журнала (%1) сделаны при движении на бензине: запишите поездку на газе.</source>
+        <translation>Wszystkie rekordy dziennika (%1) zapisano podczas jazdy na benzynie: nagraj jazdę na gazie.</translation>
+    </message>
+    <message>
         <source>Записи на бензине сделаны на холодном двигателе (%1 из %2, температура до %3 °C): запишите поездку на бензине после прогрева.</source>
         <translation>Rekordy na benzynie zapisano na zimnym silniku (%1 z %2, temperatura do %3 °C): nagraj jazdę na benzynie po rozgrzaniu silnika.</translation>
     </message>

@@ -89,6 +89,10 @@
         <source>Примечание</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>Без изменения: в ближней строке карты изменений нет значений (&quot;-&quot;), а строка со значениями дальше середины между ними</source>
+        <translation>Unchanged: the nearer row of the change map has no values (&quot;-&quot;), and the row with values lies beyond the midpoint between them</translation>
+    </message>
 </context>
 <context>
     <name>AppliedMapModel</name>

@@ -90,6 +90,10 @@
         <source>Примечание</source>
         <translation>Uwagi</translation>
     </message>
+    <message>
+        <source>Без изменения: в ближней строке карты изменений нет значений (&quot;-&quot;), а строка со значениями дальше середины между ними</source>
+        <translation>Bez zmian: bliższy wiersz mapy korekt nie ma wartości („-”), a wiersz z wartościami leży dalej niż środek między nimi</translation>
+    </message>
 </context>
 <context>
     <name>AppliedMapModel</name>

@@ -90,6 +90,10 @@
         <source>Примечание</source>
         <translation>Примітка</translation>
     </message>
+    <message>
+        <source>Без изменения: в ближней строке карты изменений нет значений (&quot;-&quot;), а строка со значениями дальше середины между ними</source>
+        <translation>Без зміни: у ближчому рядку карти змін немає значень (&quot;-&quot;), а рядок зі значеннями далі за середину між ними</translation>
+    </message>
 </context>
 <context>
     <name>AppliedMapModel</name>

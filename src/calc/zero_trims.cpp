@@ -27,7 +27,9 @@ ZeroTrimCells zero_trim_cells(const Axis& a, const RecordStore& s, const MethodR
         return !std::isnan(s.ecu_sft[e]);
       },
       [&](CellSum& c, int32_t e) {
-        c.sum += (s.ecu_sft[e] != 0 || s.ecu_lft[e] != 0) ? 1 : 0;
+        // The short-term trim alone tells whether the controller was correcting:
+        // the long-term one is an adaptation it keeps applying in open loop too.
+        c.sum += s.ecu_sft[e] != 0 ? 1 : 0;
         ++c.count;
       });
   for (int j = 0; j < a.ob_count; ++j) {

@@ -102,9 +102,9 @@ struct Evidence {
   std::array<GroupFates, group_kinds> fates{};
   std::array<LoadDrops, group_kinds> drops{};
   // Trim methods, logs without a fuel-system status: the cells of g_kor whose
-  // every record has zero trims (the engine controller logged no correction,
-  // probably open loop), [column, row] of the map, and how many; -1 when not
-  // looked at.
+  // every record has a short-term trim of zero (the engine controller logged
+  // no correction, probably open loop), [column, row] of the map, and how
+  // many; -1 when not looked at.
   ZeroedArray<uint8_t> zero_trims;
   int32_t zero_trim_cells = -1;
   ColdStart cold;

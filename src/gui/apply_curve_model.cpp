@@ -72,6 +72,9 @@ QString AppliedCurveModel::explanation(const CurvePointResult& p, int32_t min_re
                 min_records);
     case CurveStatus::outside_grid:
       return tr("Без изменения: время впрыска вне сетки расчёта (до первой или после последней строки)");
+    case CurveStatus::no_value_near:
+      return tr("Без изменения: в ближней строке карты изменений нет значений (\"-\"), а строка со значениями "
+                "дальше середины между ними");
   }
   return {};
 }

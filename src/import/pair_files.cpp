@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/text.h"
 #include "import/gas_loader.h"
@@ -88,6 +89,14 @@ Checked load_one_log(const Recognition& r, std::string_view cont, const LoadTarg
   to.log.line("Пропущено записей движения на бензине: " + std::to_string(petrol));
   to.log.line("Записей газового контроллера: " + std::to_string(store.gas_count));
   to.log.line("Записей контроллера двигателя: " + std::to_string(store.ecu_count));
+  // Not one row on gas: no record to compute from, and the user should know why.
+  if (store.gas_count == 0) {
+    std::vector<std::string> why;
+    if (petrol > 0)
+      why.push_back("Все записи журнала (" + std::to_string(petrol) +
+                    ") сделаны при движении на бензине: запишите поездку на газе.");
+    return Failure{FailureCode::too_few_records, layout.cur_file, std::move(why)};
+  }
   if (store.ecu_count > 0 && !sft_number) return Failure{FailureCode::ecu_log_unusable, std::string(cont), {}};
   if (store.ecu_count > 0)
     normalise_trims(store, {t.sft_percent, t.lft != 0 && t.lft_percent, sft_number, lft_number}, to.log);

@@ -29,7 +29,9 @@ enum class Pairing : bool {
 // chosen alone (`cont` names no file) or as both halves, is loaded once into
 // both groups, its rows logged on gas only, each row its own pair. Both logs
 // are recognised in `charset`. Fails naming the slot's text (`gas` or `cont`)
-// when that slot holds no log of its kind, or the trims hold no number.
+// when that slot holds no log of its kind, or the trims hold no number; a
+// log with the trims none of whose rows was logged on gas fails with
+// too_few_records, saying so when its rows were all petrol driving.
 Outcome<Pairing> load_pair_files(std::string_view gas, std::string_view cont, Charset charset,
                                  const LoadTarget& to);
 

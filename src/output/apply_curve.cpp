@@ -113,6 +113,7 @@ int CurveCounts::of(CurveStatus status) const {
   switch (status) {
     case CurveStatus::changed: return changed;
     case CurveStatus::no_value: return no_value;
+    case CurveStatus::no_value_near: return no_value_near;
     case CurveStatus::few_records: return few_records;
     case CurveStatus::outside_grid: return outside_grid;
   }
@@ -179,6 +180,7 @@ CurveChange curve_change_at(const ChangeGrid& grid, double time, int32_t min_rec
   if (rows == 0 || cols == 0 || grid.change.size() != rows * cols ||
       (!grid.records.empty() && grid.records.size() != rows * cols))
     return out;
+  time = on_grid_point(grid.times, time);
   if (!(time >= grid.times.front() && time <= grid.times.back())) {
     out.status = CurveStatus::outside_grid;
     return out;
@@ -191,17 +193,22 @@ CurveChange curve_change_at(const ChangeGrid& grid, double time, int32_t min_rec
   for (const auto& [row, w] : around) {
     if (!(w > 0)) continue;  // on a row: the far one plays no part
     const RowMean m = row_mean(grid, row, min_records);
-    dropped = dropped || m.dropped;
-    if (!(m.sum_w > 0)) continue;
+    // A row whose every value dropped out for its records; one that kept some
+    // has a value, and a point refused beside it lies nearer a row without.
+    if (!(m.sum_w > 0)) {
+      dropped = dropped || m.dropped;
+      continue;
+    }
     sum_w += w;
     sum_wv += w * (m.sum_wv / m.sum_w);
     out.records += m.records;
   }
-  if (sum_w > 0) {
+  // As on a map: the rows with values must carry at least half of the weight.
+  if (sum_w >= kValuedShare) {
     out.status = CurveStatus::changed;
     out.change = sum_wv / sum_w;
   } else {
-    out.status = dropped ? CurveStatus::few_records : CurveStatus::no_value;
+    out.status = dropped ? CurveStatus::few_records : sum_w > 0 ? CurveStatus::no_value_near : CurveStatus::no_value;
     out.records = 0;
   }
   return out;
@@ -254,6 +261,7 @@ CurveResult apply_change_to_curve(std::string_view text, const ChangeGrid& grid,
     switch (p.status) {
       case CurveStatus::changed: ++out.counts.changed; break;
       case CurveStatus::no_value: ++out.counts.no_value; break;
+      case CurveStatus::no_value_near: ++out.counts.no_value_near; break;
       case CurveStatus::few_records: ++out.counts.few_records; break;
       case CurveStatus::outside_grid: ++out.counts.outside_grid; break;
     }
@@ -266,6 +274,7 @@ std::string_view curve_status_text(CurveStatus status) {
   switch (status) {
     case CurveStatus::changed: return "изменён";
     case CurveStatus::no_value: return "нет значений";
+    case CurveStatus::no_value_near: return "нет значений вокруг";
     case CurveStatus::few_records: return "мало записей";
     case CurveStatus::outside_grid: return "вне сетки расчёта";
   }
@@ -274,7 +283,8 @@ std::string_view curve_status_text(CurveStatus status) {
 
 std::vector<std::string> curve_report_lines(const CurveResult& result, int32_t min_records) {
   std::vector<std::string> lines;
-  for (const CurveStatus reason : {CurveStatus::no_value, CurveStatus::few_records, CurveStatus::outside_grid}) {
+  for (const CurveStatus reason :
+       {CurveStatus::no_value, CurveStatus::no_value_near, CurveStatus::few_records, CurveStatus::outside_grid}) {
     const int n = result.counts.of(reason);
     if (n == 0) continue;
     std::string line = "Точек без изменения, ";

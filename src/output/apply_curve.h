@@ -70,13 +70,16 @@ enum class CurveStatus : uint8_t {
   no_value,      // no cell of the rows around the time has a value: kept
   few_records,   // the cells with values stand on fewer records than the minimum: kept
   outside_grid,  // the time lies before the run's first row or past its last: kept
+  no_value_near,  // the row with values carries less than half of the weight (the nearer row has none): kept
 };
 
 // The change at an injection time: per row, the mean of the row's cells with a
 // value, each weighted by its records (by 1 when the grid's records are
 // unknown); linear between the two rows that bracket the time, a row alone
-// when the time is on it or when the other row has no cell left. Cells below
-// the minimum of records, or on no records at all, drop out.
+// when the time is on it (or a float step from it, see on_grid_point) or when
+// the other row has no cell left and this one carries at least half of the
+// weight (kValuedShare). Cells below the minimum of records, or on no records
+// at all, drop out.
 struct CurveChange {
   CurveStatus status = CurveStatus::no_value;
   double change = 0;    // percent, before the fraction and the limit
@@ -105,6 +108,7 @@ struct CurveCounts {
   int no_value = 0;
   int few_records = 0;
   int outside_grid = 0;
+  int no_value_near = 0;
   int of(CurveStatus status) const;
 };
 
@@ -122,15 +126,16 @@ struct CurveResult {
 // old text as written.
 CurveResult apply_change_to_curve(std::string_view text, const ChangeGrid& grid, const ApplyOptions& options);
 
-// "изменён", "нет значений", "мало записей", "вне сетки расчёта".
+// "изменён", "нет значений", "мало записей", "вне сетки расчёта", "нет
+// значений вокруг".
 std::string_view curve_status_text(CurveStatus status);
 // Said beside a changed point the limit cut: "достигнут предел".
 inline constexpr std::string_view kCurveLimitText = "достигнут предел";
 
 // What became of the points, a line each, as veltaro-cli writes them to
 // standard error and the window can show them: per reason with points left
-// unchanged "Точек без изменения, <reason>: N" (the minimum named with "мало
-// записей"), then "Точек, где изменение ограничено пределом: N"; reasons
+// unchanged "Точек без изменения, <reason>: N" (no_value, no_value_near,
+// few_records with the minimum named, outside_grid), then "Точек, где изменение ограничено пределом: N"; reasons
 // with no point are left out.
 std::vector<std::string> curve_report_lines(const CurveResult& result, int32_t min_records);
 

@@ -73,6 +73,21 @@ bool read_point(std::string_view text, Span field, int line, int field_no, doubl
   return false;
 }
 
+}  // namespace
+
+double on_grid_point(const std::vector<double>& points, double x) {
+  // A few float steps: the run's points are floats read from text or summed
+  // by the fill dialog, the pasted points doubles read from text.
+  constexpr double hair = 8 * std::numeric_limits<float>::epsilon();
+  const auto near = [&](double p) { return std::fabs(x - p) <= hair * std::max(1.0, std::fabs(p)); };
+  const auto it = std::lower_bound(points.begin(), points.end(), x);
+  if (it != points.end() && near(*it)) return *it;
+  if (it != points.begin() && near(*(it - 1))) return *(it - 1);
+  return x;
+}
+
+namespace {
+
 // Index i of the bracketing pair i, i+1 and the share a of the way from point
 // i to point i+1, x clamped to the points. At the last point (or with a single
 // point) i is the last index and a is 0: there is no far neighbour.
@@ -285,8 +300,8 @@ PointChange interpolate_change(const ChangeGrid& grid, double time, double speed
     return out;
   }
   double a = 0, b = 0;
-  const size_t i = bracket(grid.times, time, a);
-  const size_t j = bracket(grid.speeds, speed, b);
+  const size_t i = bracket(grid.times, on_grid_point(grid.times, time), a);
+  const size_t j = bracket(grid.speeds, on_grid_point(grid.speeds, speed), b);
   const size_t cols = grid.speeds.size();
   const double w[4] = {(1 - a) * (1 - b), a * (1 - b), (1 - a) * b, a * b};
   const size_t r[4] = {i, i + 1, i, i + 1};
@@ -309,13 +324,16 @@ PointChange interpolate_change(const ChangeGrid& grid, double time, double speed
     out.weights[used] = w[k];
     ++used;
   }
-  if (sum_w > 0) {
+  // Cells with a value that carry less than half of the weight would pass
+  // their change on to a point that lies mostly among holes.
+  if (sum_w >= kValuedShare) {
     out.status = PointStatus::changed;
     out.change = sum_wv / sum_w;
     for (int k = 0; k < used; ++k) out.weights[k] /= sum_w;
   } else {
     out.status = too_few ? PointStatus::few_records : PointStatus::no_value;
     for (double& w_k : out.weights) w_k = 0;
+    for (size_t& c_k : out.cells) c_k = 0;
   }
   return out;
 }

@@ -133,7 +133,7 @@ ControllerMapResult parse_controller_map(std::string_view text);
 
 enum class PointStatus : uint8_t {
   changed,      // the coefficient got the change
-  no_value,     // no cell around the point has a value: kept as it was
+  no_value,     // the cells around the point with a value carry less than half of its weight: kept as it was
   few_records,  // the cells with values stand on fewer records than the minimum: kept
   not_number,   // the coefficient's own text is not a number: kept
   outside,      // beyond the grid's edge by more than the tolerance window: kept
@@ -144,10 +144,23 @@ constexpr int kPointStatusCount = 5;
 // ("вне сетки расчёта" for outside); empty for changed.
 std::string_view unchanged_reason(PointStatus status);
 
+// `x`, or the point of `points` (increasing) that lies within a few float
+// steps of it: the run keeps its points as floats (1,9 ms is 1,8999999...),
+// and a pasted 1,9 is that same point, not a hair beside it.
+double on_grid_point(const std::vector<double>& points, double x);
+
+// The least share of the interpolation weight that the cells with a value
+// must carry for a point to take their change: a point halfway between a
+// value and a hole takes the value, rounding counting in its favour.
+inline constexpr double kValuedShare = 0.5 - 1e-6;
+
 // The change at (time, speed): outside when beyond the grid by more than its
-// tolerance windows; else clamped into the grid, bilinear between the four
-// cells around it, cells without a value (or below the minimum of
-// records) left out and the other weights scaled up to a sum of 1.
+// tolerance windows; else put on a grid point it lies a hair from
+// (on_grid_point), clamped into the grid, bilinear between the four cells
+// around it, cells without a value (or below the minimum of records) left
+// out and the other weights scaled up to a sum of 1. When the cells left
+// carry less than kValuedShare of the weight, no change: few_records when a
+// cell dropped for its records, else no_value.
 struct PointChange {
   PointStatus status = PointStatus::no_value;
   double change = 0;  // percent, before the fraction and the limit

@@ -1,5 +1,8 @@
 #include "shell/output_commands.h"
 
+#include <cmath>
+
+#include "output/cell_evidence.h"
 #include "shell/log.h"
 #include "shell/state.h"
 #include "output/print_map.h"
@@ -54,7 +57,17 @@ RunEvidence run_evidence(const State& state) { return {state.axis, state.evidenc
 
 ChangeGridResult last_change_grid(const State& state) {
   if (state.evidence.method < 0) return change_grid(state.axis, ChangeValues{});
-  return change_grid(state.axis, state.change);
+  ChangeGridResult out = change_grid(state.axis, state.change);
+  if (!out.ok()) return out;
+  // A cell where the engine controller was not correcting proves nothing: no
+  // change there, whatever hair of long-term adaptation its value carries.
+  ChangeGrid& g = out.grid;
+  const size_t cols = g.speeds.size();
+  for (size_t k = 0; k < g.change.size(); ++k) {
+    const int col = static_cast<int>(k % cols) + 1, row = static_cast<int>(k / cols) + 1;
+    if (!std::isnan(g.change[k]) && cell_zero_trims(state.evidence, col, row)) g.change[k] = 0;
+  }
+  return out;
 }
 
 }  // namespace veltaro

@@ -34,7 +34,9 @@ RunEvidence run_evidence(const State& state);
 
 // The change map of the last completed run as the apply step reads it (see
 // change_grid): no_run before a completed run (state.evidence.method -1).
-// Reads state.evidence.method, state.axis and state.change; writes nothing.
+// The cells marked as standing on records without correction
+// (cell_zero_trims) change nothing. Reads state.evidence, state.axis and
+// state.change; writes nothing.
 ChangeGridResult last_change_grid(const State& state);
 
 }  // namespace veltaro

@@ -29,12 +29,14 @@ const std::string kMap =
     "3,0;1,20;1,20;1,20;1,20\r\n"
     "4,0;2,000;2,000;2,000;2,000\r\n";
 
-// 2,5 and 2,75 ms near 1000 rpm take the +10 (its neighbours are "-"), 4,0 ms
-// at and past 2000 rpm the +12,5; the rest stand on "-" and stay.
+// 2,5 and 2,75 ms near 1000 rpm take the +10 (its neighbours are "-") where
+// it carries at least half of the weight, 4,0 ms at and past 2000 rpm the
+// +12,5; the rest stand mostly on "-" and stay: 2,75 ms x 1250 rpm lies
+// amid three "-" cells and the +10.
 const std::string kApplied =
     "мс\\об;1000;1250;2000;2250\r\n"
     "2,5;1,10;1,10;1,00;1,00\r\n"
-    "2,75;1,10;1,10;1,00;1,00\r\n"
+    "2,75;1,10;1,00;1,00;1,00\r\n"
     "3,0;1,20;1,20;1,20;1,20\r\n"
     "4,0;2,000;2,000;2,250;2,250\r\n";
 
@@ -52,7 +54,7 @@ TEST(CliApply, WritesTheNewMapAfterTheLog) {
   const CliRun plain = cli(with_run({}), dir);
   const CliRun r = cli(with_run({"--apply-to", map, "--apply-min-records", "0"}), dir);
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "Точек без изменения, нет значений вокруг: 10\n");
+  EXPECT_EQ(r.err, "Точек без изменения, нет значений вокруг: 11\n");
   ASSERT_GE(r.out.size(), kApplied.size());
   EXPECT_EQ(r.out.substr(r.out.size() - kApplied.size()), kApplied);
   // The log before it is the run's own (its clock lines aside).
@@ -76,7 +78,7 @@ TEST(CliApply, FractionLimitAndMinimumIntoAFile) {
   EXPECT_EQ(test::read_file(out),
             "мс\\об;1000;1250;2000;2250\r\n"
             "2,5;1,05;1,05;1,00;1,00\r\n"
-            "2,75;1,05;1,05;1,00;1,00\r\n"
+            "2,75;1,05;1,00;1,00;1,00\r\n"
             "3,0;1,20;1,20;1,20;1,20\r\n"
             "4,0;2,000;2,000;2,100;2,100\r\n");
 
@@ -86,7 +88,7 @@ TEST(CliApply, FractionLimitAndMinimumIntoAFile) {
   EXPECT_EQ(test::read_file(out),
             "мс\\об;1000;1250;2000;2250\r\n"
             "2,5;1,10;1,10;1,00;1,00\r\n"
-            "2,75;1,10;1,10;1,00;1,00\r\n"
+            "2,75;1,10;1,00;1,00;1,00\r\n"
             "3,0;1,20;1,20;1,20;1,20\r\n"
             "4,0;2,000;2,000;2,000;2,000\r\n");
 }
@@ -159,6 +161,54 @@ TEST(CliApply, AMapItCannotUseWritesNothingAndExitsWithOne) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("--apply-to"), std::string::npos) << r.err;
   EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// Method 2 on injection-time points 1,9, 2,4 and 2,9 ms (floats in the run)
+// and speed points 200, 700 and 1200 rpm; the records lie at 2,4 ms x 700 rpm
+// only, +5 %. The controller's map has the run's points and points between
+// them on both axes.
+const std::string kFloat = std::string(VELTARO_FIXTURES) + "/cli/float_axis/";
+
+std::vector<std::string> float_axis_run(std::vector<std::string> args) {
+  std::vector<std::string> all = {"--decimal-separator", ",", "--method", "2", "--points", "1,9;2,4;2,9",
+                                  "--set", "ob_min=200", "--set", "ob_max=1200", "--set", "ob_step=500"};
+  all.insert(all.end(), args.begin(), args.end());
+  all.push_back(kFloat + "ecu_700.csv");
+  return all;
+}
+
+TEST(CliApply, AChangeReachesOnlyPointsWhereItsCellCarriesHalfTheWeight) {
+  // 2,4 ms and 700 rpm take the +5 on their own, halfway to a "-" (2,15 ms,
+  // 450 rpm) still; 1,9 and 2,9 ms are the run's own rows without values,
+  // 2,0 ms and 300 rpm lie a fifth of the way from "-" to the value, and
+  // 2,15 ms x 450 rpm has a quarter of its weight on it.
+  test::TempDir dir;
+  const std::string out = dir.file("новая.csv");
+  CliRun r = cli(float_axis_run({"--apply-to", kFloat + "map.csv", "--apply-out", out}), dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(test::read_file(out),
+            "мс\\об;200;300;450;700;1200\r\n"
+            "1,9;1,00;1,00;1,00;1,00;1,00\r\n"
+            "2,0;1,00;1,00;1,00;1,00;1,00\r\n"
+            "2,15;1,00;1,00;1,00;1,05;1,00\r\n"
+            "2,4;1,00;1,00;1,05;1,05;1,00\r\n"
+            "2,9;1,00;1,00;1,00;1,00;1,00\r\n");
+  EXPECT_EQ(r.err, "Точек без изменения, нет значений вокруг: 22\n");
+
+  // The same map with the speeds down field 1.
+  r = cli(float_axis_run({"--apply-to", kFloat + "map_turned.csv", "--apply-out", out}), dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(test::read_file(out),
+            "об\\мс;1,9;2,0;2,15;2,4;2,9\r\n"
+            "200;1,00;1,00;1,00;1,00;1,00\r\n"
+            "300;1,00;1,00;1,00;1,00;1,00\r\n"
+            "450;1,00;1,00;1,00;1,05;1,00\r\n"
+            "700;1,00;1,00;1,05;1,05;1,00\r\n"
+            "1200;1,00;1,00;1,00;1,00;1,00\r\n");
+  EXPECT_EQ(r.err,
+            "Карта прочитана повёрнутой: обороты в первом поле строк, время впрыска в первой строке; записана в том "
+            "же виде.\n"
+            "Точек без изменения, нет значений вокруг: 22\n");
 }
 
 TEST(CliApply, OptionValuesOutOfRangeAreUsageErrors) {

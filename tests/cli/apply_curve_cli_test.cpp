@@ -119,5 +119,22 @@ TEST(CliApplyCurve, UsageErrors) {
   EXPECT_NE(test::run_cli({"--help"}, dir).out.find("--apply-curve PATH"), std::string::npos);
 }
 
+TEST(CliApplyCurve, AChangeReachesOnlyTimesWhereItsRowCarriesHalfTheWeight) {
+  // Method 2 on rows 1,9, 2,4 and 2,9 ms (floats in the run), records at
+  // 2,4 ms x 700 rpm only, +5 %: 1,9 and 2,9 ms are the run's own rows
+  // without values, 2,0 ms lies a fifth of the way from one to 2,4 ms, 2,15 ms
+  // halfway.
+  const std::string fixtures = std::string(VELTARO_FIXTURES) + "/cli/float_axis/";
+  test::TempDir dir;
+  const std::string out = dir.file("новая кривая.txt");
+  const CliRun r = test::run_cli({"--decimal-separator", ",", "--method", "2", "--points", "1,9;2,4;2,9", "--set",
+                                  "ob_min=200", "--set", "ob_max=1200", "--set", "ob_step=500", "--apply-curve",
+                                  fixtures + "curve.txt", "--apply-out", out, fixtures + "ecu_700.csv"},
+                                 dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(test::read_file(out), "1,9\t1,000\r\n2,0\t1,000\r\n2,15\t1,050\r\n2,4\t1,050\r\n2,9\t1,000\r\n");
+  EXPECT_EQ(r.err, "Точек без изменения, нет значений: 2\nТочек без изменения, нет значений вокруг: 1\n");
+}
+
 }  // namespace
 }  // namespace veltaro

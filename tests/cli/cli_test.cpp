@@ -185,6 +185,38 @@ TEST(Cli, CellsOfZeroTrimsAloneAreCounted) {
   EXPECT_NE(s.out.find("\necu_open_loop\t1\n"), std::string::npos);
 }
 
+// An ME7 log: lambda control off at idle (2,5 ms x 1000 rpm) and at full load
+// (6,0 ms x 3500 rpm), fr_w exactly 1 there; closed loop at 4,0 ms x 2000 rpm;
+// the long-term adaptation fra_w 0,99997 throughout.
+TEST(Cli, CellsWithoutShortTermCorrectionAreCountedWhateverTheAdaptation) {
+  test::TempDir dir;
+  const auto log = place(dir, kCli + "me7_lambda_off.csv", "me7.csv");
+  const auto r = run_cli({"--decimal-separator", ",", "--method", "2", "--counts", "--tables", log}, dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "Ячеек только с нулевой коррекцией (возможно, разомкнутый контур): 2\n");
+  EXPECT_NE(r.out.find("\nzero_trims\t2\n"), std::string::npos);
+  // The values stay as computed: the adaptation's hair.
+  EXPECT_NE(r.out.find("\n2,5\t-\t-0,00\t-"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\n6,0\t-\t-\t-\t-\t-\t-\t-0,00\t-"), std::string::npos) << r.out;
+
+  // Applied to a map written with five decimals, those two cells change
+  // nothing; the closed-loop cell does (+1,447 %).
+  const std::string map = dir.write("map.csv",
+                                    "x;1000;2000;3500\n"
+                                    "2,5;1,00000;1,00000;1,00000\n"
+                                    "4,0;1,00000;1,00000;1,00000\n"
+                                    "6,0;1,00000;1,00000;1,00000\n");
+  const auto a = run_cli({"--decimal-separator", ",", "--method", "2", "--apply-to", map, "--apply-out",
+                          dir.file("new.csv"), log},
+                         dir);
+  EXPECT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(test::read_file(dir.file("new.csv")),
+            "x;1000;2000;3500\n"
+            "2,5;1,00000;1,00000;1,00000\n"
+            "4,0;1,00000;1,01447;1,00000\n"
+            "6,0;1,00000;1,00000;1,00000\n");
+}
+
 TEST(Cli, EcuColumnsChosenByHand) {
   test::TempDir dir;
   const auto ecu = place(dir, kCli + "ecu_trims.csv", "ecu.csv");

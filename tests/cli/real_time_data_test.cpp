@@ -61,6 +61,29 @@ TEST(GasLogWithTrims, IsItsOwnPairInTheTwoControllerMethod) {
   EXPECT_TRUE(has_line(out, "2,5\t-\t6,2\t-\t-\t-\t-\t-\t-\t-"));  // 6,25 to tenths, half to even
 }
 
+TEST(GasLogWithTrims, WithoutARowOnGasTheTwoControllerMethodStopsAndSaysWhy) {
+  // Every row of this log was logged driving on petrol (GAS 0).
+  test::TempDir dir;
+  const auto r = run_cli({"--decimal-separator", ",", "--method", "3", "--tables",
+                          std::string(VELTARO_FIXTURES) + "/cli/petrol_only_with_trims.txt"},
+                         dir);
+  EXPECT_EQ(r.status, 1);
+  const auto out = lines(r.out);
+  EXPECT_TRUE(has_line(out, "Пропущено записей движения на бензине: 8"));
+  EXPECT_TRUE(has_line(out, "Записей газового контроллера: 0"));
+  EXPECT_TRUE(has_line(out, "Ошибка: Недостаточно данных!"));
+  EXPECT_FALSE(has_line(out, "Коррекции взяты из журнала газового контроллера: каждая запись — своя пара, "
+                             "синхронизация не нужна (K и B не используются)."));
+  for (const std::string& l : out) EXPECT_EQ(l.rfind("Завершение", 0), std::string::npos) << l;
+  EXPECT_EQ(r.err, "Все записи журнала (8) сделаны при движении на бензине: запишите поездку на газе.\n");
+  // In English, the reason too.
+  const auto en = run_cli({"--lang", "en", "--decimal-separator", ",", "--method", "3",
+                           std::string(VELTARO_FIXTURES) + "/cli/petrol_only_with_trims.txt"},
+                          dir);
+  EXPECT_EQ(en.status, 1);
+  EXPECT_EQ(en.err, "All the log's records (8) were logged driving on petrol: record a trip on gas.\n");
+}
+
 std::string tables_of(const std::string& out) { return out.substr(out.find("\ng_kor\n")); }
 
 TEST(GasLogColdStart, PetrolRowsOfAColdEngineAreNamedOrLeftOut) {

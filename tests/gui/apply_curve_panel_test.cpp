@@ -200,6 +200,20 @@ TEST_F(CurvePanelTest, EachOptionAppliesAtOnce) {
   EXPECT_EQ(cell(1, AppliedCurveModel::change_column), "+20,00");
 }
 
+TEST_F(CurvePanelTest, ATimeNearerARowWithoutValuesKeepsItsMultiplierAndIsCounted) {
+  // 2,9 ms lies a fifth of the way from 3,0 ms (no value) to 2,5 ms (the +10):
+  // the row with the value carries less than half of the weight.
+  ApplyCurvePanel& p = open_panel();
+  p.min_records()->setValue(0);
+  p.set_source("2,5\t1,60\r\n2,9\t1,40\r\n");
+  EXPECT_EQ(p.status()->text(), "Изменено точек: 1 из 2. Точек без изменения, нет значений вокруг: 1.");
+  EXPECT_EQ(cell(0, AppliedCurveModel::new_column), "1,76");
+  EXPECT_EQ(cell(1, AppliedCurveModel::new_column), "1,40");
+  EXPECT_EQ(cell(1, AppliedCurveModel::note_column), "нет значений вокруг");
+  EXPECT_TRUE(p.table()->model()->index(1, AppliedCurveModel::note_column).data(Qt::ToolTipRole).toString().contains(
+      QStringLiteral("строка со значениями дальше середины")));
+}
+
 TEST_F(CurvePanelTest, ACurveItCannotUseIsRefusedWithItsLineAndReason) {
   ApplyCurvePanel& p = open_panel();
   const struct {

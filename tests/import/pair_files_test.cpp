@@ -131,4 +131,22 @@ TEST(LoadPairFiles, ShortTermTrimColumnWithoutNumbersStops) {
 }
 
 }  // namespace
+// A gas-controller log with the trims, chosen alone, in which the car never
+// ran on gas: nothing to pair, and the stop says why.
+TEST(LoadPairFiles, AGasLogWithTrimsAndNoRowOnGasStopsWithTheReason) {
+  const std::string log = std::string(VELTARO_FIXTURES) + "/cli/petrol_only_with_trims.txt";
+  test::Loading s;
+  const Outcome<Pairing> paired = load_pair(s, log, "");
+  ASSERT_FALSE(paired.ok());
+  EXPECT_EQ(paired.failure().code, FailureCode::too_few_records);
+  EXPECT_EQ(paired.failure().file, log);
+  EXPECT_EQ(paired.failure().detail,
+            std::vector<std::string>{"Все записи журнала (8) сделаны при движении на бензине: запишите поездку на газе."});
+  const std::vector<std::string>& lines = s.log();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+            (std::vector<std::string>{"Пропущено записей движения на бензине: 8", "Записей газового контроллера: 0",
+                                      "Записей контроллера двигателя: 0"}));
+}
+
 }  // namespace veltaro

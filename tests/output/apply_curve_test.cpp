@@ -60,6 +60,12 @@ const ChangeCase kChanges[] = {
     {"only cells on too few records: no change", 2, 4, CurveStatus::few_records, 0, 0},
     {"too few records in both rows around", 2.5, 4, CurveStatus::few_records, 0, 0},
     {"too few records in one row: the other alone", 3.5, 4, CurveStatus::changed, 2, 9},
+    // The row with values must carry at least half of the weight.
+    {"a quarter of the way to a row without values: the row alone", 4.25, 0, CurveStatus::changed, 3.8, 10},
+    {"nearer a row without values than the row with them", 4.75, 0, CurveStatus::no_value_near, 0, 0},
+    {"nearer a row on too few records than the row with values", 3.25, 4, CurveStatus::few_records, 0, 0},
+    // Row 4 keeps the 2 on 9 records (the 20 on 1 drops out); row 5 has no value.
+    {"nearer a row without values, a cell of the other dropped", 4.75, 2, CurveStatus::no_value_near, 0, 0},
 };
 
 TEST(ApplyCurve, TheChangeAtAnInjectionTime) {
@@ -70,6 +76,37 @@ TEST(ApplyCurve, TheChangeAtAnInjectionTime) {
     EXPECT_NEAR(got.change, c.change, 1e-12) << c.rule;
     EXPECT_EQ(got.records, c.records) << c.rule;
   }
+}
+
+TEST(ApplyCurve, TheRunsFloatRowsAreTheCurvesTimes) {
+  // Rows 1,9, 2,4 and 2,9 ms as the run keeps them (floats), one cell with a
+  // value: +5 at 2,4 ms on 4 records.
+  ChangeGrid grid;
+  grid.times = {1.9f, 2.4f, 2.9f};
+  grid.speeds = {200, 700, 1200};
+  grid.change = {kNone, kNone, kNone, kNone, 5, kNone, kNone, kNone, kNone};
+  grid.records = {0, 0, 0, 0, 4, 0, 0, 0, 0};
+  const struct {
+    double time;
+    CurveStatus status;
+    double change;
+  } cases[] = {{1.9, CurveStatus::no_value, 0},        {2.0, CurveStatus::no_value_near, 0},
+               {2.15, CurveStatus::changed, 5},        {2.4, CurveStatus::changed, 5},
+               {2.9, CurveStatus::no_value, 0}};
+  for (const auto& c : cases) {
+    const CurveChange got = curve_change_at(grid, c.time, 3);
+    EXPECT_EQ(got.status, c.status) << c.time;
+    EXPECT_NEAR(got.change, c.change, 1e-9) << c.time;
+  }
+  const CurveResult r = apply_change_to_curve("1,9\t1,000\n2,0\t1,000\n2,15\t1,000\n2,4\t1,000\n2,9\t1,000\n",
+                                              grid, ApplyOptions{});
+  ASSERT_TRUE(r.ok()) << r.failure.message;
+  EXPECT_EQ(r.text, "1,9\t1,000\n2,0\t1,000\n2,15\t1,050\n2,4\t1,050\n2,9\t1,000\n");
+  EXPECT_EQ(r.counts.no_value_near, 1);
+  EXPECT_EQ(curve_report_lines(r, 3), (std::vector<std::string>{"Точек без изменения, нет значений: 2",
+                                                                "Точек без изменения, нет значений вокруг: 1"}));
+  EXPECT_NE(format_curve_table(r, ',').find("\n2,0\t1,000\t-\t-\t1,000\t-\tнет значений вокруг\n"),
+            std::string::npos);
 }
 
 TEST(ApplyCurve, WithoutRecordCountsEveryValueWeighsOneAndNoMinimumApplies) {

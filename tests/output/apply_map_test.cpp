@@ -62,6 +62,12 @@ const PointCase kPoints[] = {
     {"a cell on too few records drops out down a column", 2.5, 1000, 3, PointStatus::changed, 10},
     {"only cells on too few records: no change", 3, 1000, 3, PointStatus::few_records, 0},
     {"a minimum met exactly keeps the cell", 3, 1000, 2, PointStatus::changed, 4},
+    // The cells with a value must carry at least half of the weight.
+    {"a quarter of the way from a value to \"-\": the value", 3.75, 2000, 0, PointStatus::changed, 2.5},
+    {"three quarters of the way to \"-\": no change", 3.25, 2000, 0, PointStatus::no_value, 0},
+    // 0,16 on 4, 0,04 on 20, 0,16 on 2,5 against 0,64 on "-".
+    {"mostly on \"-\" with three values around: no change", 3.2, 1800, 0, PointStatus::no_value, 0},
+    {"mostly on \"-\", the value on too few records", 3.25, 2000, 10, PointStatus::few_records, 0},
 };
 
 TEST(ApplyMap, InterpolatesTheChangeAtAControllerPoint) {
@@ -71,6 +77,52 @@ TEST(ApplyMap, InterpolatesTheChangeAtAControllerPoint) {
     EXPECT_EQ(got.status, c.status) << c.rule;
     EXPECT_NEAR(got.change, c.change, 1e-12) << c.rule;
   }
+}
+
+// The run keeps its axis as floats: 1,9 ms is 1,8999999 and 2,4 ms
+// 2,4000001. One cell holds a value, +5 at 2,4 ms x 700 rpm on 4 records.
+ChangeGrid float_axis_grid() {
+  Axis axis;
+  axis.vpr_count = 3;
+  axis.vpr_points[0] = 1.9f;
+  axis.vpr_points[1] = 2.4f;
+  axis.vpr_points[2] = 2.9f;
+  axis.ob_count = 3;
+  axis.ob_points[0] = 200;
+  axis.ob_points[1] = 700;
+  axis.ob_points[2] = 1200;
+  ChangeValues change;
+  change.values.reset(4, 4, 2);
+  change.records.reset(4, 4);
+  change.values.set(2, 2, 5);
+  change.records.set(2, 2, 4);
+  ChangeGridResult grid = change_grid(axis, change);
+  EXPECT_TRUE(grid.ok()) << grid.failure.message;
+  return grid.grid;
+}
+
+const PointCase kFloatAxis[] = {
+    {"the cell's own point", 2.4, 700, 3, PointStatus::changed, 5},
+    {"the row above, a float step from the grid's 1,9", 1.9, 700, 3, PointStatus::no_value, 0},
+    {"the row below, a float step from the grid's 2,9", 2.9, 700, 3, PointStatus::no_value, 0},
+    {"a fifth of the way from 1,9 to 2,4: mostly \"-\"", 2.0, 700, 3, PointStatus::no_value, 0},
+    {"halfway between 1,9 and 2,4: the value, rounding in its favour", 2.15, 700, 3, PointStatus::changed, 5},
+    {"a fifth of the way from 200 to 700 rpm: mostly \"-\"", 2.4, 300, 3, PointStatus::no_value, 0},
+    {"halfway between 200 and 700 rpm: the value", 2.4, 450, 3, PointStatus::changed, 5},
+    {"halfway on both axes: a quarter of the weight", 2.15, 450, 3, PointStatus::no_value, 0},
+};
+
+TEST(ApplyMap, TheRunsFloatPointsAreTheControllersPoints) {
+  const ChangeGrid grid = float_axis_grid();
+  ASSERT_EQ(grid.times.size(), 3u);
+  EXPECT_NE(grid.times[0], 1.9);  // the hair the interpolation must not take for a distance
+  for (const PointCase& c : kFloatAxis) {
+    const PointChange got = interpolate_change(grid, c.time, c.speed, c.min_records);
+    EXPECT_EQ(got.status, c.status) << c.rule;
+    EXPECT_NEAR(got.change, c.change, 1e-9) << c.rule;
+  }
+  EXPECT_EQ(on_grid_point(grid.times, 1.9), grid.times[0]);
+  EXPECT_EQ(on_grid_point(grid.times, 1.9001), 1.9001);
 }
 
 TEST(ApplyMap, WithoutRecordCountsNoMinimumApplies) {

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +27,7 @@
 #include "shell/settings_file.h"
 #include "support/binary_junk.h"
 #include "support/child_process.h"
+#include "support/linear_time.h"
 #include "support/recording_window.h"
 #include "support/temp_dir.h"
 
@@ -280,28 +280,42 @@ TEST(BadInput, NoLineEnds) {
   // Junk without any line end, 50 MB of it: ImportRobustness.FiftyMegabytesWithoutALineEnd.
 }
 
-TEST(BadInput, LineOfAMillionFields) {
+// A gas log of 3 petrol and 3 gas rows, `fields` fields to a line.
+std::string wide_log(const test::TempDir& dir, const char* name, int fields) {
   std::string header = "GIRI;BENZ;GAS;MAP";
   std::string petrol = "1000;2,5;0;0,5", gas = "1000;2,5;2,8;0,5";
-  for (int i = 4; i < 1000000; ++i) {
+  for (int i = 4; i < fields; ++i) {
     header += ";x";
     petrol += ";1";
     gas += ";1";
   }
   std::string text = header + "\n";
   for (int i = 0; i < 3; ++i) text += petrol + "\n" + gas + "\n";
+  return dir.write(name, text);
+}
+
+TEST(BadInput, LineOfAMillionFields) {
   test::TempDir dir;
-  const std::string path = dir.write("wide.csv", text);
-  text.clear();
-  Session s;
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(s.choose_and_run(method_avg_vpr, {path})[1], "Записей движения на бензине: 3");
+  const std::string path = wide_log(dir, "wide.csv", 1000000);
+  const std::string tenth = wide_log(dir, "tenth.csv", 100000);
+  Session s, e;
+  Lines run;
+  // Linear in the fields: a tenth of them is the yardstick, no wall-clock bound.
+  test::expect_linear(
+      [&] {
+        Session t, u;
+        t.choose_and_run(method_avg_vpr, {tenth});
+        u.choose_and_run(method_ecu, {tenth});
+      },
+      [&] {
+        run = s.choose_and_run(method_avg_vpr, {path});
+        e.choose_and_run(method_ecu, {path});
+      });
+  ASSERT_GE(run.size(), 2u);
+  EXPECT_EQ(run[1], "Записей движения на бензине: 3");
   EXPECT_TRUE(s.completed());
   // The examination offers the first 256 columns.
-  Session e;
-  e.choose_and_run(method_ecu, {path});
   EXPECT_EQ(e->fields.cs_giri.items.size(), 256u);
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 30.0);
 }
 
 TEST(BadInput, FortyDigitNumbers) {
@@ -394,10 +408,9 @@ TEST(BadInput, SettingsFileOversized) {
   const std::string path = dir.write("veltaro.bcfg", "BCFG2");
   std::filesystem::resize_file(path, (uintmax_t{64} << 20) + 1);
   Session s;
-  const auto start = std::chrono::steady_clock::now();
   load_settings(*s, path);
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
   EXPECT_EQ(s->fields.logtext.back(), kSettingsFailed);
+  // Refused for its size (the error says so), not read and found wanting.
   EXPECT_EQ(s.window.error_boxes, Lines{std::strerror(EFBIG)});
 
   // A device in its place would be read without end.

@@ -2,7 +2,6 @@
 // hang, in time linear in the file.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "shell/load_steps.h"
 #include "support/step_state.h"
 #include "support/binary_junk.h"
+#include "support/linear_time.h"
 #include "support/temp_dir.h"
 #include "shell/method_steps.h"
 #include "shell/run_input.h"
@@ -78,19 +78,26 @@ TEST(ImportRobustness, WideRowsLoadByTheirFirstFields) {
   EXPECT_EQ(s->store.benz_map[2], 0.5f);
 }
 
-TEST(ImportRobustness, FiftyMegabytesWithoutALineEnd) {
-  std::string bytes = binary_junk(50u << 20);
+// Junk without a line end, `size` bytes of it, written to `name` in `dir`.
+std::string endless_line(const test::TempDir& dir, const char* name, size_t size) {
+  std::string bytes = binary_junk(size);
   for (char& c : bytes)
     if (c == '\n' || c == '\r') c = ' ';
+  return dir.write(name, bytes);
+}
+
+TEST(ImportRobustness, FiftyMegabytesWithoutALineEnd) {
   test::TempDir dir;
-  const std::string path = dir.write("endless.csv", bytes);
-  bytes.clear();
-  bytes.shrink_to_fit();
+  const std::string path = endless_line(dir, "endless.csv", 50u << 20);
+  const std::string tenth = endless_line(dir, "tenth.csv", 5u << 20);
   test::ImportState s;
-  const auto start = std::chrono::steady_clock::now();
-  every_routine(s, path);
-  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 60.0);  // linear work takes a few seconds at most
+  // Linear in the file: a tenth of it is the yardstick, no wall-clock bound.
+  test::expect_linear(
+      [&] {
+        test::ImportState t;
+        every_routine(t, tenth);
+      },
+      [&] { every_routine(s, path); });
   EXPECT_EQ(s->store.gas_count + s->store.benz_count, 0);
 }
 

@@ -149,6 +149,25 @@ TEST(OutputCommands, ChangeGridCountsTheRecordsBehindTheChange) {
   }
 }
 
+TEST(OutputCommands, ChangeGridTakesNoChangeFromCellsWithoutCorrection) {
+  // A cell whose records had no short-term correction keeps only the hair of
+  // long-term adaptation (-0,003 %): the apply step reads it as no change.
+  for (const Method method : {method_ecu, method_two}) {
+    State s;
+    show_run(s, method, -0.003, 2);
+    ChangeGridResult g = last_change_grid(s);
+    ASSERT_TRUE(g.ok()) << g.failure.message;
+    EXPECT_DOUBLE_EQ(g.grid.change[0], -0.003) << "not marked: the value as computed";
+    s.evidence.zero_trims[static_cast<size_t>(1) * 4 + 1] = 1;
+    s.evidence.zero_trim_cells = 1;
+    g = last_change_grid(s);
+    ASSERT_TRUE(g.ok()) << g.failure.message;
+    EXPECT_EQ(g.grid.change[0], 0);
+    EXPECT_EQ(g.grid.records[0], 10);
+    EXPECT_TRUE(std::isnan(g.grid.change[1])) << "a cell without a value stays without";
+  }
+}
+
 // The change applied to a map whose first coefficient sits on cell [1, 1].
 AppliedPoint applied_first_point(char decimal_separator, double change, int decimals) {
   State s;
