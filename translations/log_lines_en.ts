@@ -471,6 +471,38 @@
         <source>veltaro-cli: --apply-curve: расчёт не завершён, кривая множителя не изменена</source>
         <translation>veltaro-cli: --apply-curve: the calculation did not complete, the multiplier curve is unchanged</translation>
     </message>
+    <message>
+        <source>Запаздывание коррекций по журналу: около %1 мс (шаг записи %2 мс); это лишь подсказка.</source>
+        <translation>Trim lag by the log: about %1 ms (logging interval %2 ms); a suggestion only.</translation>
+    </message>
+    <message>
+        <source>Запаздывание коррекций по журналу не определено: мало записей подряд.</source>
+        <translation>Trim lag by the log not found: too few consecutive records.</translation>
+    </message>
+    <message>
+        <source>Запаздывание коррекций %1 мс: пропущено записей без более поздней пары: %2</source>
+        <translation>Trim lag %1 ms: records without a later partner skipped: %2</translation>
+    </message>
+    <message>
+        <source>В журнале нет столбца времени!</source>
+        <translation>The log has no time column!</translation>
+    </message>
+    <message>
+        <source>Запаздывание коррекций задаётся только для журнала со столбцом времени (TEMPO, Time, Время, SECONDS, TimeStamp).</source>
+        <translation>A trim lag can be set only for a log with a time column (TEMPO, Time, Время, SECONDS, TimeStamp).</translation>
+    </message>
+    <message>
+        <source>Записей на бензине: %1</source>
+        <translation>Petrol records: %1</translation>
+    </message>
+    <message>
+        <source>Нет ни одной записи на бензине на прогретом двигателе (на холодном пропущено: %1): запишите поездку на бензине после прогрева или снимите «Относительно бензина».</source>
+        <translation>Not a single petrol record of a warm engine (cold ones skipped: %1): record a petrol trip with the engine warmed up or clear “Relative to petrol”.</translation>
+    </message>
+    <message>
+        <source>Относительно бензина: записей на бензине %1 (на холодном двигателе пропущено %2), средняя коррекция %3 %</source>
+        <translation>Relative to petrol: %1 petrol records (%2 skipped on a cold engine), mean trim %3 %</translation>
+    </message>
 </context>
 <context>
     <name>LogPhrase</name>
@@ -950,38 +982,6 @@ option, bad value, unreadable file, no arguments).
 Example:
   veltaro-cli --decimal-separator , --method 0 --export map.txt trip1.csv trip2.csv
 </translation>
-    </message>
-    <message>
-        <source>Запаздывание коррекций по журналу: около %1 мс (шаг записи %2 мс); это лишь подсказка.</source>
-        <translation>Trim lag by the log: about %1 ms (logging interval %2 ms); a suggestion only.</translation>
-    </message>
-    <message>
-        <source>Запаздывание коррекций по журналу не определено: мало записей подряд.</source>
-        <translation>Trim lag by the log not found: too few consecutive records.</translation>
-    </message>
-    <message>
-        <source>Запаздывание коррекций %1 мс: пропущено записей без более поздней пары: %2</source>
-        <translation>Trim lag %1 ms: records without a later partner skipped: %2</translation>
-    </message>
-    <message>
-        <source>В журнале нет столбца времени!</source>
-        <translation>The log has no time column!</translation>
-    </message>
-    <message>
-        <source>Запаздывание коррекций задаётся только для журнала со столбцом времени (TEMPO, Time, Время, SECONDS, TimeStamp).</source>
-        <translation>A trim lag can be set only for a log with a time column (TEMPO, Time, Время, SECONDS, TimeStamp).</translation>
-    </message>
-    <message>
-        <source>Записей на бензине: %1</source>
-        <translation>Petrol records: %1</translation>
-    </message>
-    <message>
-        <source>Нет ни одной записи на бензине на прогретом двигателе (на холодном пропущено: %1): запишите поездку на бензине после прогрева или снимите «Относительно бензина».</source>
-        <translation>Not a single petrol record of a warm engine (cold ones skipped: %1): record a petrol trip with the engine warmed up or clear “Relative to petrol”.</translation>
-    </message>
-    <message>
-        <source>Относительно бензина: записей на бензине %1 (на холодном двигателе пропущено %2), средняя коррекция %3 %</source>
-        <translation>Relative to petrol: %1 petrol records (%2 skipped on a cold engine), mean trim %3 %</translation>
     </message>
 </context>
 </TS>

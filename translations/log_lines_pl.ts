@@ -471,6 +471,38 @@
         <source>veltaro-cli: --apply-curve: расчёт не завершён, кривая множителя не изменена</source>
         <translation>veltaro-cli: --apply-curve: obliczenie nie zostało zakończone, krzywa mnożnika bez zmian</translation>
     </message>
+    <message>
+        <source>Запаздывание коррекций по журналу: около %1 мс (шаг записи %2 мс); это лишь подсказка.</source>
+        <translation>Opóźnienie korekt według logu: około %1 ms (krok zapisu %2 ms); to tylko podpowiedź.</translation>
+    </message>
+    <message>
+        <source>Запаздывание коррекций по журналу не определено: мало записей подряд.</source>
+        <translation>Opóźnienia korekt według logu nie ustalono: za mało kolejnych rekordów.</translation>
+    </message>
+    <message>
+        <source>Запаздывание коррекций %1 мс: пропущено записей без более поздней пары: %2</source>
+        <translation>Opóźnienie korekt %1 ms: pominięto rekordów bez późniejszej pary: %2</translation>
+    </message>
+    <message>
+        <source>В журнале нет столбца времени!</source>
+        <translation>Log nie ma kolumny czasu!</translation>
+    </message>
+    <message>
+        <source>Запаздывание коррекций задаётся только для журнала со столбцом времени (TEMPO, Time, Время, SECONDS, TimeStamp).</source>
+        <translation>Opóźnienie korekt można ustawić tylko dla logu z kolumną czasu (TEMPO, Time, Время, SECONDS, TimeStamp).</translation>
+    </message>
+    <message>
+        <source>Записей на бензине: %1</source>
+        <translation>Rekordów na benzynie: %1</translation>
+    </message>
+    <message>
+        <source>Нет ни одной записи на бензине на прогретом двигателе (на холодном пропущено: %1): запишите поездку на бензине после прогрева или снимите «Относительно бензина».</source>
+        <translation>Brak rekordów na benzynie na rozgrzanym silniku (zimnych pominięto: %1): nagraj jazdę na benzynie po rozgrzaniu albo odznacz „Względem benzyny”.</translation>
+    </message>
+    <message>
+        <source>Относительно бензина: записей на бензине %1 (на холодном двигателе пропущено %2), средняя коррекция %3 %</source>
+        <translation>Względem benzyny: rekordów na benzynie %1 (na zimnym silniku pominięto %2), średnia korekta %3 %</translation>
+    </message>
 </context>
 <context>
     <name>LogPhrase</name>
@@ -949,38 +981,6 @@ opcja, nieprawidłowa wartość, nieczytelny plik, brak argumentów).
 Przykład:
   veltaro-cli --decimal-separator , --method 0 --export map.txt trip1.csv trip2.csv
 </translation>
-    </message>
-    <message>
-        <source>Запаздывание коррекций по журналу: около %1 мс (шаг записи %2 мс); это лишь подсказка.</source>
-        <translation>Opóźnienie korekt według logu: około %1 ms (krok zapisu %2 ms); to tylko podpowiedź.</translation>
-    </message>
-    <message>
-        <source>Запаздывание коррекций по журналу не определено: мало записей подряд.</source>
-        <translation>Opóźnienia korekt według logu nie ustalono: za mało kolejnych rekordów.</translation>
-    </message>
-    <message>
-        <source>Запаздывание коррекций %1 мс: пропущено записей без более поздней пары: %2</source>
-        <translation>Opóźnienie korekt %1 ms: pominięto rekordów bez późniejszej pary: %2</translation>
-    </message>
-    <message>
-        <source>В журнале нет столбца времени!</source>
-        <translation>Log nie ma kolumny czasu!</translation>
-    </message>
-    <message>
-        <source>Запаздывание коррекций задаётся только для журнала со столбцом времени (TEMPO, Time, Время, SECONDS, TimeStamp).</source>
-        <translation>Opóźnienie korekt można ustawić tylko dla logu z kolumną czasu (TEMPO, Time, Время, SECONDS, TimeStamp).</translation>
-    </message>
-    <message>
-        <source>Записей на бензине: %1</source>
-        <translation>Rekordów na benzynie: %1</translation>
-    </message>
-    <message>
-        <source>Нет ни одной записи на бензине на прогретом двигателе (на холодном пропущено: %1): запишите поездку на бензине после прогрева или снимите «Относительно бензина».</source>
-        <translation>Brak rekordów na benzynie na rozgrzanym silniku (zimnych pominięto: %1): nagraj jazdę na benzynie po rozgrzaniu albo odznacz „Względem benzyny”.</translation>
-    </message>
-    <message>
-        <source>Относительно бензина: записей на бензине %1 (на холодном двигателе пропущено %2), средняя коррекция %3 %</source>
-        <translation>Względem benzyny: rekordów na benzynie %1 (na zimnym silniku pominięto %2), średnia korekta %3 %</translation>
     </message>
 </context>
 </TS>
