@@ -737,6 +737,14 @@
         <source>Контроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не доказывает.</source>
         <translation>The engine ECU applied no fuel trim here (open loop, probably): the value proves nothing.</translation>
     </message>
+    <message>
+        <source>Относительно бензина: записей на бензине в ячейке %1</source>
+        <translation>Relative to petrol: petrol records in the cell %1</translation>
+    </message>
+    <message>
+        <source>Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше 3</source>
+        <translation>Relative to petrol: the mean of all petrol records (%1), fewer than 3 in the cell</translation>
+    </message>
 </context>
 <context>
     <name>PickList</name>

@@ -737,6 +737,14 @@
         <source>Контроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не доказывает.</source>
         <translation>Sterownik silnika nie wprowadzał tu korekty (prawdopodobnie pętla otwarta): wartość niczego nie dowodzi.</translation>
     </message>
+    <message>
+        <source>Относительно бензина: записей на бензине в ячейке %1</source>
+        <translation>Względem benzyny: rekordów na benzynie w komórce %1</translation>
+    </message>
+    <message>
+        <source>Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше 3</source>
+        <translation>Względem benzyny: średnia wszystkich rekordów na benzynie (%1), w komórce mniej niż 3</translation>
+    </message>
 </context>
 <context>
     <name>PickList</name>

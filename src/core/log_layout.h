@@ -80,7 +80,7 @@ struct ExaminedLayout {
   uint8_t col_gas = 0;
   // The time of each row, and (a gas-controller log) its temperatures: what
   // the trim lag and the petrol reference read.
-  TimeColumn time;
+  TimeColumn time{};
   uint8_t col_temp_reducer = 0;
   uint8_t col_temp_coolant = 0;
 };

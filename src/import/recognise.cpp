@@ -26,8 +26,8 @@ struct Scan {
   LogColumns nearest;  // the undecided line and separator with the most roles
   int nearest_roles = 0;
   LogColumns gas_trims;
-  TimeColumn time;
-  LogColumns temperatures;
+  TimeColumn time{};
+  LogColumns temperatures{};
 };
 
 int roles_in(const LogColumns& c) {

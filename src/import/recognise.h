@@ -32,8 +32,8 @@ struct Recognition {
   LogColumns gas_trims;
   // When each row was logged, and the temperatures of the engine (an
   // engine-controller log) or of the reducer and engine (a gas-controller log).
-  TimeColumn time;
-  LogColumns temperatures;
+  TimeColumn time{};
+  LogColumns temperatures{};
   CharsetHint hint = CharsetHint::none;
   bool read = false;   // the file's first lines were read
   bool empty = false;  // the file exists and holds no byte: nothing to name as missing
