@@ -508,7 +508,7 @@ TimeColumn time_column(const LineFields& fields, Charset charset) {
     for (const TimeName& n : kNames) {
       if (caption != n.name) continue;
       double ms = n.ms_per_unit;
-      if (unit == "MS" || unit == "МС") ms = 1;
+      if (unit == "MS" || unit == "МС" || unit == "MSEC") ms = 1;
       else if (unit == "S" || unit == "С" || unit == "SEC" || unit == "СЕК") ms = 1000;
       else if (!unit.empty()) break;  // minutes, a clock format: no time this loader reads
       return TimeColumn{static_cast<uint8_t>(f), ms};
