@@ -686,6 +686,14 @@ wymaga kolumny czasu; log obliczenia podpowiada wartość</translation>
         <source>Убрать</source>
         <translation>Usuń</translation>
     </message>
+    <message>
+        <source>Добавить журналы сканера, записанные на бензине</source>
+        <translation>Dodaj logi skanera nagrane na benzynie</translation>
+    </message>
+    <message>
+        <source>Убрать выбранные журналы из списка</source>
+        <translation>Usuń zaznaczone logi z listy</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -686,6 +686,14 @@
         <source>Убрать</source>
         <translation>Прибрати</translation>
     </message>
+    <message>
+        <source>Добавить журналы сканера, записанные на бензине</source>
+        <translation>Додати журнали сканера, записані на бензині</translation>
+    </message>
+    <message>
+        <source>Убрать выбранные журналы из списка</source>
+        <translation>Прибрати вибрані журнали зі списку</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

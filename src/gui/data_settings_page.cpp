@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -141,7 +142,11 @@ void DataSettingsPage::retranslate() {
   cs_petrol_logs->setAccessibleName(Label_petrol_logs->text());
   cs_petrol_logs->setToolTip(tr("Журналы сканера контроллера двигателя, записанные на бензине"));
   cs_petrol_add->setText(tr("Добавить..."));
+  cs_petrol_add->setToolTip(tr("Добавить журналы сканера, записанные на бензине"));
   cs_petrol_remove->setText(tr("Убрать"));
+  cs_petrol_remove->setToolTip(tr("Убрать выбранные журналы из списка"));
+  // The spin box's own edit is what a screen reader lands on.
+  if (auto* edit = cs_trim_lag->findChild<QLineEdit*>()) edit->setAccessibleName(Label_trim_lag->text());
 
   // Screen readers name each pick list by its caption.
   const std::pair<QComboBox*, QLabel*> captions[] = {{cs_giri, Label14},    {cs_benz, Label17},

@@ -122,14 +122,14 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
     if (gas != 0 && text_to_float(field_at(gas)) == 0) {
       ++petrol;
       if (!keep_petrol) continue;
+      // The injection time logged on petrol with the engine off is no load.
+      if (text_to_float(fields[vpr]) == 0 || !holds_number(fields[sft]) || (lft != 0 && !holds_number(fields[lft])))
+        continue;
       const auto at = [&](uint8_t col) { return col == 0 ? std::string_view{} : field_at(col); };
       if (warmth_of(at(reducer), at(coolant), cold).cold) {
         ++petrol_cold;
         continue;
       }
-      // The injection time logged on petrol with the engine off is no load.
-      if (text_to_float(fields[vpr]) == 0 || !holds_number(fields[sft]) || (lft != 0 && !holds_number(fields[lft])))
-        continue;
       store.append_pet(speed_from_float(text_to_float(fields[ob])), static_cast<float>(text_to_float(fields[vpr])),
                        static_cast<float>(text_to_float(fields[sft])),
                        lft == 0 ? 0.0f : static_cast<float>(text_to_float(fields[lft])), ms);

@@ -275,6 +275,25 @@ TEST(PetrolReference, APetrolLogOfTheEngineControllerServesAsTheReference) {
   EXPECT_NE(none.r.err.find("Нет ни одной записи на бензине на прогретом двигателе"), std::string::npos);
 }
 
+// The gas controller's own log: its petrol rows were logged with the reducer
+// at 22 °C, so by the default limits there is no reference at all.
+TEST(PetrolReference, TheColdPetrolRowsOfARealLogFormNoReference) {
+  test::TempDir dir;
+  const std::string log = std::string(VELTARO_FIXTURES) + "/import/real_time_data.txt";
+  const CliRun cold = run_method_two(dir, log, {"--petrol-reference"});
+  EXPECT_EQ(cold.r.status, 1);
+  EXPECT_NE(cold.r.out.find("Ошибка: Недостаточно данных!\n"), std::string::npos) << cold.r.out;
+  EXPECT_NE(cold.r.err.find("(на холодном пропущено: 4)"), std::string::npos) << cold.r.err;
+  // Limits below 22 °C: its four petrol rows, trims of 0, change nothing.
+  const CliRun warm = run_method_two(dir, log, {"--petrol-reference", "--cold-limits", "20,70"});
+  EXPECT_EQ(warm.r.status, 0) << warm.r.err;
+  EXPECT_NE(warm.r.out.find("Относительно бензина: записей на бензине 4 (на холодном двигателе пропущено 0), "
+                            "средняя коррекция 0,00 %\n"),
+            std::string::npos)
+      << warm.r.out;
+  EXPECT_EQ(warm.change, run_method_two(dir, log, {}).change);
+}
+
 TEST(TrimLag, ALogWithoutATimeColumnIsRefused) {
   test::TempDir dir;
   Drive drive;
