@@ -41,25 +41,29 @@ int32_t pair_trims_later(const TrimTrack& t, int32_t first, int32_t count, doubl
 
 namespace {
 
-// The logging interval: the mean of the steps between consecutive records
-// that are no longer than twice the shortest (gaps and pauses left aside).
+// The logging interval: the mean step between consecutive records, taken
+// again over the steps near it, so that pauses and a stray short step (a
+// logger's first sample) do not set it.
 double logging_interval(const double* ms, int32_t first, int32_t count) {
-  double shortest = 0;
-  for (int32_t i = first + 1; i < count; ++i) {
-    const double d = ms[i] - ms[i - 1];
-    if (d > 0 && (shortest == 0 || d < shortest)) shortest = d;
-  }
-  if (shortest == 0) return 0;
-  double sum = 0;
-  int32_t n = 0;
-  for (int32_t i = first + 1; i < count; ++i) {
-    const double d = ms[i] - ms[i - 1];
-    if (d > 0 && d <= 2 * shortest) {
-      sum += d;
-      ++n;
+  if (count - first < 2) return 0;
+  const auto mean_within = [&](double low, double high) {
+    double sum = 0;
+    int32_t n = 0;
+    for (int32_t i = first + 1; i < count; ++i) {
+      const double d = ms[i] - ms[i - 1];
+      if (d > low && d <= high) {
+        sum += d;
+        ++n;
+      }
     }
-  }
-  return sum / n;
+    return n > 0 ? sum / n : 0.0;
+  };
+  const double span = (ms[count - 1] - ms[first]) / (count - 1 - first);
+  if (!(span > 0)) return 0;
+  const double rough = mean_within(0, 2 * span);
+  if (!(rough > 0)) return 0;
+  const double close = mean_within(0.5 * rough, 1.5 * rough);
+  return close > 0 ? close : rough;
 }
 
 }  // namespace

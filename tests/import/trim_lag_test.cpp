@@ -104,6 +104,7 @@ TEST(TrimLag, TheEstimateFindsTheLagTheTrimsFollowWith) {
     const int n = 600;
     std::vector<double> times;
     for (int i = 0; i < n; ++i) times.push_back(i * 100.0 + (i % 3));  // a little jitter
+    if (steps == 9) times[1] = times[0] + 34;  // a logger's short first step sets no interval
     Track t(times);
     const auto load = [](int i) { return i < 0 ? 0 : (i / 25) % 4; };
     for (int i = 0; i < n; ++i) {
