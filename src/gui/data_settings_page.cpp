@@ -38,10 +38,10 @@ DataSettingsPage::DataSettingsPage(QWidget* parent) : QWidget(parent) {
   Label21 = place(new QLabel(this), "Label21", 300, 380);
   cs_splitter = place(new QComboBox(this), "cs_splitter", 424, 375, 184, 28);
   cs_drop_cold = place(new QCheckBox(this), "cs_drop_cold", 624, 378, 170, 24);
-  // Right of the heading and of the captions, in the gaps between the lists:
+  // Right of the captions, in the gaps between the lists:
   // the page keeps its fixed layout and shows them at the window's smallest
   // size. The petrol logs' list lies under the injection time's list.
-  cs_petrol_reference = place(new QCheckBox(this), "cs_petrol_reference", 540, 2, 244, 24);
+  cs_petrol_reference = place(new QCheckBox(this), "cs_petrol_reference", 270, 40, 200, 24);
   Label_trim_lag = place(new QLabel(this), "Label_trim_lag", 420, 42);
   cs_trim_lag = place(new QSpinBox(this), "cs_trim_lag", 684, 37, 100, 28);
   cs_trim_lag->setRange(0, 10000);
@@ -180,9 +180,9 @@ void DataSettingsPage::t_csetupResize() {
   cs_lft->resize(cs_giri->width(), cs_lft->height());
   // The petrol controls keep to the right edge.
   const int right = cs_giri->width() + 1;
-  cs_petrol_reference->move(right - 260, cs_petrol_reference->y());
   cs_trim_lag->move(right - 116, cs_trim_lag->y());
   Label_trim_lag->move(cs_trim_lag->x() - 8 - Label_trim_lag->width(), Label_trim_lag->y());
+  cs_petrol_reference->move(Label_trim_lag->x() - 16 - cs_petrol_reference->width(), cs_petrol_reference->y());
   cs_petrol_remove->move(right - 116, cs_petrol_remove->y());
   cs_petrol_add->move(cs_petrol_remove->x() - 104, cs_petrol_add->y());
   cs_petrol_logs->setGeometry(right - 380, cs_petrol_logs->y(), 364, cs_petrol_logs->height());
