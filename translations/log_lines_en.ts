@@ -475,6 +475,38 @@
         <source>veltaro-cli: --apply-curve: расчёт не завершён, кривая множителя не изменена</source>
         <translation>veltaro-cli: --apply-curve: the calculation did not complete, the multiplier curve is unchanged</translation>
     </message>
+    <message>
+        <source>Запаздывание коррекций по журналу: около %1 мс (шаг записи %2 мс); это лишь подсказка.</source>
+        <translation>Trim lag by the log: about %1 ms (logging interval %2 ms); a suggestion only.</translation>
+    </message>
+    <message>
+        <source>Запаздывание коррекций по журналу не определено: мало записей подряд.</source>
+        <translation>Trim lag by the log not found: too few consecutive records.</translation>
+    </message>
+    <message>
+        <source>Запаздывание коррекций %1 мс: пропущено записей без более поздней пары: %2</source>
+        <translation>Trim lag %1 ms: records without a later partner skipped: %2</translation>
+    </message>
+    <message>
+        <source>В журнале нет столбца времени!</source>
+        <translation>The log has no time column!</translation>
+    </message>
+    <message>
+        <source>Запаздывание коррекций задаётся только для журнала со столбцом времени (TEMPO, Time, Время, SECONDS, TimeStamp).</source>
+        <translation>A trim lag can be set only for a log with a time column (TEMPO, Time, Время, SECONDS, TimeStamp).</translation>
+    </message>
+    <message>
+        <source>Записей на бензине: %1</source>
+        <translation>Petrol records: %1</translation>
+    </message>
+    <message>
+        <source>Нет ни одной записи на бензине на прогретом двигателе (на холодном пропущено: %1): запишите поездку на бензине после прогрева или снимите «Относительно бензина».</source>
+        <translation>Not a single petrol record of a warm engine (cold ones skipped: %1): record a petrol trip with the engine warmed up or clear “Relative to petrol”.</translation>
+    </message>
+    <message>
+        <source>Относительно бензина: записей на бензине %1 (на холодном двигателе пропущено %2), средняя коррекция %3 %</source>
+        <translation>Relative to petrol: %1 petrol records (%2 skipped on a cold engine), mean trim %3 %</translation>
+    </message>
 </context>
 <context>
     <name>LogPhrase</name>
@@ -709,6 +741,14 @@
         <source>Контроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не доказывает.</source>
         <translation>The engine ECU applied no fuel trim here (open loop, probably): the value proves nothing.</translation>
     </message>
+    <message>
+        <source>Относительно бензина: записей на бензине в ячейке %1</source>
+        <translation>Relative to petrol: petrol records in the cell %1</translation>
+    </message>
+    <message>
+        <source>Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше 3</source>
+        <translation>Relative to petrol: the mean of all petrol records (%1), fewer than 3 in the cell</translation>
+    </message>
 </context>
 <context>
     <name>PickList</name>
@@ -801,11 +841,26 @@
                             сделанные на холодном двигателе (причина cold)
   --cold-limits R,C         границы холодного двигателя, °C: редуктор R,
                             охлаждающая жидкость C (40,70)
+  --petrol-reference        метод 2: изменение относительно коррекций на бензине
+                            (прогретые записи на бензине журнала газового
+                            контроллера и файлов --petrol-log): по ячейке
+                            ((1 + T газ/100) / (1 + T бензин/100) - 1) * 100,
+                            при менее 3 записей на бензине в ячейке - среднее
+                            всех записей на бензине
+  --petrol-log FILE         журнал контроллера двигателя, записанный на бензине
+                            (включает --petrol-reference); можно повторять
+  --trim-lag MS             метод 2: коррекции записи брать из первой записи
+                            того же файла, сделанной не раньше чем через MS
+                            мс (0..10000; 0 - как без параметра); нужен
+                            столбец времени; журнал подсказывает величину
   --export PATH             сохранить карту изменений как текст
   --tables                  после журнала вывести таблицы g_kor, g_benz, g_gaz
   --counts                  после таблиц вывести число записей за каждым
                             значением (n_benz, n_gaz для методов 0 и 1, n_kor
-                            для 2 и 3) и куда попали записи (причина&lt;TAB&gt;число)
+                            для 2 и 3) и куда попали записи (причина&lt;TAB&gt;число);
+                            с --petrol-reference затем n_petrol (записей на
+                            бензине за сравнением) и petrol_reference (cell -
+                            свои записи ячейки, all - все записи на бензине)
   --apply-to PATH           после завершённого расчёта применить карту
                             изменений к карте контроллера в файле PATH
                             (строка 1: угол и точки оборотов, далее: точка
@@ -875,12 +930,27 @@ Options (the value is the next argument or follows '=': --method=2):
                             a cold engine (reason cold)
   --cold-limits R,C         cold engine limits, °C: reducer R, coolant C
                             (40,70)
+  --petrol-reference        method 2: the change against the trims on petrol
+                            (warm petrol records of the LPG controller log
+                            and of the --petrol-log files): per cell
+                            ((1 + T gas/100) / (1 + T petrol/100) - 1) * 100,
+                            with fewer than 3 petrol records in the cell -
+                            the mean of all petrol records
+  --petrol-log FILE         an engine ECU log recorded on petrol (switches
+                            on --petrol-reference); may be repeated
+  --trim-lag MS             method 2: take a record's trims from the first
+                            record of the same file logged at least MS ms
+                            later (0..10000; 0 - as without the option);
+                            needs a time column; the log suggests the value
   --export PATH             save the change map as text
   --tables                  after the log, print the tables g_kor, g_benz, g_gaz
   --counts                  after the tables, print the number of records
                             behind each value (n_benz, n_gaz for methods 0
                             and 1, n_kor for 2 and 3) and where the records
-                            went (reason&lt;TAB&gt;number)
+                            went (reason&lt;TAB&gt;number); with
+                            --petrol-reference then n_petrol (petrol records
+                            behind the reference) and petrol_reference (cell -
+                            the cell's own records, all - all petrol records)
   --apply-to PATH           after a completed calculation, apply the change
                             map to the controller map in the file PATH
                             (line 1: corner and RPM points, then: injection

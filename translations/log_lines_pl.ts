@@ -475,6 +475,38 @@
         <source>veltaro-cli: --apply-curve: расчёт не завершён, кривая множителя не изменена</source>
         <translation>veltaro-cli: --apply-curve: obliczenie nie zostało zakończone, krzywa mnożnika bez zmian</translation>
     </message>
+    <message>
+        <source>Запаздывание коррекций по журналу: около %1 мс (шаг записи %2 мс); это лишь подсказка.</source>
+        <translation>Opóźnienie korekt według logu: około %1 ms (krok zapisu %2 ms); to tylko podpowiedź.</translation>
+    </message>
+    <message>
+        <source>Запаздывание коррекций по журналу не определено: мало записей подряд.</source>
+        <translation>Opóźnienia korekt według logu nie ustalono: za mało kolejnych rekordów.</translation>
+    </message>
+    <message>
+        <source>Запаздывание коррекций %1 мс: пропущено записей без более поздней пары: %2</source>
+        <translation>Opóźnienie korekt %1 ms: pominięto rekordów bez późniejszej pary: %2</translation>
+    </message>
+    <message>
+        <source>В журнале нет столбца времени!</source>
+        <translation>Log nie ma kolumny czasu!</translation>
+    </message>
+    <message>
+        <source>Запаздывание коррекций задаётся только для журнала со столбцом времени (TEMPO, Time, Время, SECONDS, TimeStamp).</source>
+        <translation>Opóźnienie korekt można ustawić tylko dla logu z kolumną czasu (TEMPO, Time, Время, SECONDS, TimeStamp).</translation>
+    </message>
+    <message>
+        <source>Записей на бензине: %1</source>
+        <translation>Rekordów na benzynie: %1</translation>
+    </message>
+    <message>
+        <source>Нет ни одной записи на бензине на прогретом двигателе (на холодном пропущено: %1): запишите поездку на бензине после прогрева или снимите «Относительно бензина».</source>
+        <translation>Brak rekordów na benzynie na rozgrzanym silniku (zimnych pominięto: %1): nagraj jazdę na benzynie po rozgrzaniu albo odznacz „Względem benzyny”.</translation>
+    </message>
+    <message>
+        <source>Относительно бензина: записей на бензине %1 (на холодном двигателе пропущено %2), средняя коррекция %3 %</source>
+        <translation>Względem benzyny: rekordów na benzynie %1 (na zimnym silniku pominięto %2), średnia korekta %3 %</translation>
+    </message>
 </context>
 <context>
     <name>LogPhrase</name>
@@ -709,6 +741,14 @@
         <source>Контроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не доказывает.</source>
         <translation>Sterownik silnika nie wprowadzał tu korekty (prawdopodobnie pętla otwarta): wartość niczego nie dowodzi.</translation>
     </message>
+    <message>
+        <source>Относительно бензина: записей на бензине в ячейке %1</source>
+        <translation>Względem benzyny: rekordów na benzynie w komórce %1</translation>
+    </message>
+    <message>
+        <source>Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше 3</source>
+        <translation>Względem benzyny: średnia wszystkich rekordów na benzynie (%1), w komórce mniej niż 3</translation>
+    </message>
 </context>
 <context>
     <name>PickList</name>
@@ -801,11 +841,26 @@
                             сделанные на холодном двигателе (причина cold)
   --cold-limits R,C         границы холодного двигателя, °C: редуктор R,
                             охлаждающая жидкость C (40,70)
+  --petrol-reference        метод 2: изменение относительно коррекций на бензине
+                            (прогретые записи на бензине журнала газового
+                            контроллера и файлов --petrol-log): по ячейке
+                            ((1 + T газ/100) / (1 + T бензин/100) - 1) * 100,
+                            при менее 3 записей на бензине в ячейке - среднее
+                            всех записей на бензине
+  --petrol-log FILE         журнал контроллера двигателя, записанный на бензине
+                            (включает --petrol-reference); можно повторять
+  --trim-lag MS             метод 2: коррекции записи брать из первой записи
+                            того же файла, сделанной не раньше чем через MS
+                            мс (0..10000; 0 - как без параметра); нужен
+                            столбец времени; журнал подсказывает величину
   --export PATH             сохранить карту изменений как текст
   --tables                  после журнала вывести таблицы g_kor, g_benz, g_gaz
   --counts                  после таблиц вывести число записей за каждым
                             значением (n_benz, n_gaz для методов 0 и 1, n_kor
-                            для 2 и 3) и куда попали записи (причина&lt;TAB&gt;число)
+                            для 2 и 3) и куда попали записи (причина&lt;TAB&gt;число);
+                            с --petrol-reference затем n_petrol (записей на
+                            бензине за сравнением) и petrol_reference (cell -
+                            свои записи ячейки, all - все записи на бензине)
   --apply-to PATH           после завершённого расчёта применить карту
                             изменений к карте контроллера в файле PATH
                             (строка 1: угол и точки оборотов, далее: точка
@@ -875,12 +930,27 @@ Opcje (wartość - następny argument albo po '=': --method=2):
                             zimnym silniku (przyczyna cold)
   --cold-limits R,C         granice zimnego silnika, °C: reduktor R, płyn
                             chłodzący C (40,70)
+  --petrol-reference        metoda 2: zmiana względem korekt na benzynie
+                            (rekordy na benzynie rozgrzanego silnika z logu
+                            sterownika gazu i z plików --petrol-log): dla
+                            komórki ((1 + T gaz/100) / (1 + T benzyna/100)
+                            - 1) * 100, przy mniej niż 3 rekordach na
+                            benzynie w komórce - średnia wszystkich
+  --petrol-log FILE         log sterownika silnika nagrany na benzynie
+                            (włącza --petrol-reference); można powtarzać
+  --trim-lag MS             metoda 2: korekty rekordu brać z pierwszego
+                            rekordu tego samego pliku zapisanego co najmniej
+                            MS ms później (0..10000; 0 - jak bez opcji);
+                            wymaga kolumny czasu; log podpowiada wartość
   --export PATH             zapisz mapę zmian jako tekst
   --tables                  po logu wypisz tabele g_kor, g_benz, g_gaz
   --counts                  po tabelach wypisz liczbę rekordów za każdą
                             wartością (n_benz, n_gaz dla metod 0 i 1, n_kor
                             dla 2 i 3) i gdzie trafiły rekordy
-                            (przyczyna&lt;TAB&gt;liczba)
+                            (przyczyna&lt;TAB&gt;liczba); z --petrol-reference
+                            potem n_petrol (rekordy na benzynie za
+                            odniesieniem) i petrol_reference (cell - własne
+                            rekordy komórki, all - wszystkie na benzynie)
   --apply-to PATH           po zakończonym obliczeniu zastosuj mapę zmian do
                             mapy sterownika w pliku PATH (wiersz 1: narożnik
                             i punkty obrotów, dalej: punkt czasu wtrysku

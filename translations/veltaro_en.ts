@@ -645,6 +645,56 @@ From change map cells:</translation>
         <source>Чем разделены поля в журнале сканера; &quot;Автоматически&quot; - определить по журналу</source>
         <translation>What separates the fields of the scanner log; &quot;Automatic&quot; - detect it from the log</translation>
     </message>
+    <message>
+        <source>Журналы на бензине</source>
+        <translation>Petrol logs</translation>
+    </message>
+    <message>
+        <source>Журналы (*.csv *.txt);;Все файлы (*)</source>
+        <translation>Logs (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Относительно бензина</source>
+        <translation>Relative to petrol</translation>
+    </message>
+    <message>
+        <source>Метод 2: изменение ячейки относительно коррекций на бензине - собственная ошибка газовой карты,
+а не уход двигателя, который виден и на бензине. Записи на бензине - из журнала газового контроллера
+и из списка журналов на бензине; записи холодного двигателя не берутся</source>
+        <translation>Method 2: the cell&apos;s change against the trims on petrol - the gas map&apos;s own error,
+not the engine&apos;s drift that shows on petrol too. Petrol records come from the LPG controller log
+and from the list of petrol logs; records of a cold engine are not taken</translation>
+    </message>
+    <message>
+        <source>Запаздывание коррекций, мс</source>
+        <translation>Trim lag, ms</translation>
+    </message>
+    <message>
+        <source>Метод 2: коррекции записи брать из записи, сделанной на столько позже (0 - из той же записи);
+нужен столбец времени; журнал расчёта подсказывает величину</source>
+        <translation>Method 2: take a record&apos;s trims from the record logged this much later (0 - from the same record);
+needs a time column; the run log suggests the value</translation>
+    </message>
+    <message>
+        <source>Журналы сканера контроллера двигателя, записанные на бензине</source>
+        <translation>Engine ECU scanner logs recorded on petrol</translation>
+    </message>
+    <message>
+        <source>Добавить...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>Убрать</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Добавить журналы сканера, записанные на бензине</source>
+        <translation>Add scanner logs recorded on petrol</translation>
+    </message>
+    <message>
+        <source>Убрать выбранные журналы из списка</source>
+        <translation>Remove the selected logs from the list</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -648,6 +648,56 @@ Z komórek mapy korekt:</translation>
         <source>Чем разделены поля в журнале сканера; &quot;Автоматически&quot; - определить по журналу</source>
         <translation>Czym rozdzielone są pola w logu skanera; „Automatycznie” - wykryj z logu</translation>
     </message>
+    <message>
+        <source>Журналы на бензине</source>
+        <translation>Logi na benzynie</translation>
+    </message>
+    <message>
+        <source>Журналы (*.csv *.txt);;Все файлы (*)</source>
+        <translation>Logi (*.csv *.txt);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Относительно бензина</source>
+        <translation>Względem benzyny</translation>
+    </message>
+    <message>
+        <source>Метод 2: изменение ячейки относительно коррекций на бензине - собственная ошибка газовой карты,
+а не уход двигателя, который виден и на бензине. Записи на бензине - из журнала газового контроллера
+и из списка журналов на бензине; записи холодного двигателя не берутся</source>
+        <translation>Metoda 2: zmiana komórki względem korekt na benzynie - własny błąd mapy gazu,
+nie odchyłka silnika widoczna także na benzynie. Rekordy na benzynie pochodzą z logu sterownika gazu
+i z listy logów na benzynie; rekordy zimnego silnika nie są brane</translation>
+    </message>
+    <message>
+        <source>Запаздывание коррекций, мс</source>
+        <translation>Opóźnienie korekt, ms</translation>
+    </message>
+    <message>
+        <source>Метод 2: коррекции записи брать из записи, сделанной на столько позже (0 - из той же записи);
+нужен столбец времени; журнал расчёта подсказывает величину</source>
+        <translation>Metoda 2: korekty rekordu brać z rekordu zapisanego o tyle później (0 - z tego samego rekordu);
+wymaga kolumny czasu; log obliczenia podpowiada wartość</translation>
+    </message>
+    <message>
+        <source>Журналы сканера контроллера двигателя, записанные на бензине</source>
+        <translation>Logi skanera sterownika silnika nagrane na benzynie</translation>
+    </message>
+    <message>
+        <source>Добавить...</source>
+        <translation>Dodaj...</translation>
+    </message>
+    <message>
+        <source>Убрать</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Добавить журналы сканера, записанные на бензине</source>
+        <translation>Dodaj logi skanera nagrane na benzynie</translation>
+    </message>
+    <message>
+        <source>Убрать выбранные журналы из списка</source>
+        <translation>Usuń zaznaczone logi z listy</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -110,6 +110,28 @@ void print_counts(std::FILE* out, const char* name, const CountTable& n, const M
   }
 }
 
+// Which petrol reference each cell of the change map took: "cell" its own
+// petrol records, "all" the mean of all of them, empty without a change.
+void print_petrol_sources(std::FILE* out, const PetrolEvidence& petrol, const MapTable& headers) {
+  std::fprintf(out, "petrol_reference\n");
+  std::string line;
+  const int cols = petrol.n.col_count(), rows = petrol.n.row_count();
+  for (int r = 0; r < rows; ++r) {
+    line.clear();
+    for (int c = 0; c < cols; ++c) {
+      if (c > 0) line += '\t';
+      if (r > 0 && c > 0) {
+        const uint8_t source = petrol.source[static_cast<size_t>(c) * rows + r];
+        line += source == petrol_cell ? "cell" : source == petrol_all ? "all" : "";
+      } else if ((r > 0 || c > 0) && c < headers.col_count() && r < headers.row_count()) {
+        line += headers.cell(c, r);
+      }
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), out);
+  }
+}
+
 void print_evidence(std::FILE* out, State& state) {
   tally_last_run(state);
   const Evidence& ev = state.evidence;
@@ -122,6 +144,10 @@ void print_evidence(std::FILE* out, State& state) {
   }
   for (const FateLine& l : fate_summary(ev)) std::fprintf(out, "%s\t%d\n", l.name.c_str(), l.count);
   if (ev.zero_trim_cells >= 0) std::fprintf(out, "zero_trims\t%d\n", ev.zero_trim_cells);
+  if (ev.petrol.used) {
+    print_counts(out, "n_petrol", ev.petrol.n, f.g_kor);
+    print_petrol_sources(out, ev.petrol, f.g_kor);
+  }
 }
 
 }  // namespace
@@ -159,6 +185,11 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
     state.cold_rule.coolant = options.cold_limits->second;
   }
   if (options.splitter) f.cs_splitter.index = *options.splitter;
+  state.trim_options.petrol_reference = options.petrol_reference;
+  state.trim_options.petrol_logs = options.petrol_logs;
+  state.trim_options.lag_ms = options.trim_lag_ms.value_or(0);
+  // Asked for at all, even as 0: the log suggests the lag.
+  state.trim_options.estimate_lag = options.trim_lag_ms.has_value();
 
   if (!options.files.empty()) take_chosen_files(state, options.files);
 

@@ -40,8 +40,9 @@ int main(int argc, char** argv) {
     print_lines(stderr, "veltaro-cli: %s: %s\n", options.settings->c_str(), why.c_str());
     return 2;
   }
-  for (const std::string& file : options.files) {
-    if (!readable_file(file, why)) {
+  for (const std::vector<std::string>* files : {&options.files, &options.petrol_logs}) {
+    for (const std::string& file : *files) {
+      if (readable_file(file, why)) continue;
       print_lines(stderr, "veltaro-cli: %s: %s\n", file.c_str(), why.c_str());
       return 2;
     }

@@ -79,11 +79,26 @@ const char* usage_text() {
          "                            сделанные на холодном двигателе (причина cold)\n"
          "  --cold-limits R,C         границы холодного двигателя, °C: редуктор R,\n"
          "                            охлаждающая жидкость C (40,70)\n"
+         "  --petrol-reference        метод 2: изменение относительно коррекций на бензине\n"
+         "                            (прогретые записи на бензине журнала газового\n"
+         "                            контроллера и файлов --petrol-log): по ячейке\n"
+         "                            ((1 + T газ/100) / (1 + T бензин/100) - 1) * 100,\n"
+         "                            при менее 3 записей на бензине в ячейке - среднее\n"
+         "                            всех записей на бензине\n"
+         "  --petrol-log FILE         журнал контроллера двигателя, записанный на бензине\n"
+         "                            (включает --petrol-reference); можно повторять\n"
+         "  --trim-lag MS             метод 2: коррекции записи брать из первой записи\n"
+         "                            того же файла, сделанной не раньше чем через MS\n"
+         "                            мс (0..10000; 0 - как без параметра); нужен\n"
+         "                            столбец времени; журнал подсказывает величину\n"
          "  --export PATH             сохранить карту изменений как текст\n"
          "  --tables                  после журнала вывести таблицы g_kor, g_benz, g_gaz\n"
          "  --counts                  после таблиц вывести число записей за каждым\n"
          "                            значением (n_benz, n_gaz для методов 0 и 1, n_kor\n"
-         "                            для 2 и 3) и куда попали записи (причина<TAB>число)\n"
+         "                            для 2 и 3) и куда попали записи (причина<TAB>число);\n"
+         "                            с --petrol-reference затем n_petrol (записей на\n"
+         "                            бензине за сравнением) и petrol_reference (cell -\n"
+         "                            свои записи ячейки, all - все записи на бензине)\n"
          "  --apply-to PATH           после завершённого расчёта применить карту\n"
          "                            изменений к карте контроллера в файле PATH\n"
          "                            (строка 1: угол и точки оборотов, далее: точка\n"
@@ -170,7 +185,8 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
     const std::string_view name = arg.substr(0, eq);
     const bool inline_value = eq != std::string_view::npos;
     static const std::string_view kFlags[] = {"--help",   "--version", "--list-columns",
-                                              "--tables", "--counts",  "--drop-cold"};
+                                              "--tables", "--counts",  "--drop-cold",
+                                              "--petrol-reference"};
     bool flag = false;
     for (auto f : kFlags) flag = flag || name == f;
     if (flag) {
@@ -184,12 +200,14 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       if (name == "--tables") out.tables = true;
       if (name == "--counts") out.counts = true;
       if (name == "--drop-cold") out.drop_cold = true;
+      if (name == "--petrol-reference") out.petrol_reference = true;
       continue;
     }
     static const std::string_view kWithValue[] = {"--decimal-separator", "--settings", "--method",
                                                   "--preset",  "--points",  "--set",
                                                   "--charset", "--splitter", "--columns",
-                                                  "--export", "--cold-limits", "--lang"};
+                                                  "--export", "--cold-limits", "--lang",
+                                                  "--petrol-log", "--trim-lag"};
     bool known = is_apply_option(name);
     for (auto n : kWithValue) known = known || name == n;
     known = known || name == "--apply-curve";
@@ -257,6 +275,13 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       const auto lang = lang_from_code(value);
       if (!lang) return bad_value();
       out.lang = *lang;
+    } else if (name == "--petrol-log") {
+      if (value.empty()) return bad_value();
+      out.petrol_logs.emplace_back(value);
+      out.petrol_reference = true;
+    } else if (name == "--trim-lag") {
+      if (!parse_small(value, 0, 10000, n)) return bad_value();
+      out.trim_lag_ms = n;
     } else if (name == "--apply-curve") {
       if (value.empty()) return bad_value();
       out.apply_curve = std::string(value);

@@ -33,6 +33,13 @@ struct Options {
   bool counts = false;  // count tables and where the records fell, after the tables
   bool drop_cold = false;  // leave out gas-controller records logged on a cold engine
   std::optional<std::pair<int, int>> cold_limits;  // reducer, coolant, °C
+  // Method 2: the gas trims taken against the engine's trims on petrol (the
+  // petrol rows of the gas-controller log and the --petrol-log files, which
+  // switch it on too), and each record paired with the trims logged
+  // --trim-lag ms later.
+  bool petrol_reference = false;
+  std::vector<std::string> petrol_logs;
+  std::optional<int> trim_lag_ms;
   std::vector<std::string> files;
   Lang lang = Lang::ru;  // --lang: the language of the usage, standard error and the log
   ApplyRequest apply;  // --apply-*: the change map applied to the controller's map

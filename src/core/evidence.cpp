@@ -12,6 +12,11 @@ void reset_evidence(Evidence& ev, int cols, int rows) {
   ev.zero_trims.reset(static_cast<size_t>(cols) * rows);
   ev.zero_trim_cells = -1;
   ev.cold = {};
+  ev.petrol.used = false;
+  ev.petrol.records = ev.petrol.cold = 0;
+  ev.petrol.mean = 0;
+  ev.petrol.n.reset(cols, rows);
+  ev.petrol.source.reset(static_cast<size_t>(cols) * rows);
   ev.method = -1;
 }
 

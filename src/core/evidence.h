@@ -92,6 +92,22 @@ struct LoadDrops {
   std::array<bool, drop_kinds> checked{};
 };
 
+// The engine-controller method taken against the engine's own trims on
+// petrol: per cell, which reference it used and on how many petrol records.
+enum PetrolSource : uint8_t {
+  petrol_none,  // no gas records in the cell: no change, no reference
+  petrol_cell,  // the cell's own petrol records
+  petrol_all,   // too few of its own: the mean of all warm petrol records
+};
+struct PetrolEvidence {
+  bool used = false;      // the last run took the petrol reference
+  int32_t records = 0;    // warm petrol records in the reference
+  int32_t cold = 0;       // petrol records left out as cold
+  double mean = 0;        // their mean total trim, %
+  CountTable n;           // [column, row]: petrol records the cell's reference stands on
+  ZeroedArray<uint8_t> source;  // [column, row] of the map: a PetrolSource
+};
+
 struct Evidence {
   // Average methods: petrol records behind g_benz, gas records behind g_gaz.
   // Trim methods: records (two controllers: pairs) behind g_kor.
@@ -108,6 +124,7 @@ struct Evidence {
   ZeroedArray<uint8_t> zero_trims;
   int32_t zero_trim_cells = -1;
   ColdStart cold;
+  PetrolEvidence petrol;
   int method = -1;  // the method of the last completed run; -1 before any
 };
 

@@ -21,6 +21,7 @@ constexpr std::array<std::string_view, kFailureCodeCount> kFailureTexts = {
     "Ошибка настройки оборотов!",
     "Задан некорректный коэффициент \"К\" !",
     "Данные не синхронизированы!",
+    "В журнале нет столбца времени!",
 };
 }  // namespace
 

@@ -26,8 +26,9 @@ enum class FailureCode : uint8_t {
   speed_setup,                  // the first engine-speed point above the limit or below 100
   bad_k,                        // the synchronisation coefficient K is not above 0
   not_synchronised,             // the two logs' engine speeds still differ too much
+  no_time_column,               // a trim lag asked for on a log that says not when its rows were logged
 };
-inline constexpr int kFailureCodeCount = static_cast<int>(FailureCode::not_synchronised) + 1;
+inline constexpr int kFailureCodeCount = static_cast<int>(FailureCode::no_time_column) + 1;
 
 // The message of a stop, as the error box and the "Ошибка: " log line give it.
 std::string_view failure_text(FailureCode code);

@@ -60,6 +60,12 @@ struct FileLayout {
   LogFormat format = LogFormat::wide;  // the lines are those of the wide table made of the file
 };
 
+// The column that says when a row was logged, and its unit.
+struct TimeColumn {
+  uint8_t col = 0;         // 1-based field number; 0 = the log has none
+  double ms_per_unit = 0;  // 1 for milliseconds, 1000 for seconds
+};
+
 // Separator and lines to skip that the last successful examination of the
 // engine-controller log settled. Kept apart from FileLayout, which every
 // recognition of another file rewrites.
@@ -72,6 +78,11 @@ struct ExaminedLayout {
   // A gas-controller log examined for its trims: its gas injection time
   // column; only rows logged on gas (a time other than 0) are loaded.
   uint8_t col_gas = 0;
+  // The time of each row, and (a gas-controller log) its temperatures: what
+  // the trim lag and the petrol reference read.
+  TimeColumn time{};
+  uint8_t col_temp_reducer = 0;
+  uint8_t col_temp_coolant = 0;
 };
 
 // Gas-controller rows logged below these temperatures are cold; with drop set

@@ -3,9 +3,18 @@
 // engine-controller log.
 #include <QWidget>
 
+#include <QStringList>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+
+namespace veltaro {
+struct TrimOptions;
+}
 
 class DataSettingsPage : public QWidget {
   Q_OBJECT
@@ -29,6 +38,22 @@ class DataSettingsPage : public QWidget {
   // Beside the specified controls: leave out the records of gas-controller
   // logs logged on a cold engine (remembered in the window's ini file).
   QCheckBox* cs_drop_cold;
+  // The engine-controller method against the engine's own trims on petrol,
+  // the logs recorded on petrol, and the trim lag (remembered in the window's
+  // ini file as well).
+  QCheckBox* cs_petrol_reference;
+  QLabel* Label_trim_lag;
+  QSpinBox* cs_trim_lag;
+  QLabel* Label_petrol_logs;
+  QListWidget* cs_petrol_logs;
+  QPushButton* cs_petrol_add;
+  QPushButton* cs_petrol_remove;
+
+  // Shows what the ini file at `ini_path` remembers and keeps `options` and
+  // that file up to date as the controls change. `options` must outlive the page.
+  void bind_trim_options(veltaro::TrimOptions& options, const QString& ini_path);
+  // Adds logs to the list of petrol logs (the "add" button's choice), each once.
+  void add_petrol_logs(const QStringList& paths);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -37,4 +62,8 @@ class DataSettingsPage : public QWidget {
  private:
   void retranslate();
   void t_csetupResize();
+  void store_trim_options();
+
+  veltaro::TrimOptions* trim_options_ = nullptr;
+  QString ini_path_;
 };

@@ -236,6 +236,7 @@ void MainWindow::bind_fields() {
     state_.cold_rule.drop = on;
     QSettings(window_settings_path(), QSettings::IniFormat).setValue(QStringLiteral("cold/drop"), on);
   });
+  d.bind_trim_options(state_.trim_options, window_settings_path());
   b.file_list(s.files_list);
   b.static_text(s.file_cont, &F::file_cont);
   b.static_text(s.file_gas, &F::file_gas);

@@ -1,6 +1,7 @@
 #include "import/ecu_loader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "import/log_file.h"
 #include "import/log_source.h"
 #include "import/trim_units.h"
+#include "import/warmth.h"
 
 namespace veltaro {
 
@@ -39,8 +41,27 @@ std::vector<std::string> column_choice_faults(const LogColumns& c) {
   return lines;
 }
 
+void lag_trims(const TrimTrack& track, int32_t first, int32_t& count, const TrimTrack& pet, int32_t pet_first,
+               int32_t& pet_count, const TrimOptions& options, LogSink& log) {
+  if (options.any()) {
+    const LagEstimate e = estimate_trim_lag(track, first, count, LAG_ESTIMATE_MAX_MS);
+    if (e.found)
+      log.line("Запаздывание коррекций по журналу: около " + std::to_string(std::lround(e.lag_ms)) +
+               " мс (шаг записи " + std::to_string(std::lround(e.interval_ms)) + " мс); это лишь подсказка.");
+    else
+      log.line("Запаздывание коррекций по журналу не определено: мало записей подряд.");
+  }
+  if (options.lag_ms <= 0) return;
+  const int32_t left = pair_trims_later(track, first, count, options.lag_ms);
+  const int32_t pet_left = pair_trims_later(pet, pet_first, pet_count, options.lag_ms);
+  count -= left;
+  pet_count -= pet_left;
+  log.line("Запаздывание коррекций " + std::to_string(options.lag_ms) +
+           " мс: пропущено записей без более поздней пары: " + std::to_string(left + pet_left));
+}
+
 Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, const LogColumns& columns,
-                      const LoadTarget& to) {
+                      const LoadTarget& to, const TrimOptions& options, const ColdRule& cold) {
   RecordStore& store = to.store;
   store.reset_counts();
   const std::string path(file);
@@ -59,6 +80,11 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
   if (examined.format != LogFormat::wide)
     for (const std::string& l : format_lines(reader.table())) to.log.line(l);
 
+  // A lag needs to know when each row was logged.
+  if (options.lag_ms > 0 && examined.time.col == 0)
+    return Failure{FailureCode::no_time_column, path,
+                   {"Запаздывание коррекций задаётся только для журнала со столбцом времени (TEMPO, Time, "
+                    "Время, SECONDS, TimeStamp)."}};
   std::string_view line;
   for (int skipped = 0; skipped < examined.head_line && reader.next(line); ++skipped) {
   }
@@ -69,14 +95,20 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
   const uint8_t status = examined.col_status;
   const uint8_t gas = examined.col_gas;
   const int widest = std::max({ob, vpr, sft, lft});
-  const int extra = std::max({0, static_cast<int>(status), static_cast<int>(gas)});
+  const TimeColumn time = examined.time;
+  // Petrol rows of a gas-controller log serve as the reference on a warm engine only.
+  const bool keep_petrol = options.petrol_reference && gas != 0;
+  const uint8_t reducer = keep_petrol ? examined.col_temp_reducer : 0;
+  const uint8_t coolant = keep_petrol ? examined.col_temp_coolant : 0;
+  const int extra = std::max({0, static_cast<int>(status), static_cast<int>(gas), static_cast<int>(time.col),
+                              static_cast<int>(reducer), static_cast<int>(coolant)});
   TrimColumns trims;
   trims.sft_in_percent = columns.sft_percent;
   trims.lft_in_percent = lft != 0 && columns.lft_percent;
   LoadDrops& drops = to.evidence.drops[group_ecu];
   drops.checked[drop_open_loop] = status != 0;
   drops.checked[drop_no_number] = true;
-  int32_t petrol = 0;
+  int32_t petrol = 0, petrol_cold = 0;
   RowFields fields, extra_fields;
   while (reader.next(line)) {
     if (!split_row(line, splitter, widest, fields)) continue;
@@ -86,8 +118,21 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
       if (col <= widest) return fields[col];
       return extra_split ? extra_fields[col] : std::string_view{};
     };
+    const double ms = time.col == 0 ? 0.0 : logged_ms(field_at(time.col), time.ms_per_unit);
     if (gas != 0 && text_to_float(field_at(gas)) == 0) {
       ++petrol;
+      if (!keep_petrol) continue;
+      // The injection time logged on petrol with the engine off is no load.
+      if (text_to_float(fields[vpr]) == 0 || !holds_number(fields[sft]) || (lft != 0 && !holds_number(fields[lft])))
+        continue;
+      const auto at = [&](uint8_t col) { return col == 0 ? std::string_view{} : field_at(col); };
+      if (warmth_of(at(reducer), at(coolant), cold).cold) {
+        ++petrol_cold;
+        continue;
+      }
+      store.append_pet(speed_from_float(text_to_float(fields[ob])), static_cast<float>(text_to_float(fields[vpr])),
+                       static_cast<float>(text_to_float(fields[sft])),
+                       lft == 0 ? 0.0f : static_cast<float>(text_to_float(fields[lft])), ms);
       continue;
     }
     if (status != 0 && loop_of(field_at(status), examined.status_flag) == Loop::open) {
@@ -104,7 +149,7 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
     store.append_ecu(speed_from_float(text_to_float(fields[ob])),
                      static_cast<float>(text_to_float(fields[vpr])),
                      valued ? static_cast<float>(text_to_float(fields[sft])) : kNoValue,
-                     lft == 0 ? 0.0f : lft_number ? static_cast<float>(text_to_float(fields[lft])) : kNoValue);
+                     lft == 0 ? 0.0f : lft_number ? static_cast<float>(text_to_float(fields[lft])) : kNoValue, ms);
   }
 
   drops.count[drop_no_number] = settle_missing_trims(store, lft != 0, trims.lft_number);
@@ -113,12 +158,22 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
   if (drops.count[drop_open_loop] > 0)
     to.log.line("Пропущено записей без коррекции (разомкнутый контур): " +
                 std::to_string(drops.count[drop_open_loop]));
+  to.evidence.petrol.cold += petrol_cold;
+  if (time.col != 0) {
+    const TrimTrack gas_track{store.ecu_ob.data(), store.ecu_vpr.data(), store.ecu_sft.data(), store.ecu_lft.data(),
+                              store.ecu_ms.data()};
+    const TrimTrack pet_track{store.pet_ob.data(), store.pet_vpr.data(), store.pet_sft.data(), store.pet_lft.data(),
+                              store.pet_ms.data()};
+    lag_trims(gas_track, 0, store.ecu_count, pet_track, 0, store.pet_count, options, to.log);
+  }
   if (store.ecu_count < 3) return Failure{FailureCode::too_few_records, path, {}};
   // A short-term column empty in every row would read as a trim of 0 in
   // every cell: no map at all rather than a map of zeros.
   if (!trims.sft_number)
     return Failure{FailureCode::columns_wrong, path, {"В столбце кратковременной коррекции нет чисел."}};
-  normalise_trims(store, trims, to.log);
+  const TrimScaling scaling = normalise_trims(store, trims, to.log);
+  // The petrol rows of the same columns are in the same unit.
+  scale_trims(store.pet_sft.data(), store.pet_lft.data(), store.pet_count, scaling);
   return Done{};
 }
 

@@ -7,7 +7,9 @@
 
 #include "core/failure.h"
 #include "core/log_layout.h"
+#include "core/trim_options.h"
 #include "import/load_target.h"
+#include "import/trim_lag.h"
 
 namespace veltaro {
 
@@ -23,7 +25,19 @@ std::vector<std::string> column_choice_faults(const LogColumns& columns);
 // its lines to to.log. A missing log loads nothing and is no failure (its
 // examination said why); a wrong column choice, too few records or a
 // short-term column without a number are, naming `path`.
+// With `options` (all off by default): a gas-controller log's petrol rows of
+// a warm engine (by `cold`, whatever its drop says) go to the petrol records;
+// with a trim lag each record takes the trims logged that much later, and a
+// log without a time column fails; the lag the log suggests is logged.
 Checked load_ecu_file(std::string_view path, const ExaminedLayout& examined, const LogColumns& columns,
-                      const LoadTarget& to);
+                      const LoadTarget& to, const TrimOptions& options = {}, const ColdRule& cold = {});
+
+// The lines the trim lag and its estimate add to the log of one file's
+// records: `track` over records [first, count) of a group, petrol records
+// [pet_first, pet_count) of the same file beside them. Pairs the records when
+// options.lag_ms is above 0 and returns the new ends through count and
+// pet_count. The estimate is taken on the gas (or only) group.
+void lag_trims(const TrimTrack& track, int32_t first, int32_t& count, const TrimTrack& pet, int32_t pet_first,
+               int32_t& pet_count, const TrimOptions& options, LogSink& log);
 
 }  // namespace veltaro

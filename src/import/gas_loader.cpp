@@ -11,6 +11,7 @@
 #include "import/log_source.h"
 #include "import/recognise.h"
 #include "import/trim_units.h"
+#include "import/warmth.h"
 
 namespace veltaro {
 
@@ -22,31 +23,6 @@ inline float field_float(const RowFields& fields, uint8_t col) {
 
 inline uint16_t field_speed(const RowFields& fields, uint8_t col) {
   return col == 0 ? uint16_t{0} : speed_from_float(text_to_float(fields[col]));
-}
-
-// A gas-controller row's temperatures against the cold limits. Readings above
-// 150 °C are the controller's "no reading yet" (177 before the engine runs).
-struct Warmth {
-  bool read = false;   // some temperature had a reading
-  bool cold = false;   // a reading lay below its limit
-  double degrees = 0;  // the reading that made the row cold
-};
-
-Warmth warmth_of(std::string_view reducer, std::string_view coolant, const ColdRule& rule) {
-  Warmth w;
-  const auto check = [&w](std::string_view field, double limit) {
-    if (!holds_number(field)) return;
-    const double t = text_to_float(field);
-    if (t > 150) return;
-    w.read = true;
-    if (t < limit && !w.cold) {
-      w.cold = true;
-      w.degrees = t;
-    }
-  };
-  check(reducer, rule.reducer);
-  check(coolant, rule.coolant);
-  return w;
 }
 
 }  // namespace

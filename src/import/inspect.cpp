@@ -143,6 +143,11 @@ Outcome<Examination> examine_log(std::string_view file, Charset chosen, int spli
   ex.examined.col_status = ecu ? layout.cols.status : 0;
   ex.examined.status_flag = ecu && layout.cols.status_flag;
   ex.examined.col_gas = gas_with_trims ? layout.cols.vpr_gas : 0;
+  if (ex.recognised) {
+    ex.examined.time = recognition.time;
+    ex.examined.col_temp_reducer = recognition.temperatures.temp_reducer;
+    ex.examined.col_temp_coolant = recognition.temperatures.temp_coolant;
+  }
   return ex;
 }
 

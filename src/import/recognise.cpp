@@ -26,6 +26,8 @@ struct Scan {
   LogColumns nearest;  // the undecided line and separator with the most roles
   int nearest_roles = 0;
   LogColumns gas_trims;
+  TimeColumn time{};
+  LogColumns temperatures{};
 };
 
 int roles_in(const LogColumns& c) {
@@ -66,6 +68,8 @@ Scan scan_header(std::string_view text, Charset charset, Vocabulary vocabulary, 
       fill_from_second_table(fields, charset, kind, cols);
       mark_percent_captions(fields, charset, cols);
       if (kind == LogKind::gas) s.gas_trims = gas_log_trims(fields, charset, cols);
+      s.time = time_column(fields, charset);
+      s.temperatures = kind == LogKind::gas ? cols : temperature_columns(fields, charset, cols);
       s.kind = kind;
       s.cols = cols;
       s.head_line = static_cast<uint8_t>(number);
@@ -98,6 +102,8 @@ void take(const Scan& s, Recognition& r) {
   r.layout.splitter = s.splitter;
   r.nearest = s.nearest;
   r.gas_trims = s.gas_trims;
+  r.time = s.time;
+  r.temperatures = s.temperatures;
 }
 
 bool valid_utf8_with_cyrillic(std::string_view text, bool& cyrillic) {

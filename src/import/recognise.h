@@ -30,6 +30,10 @@ struct Recognition {
   // A gas-controller log that carries the engine controller's trims too: their
   // columns (sft, lft), for the methods that read trims.
   LogColumns gas_trims;
+  // When each row was logged, and the temperatures of the engine (an
+  // engine-controller log) or of the reducer and engine (a gas-controller log).
+  TimeColumn time{};
+  LogColumns temperatures{};
   CharsetHint hint = CharsetHint::none;
   bool read = false;   // the file's first lines were read
   bool empty = false;  // the file exists and holds no byte: nothing to name as missing

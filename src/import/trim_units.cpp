@@ -24,10 +24,20 @@ int32_t settle_missing_trims(RecordStore& store, bool lft_chosen, bool lft_numbe
 }
 
 // Trims logged as ratios around 1 are turned into percent.
-void normalise_trims(RecordStore& store, const TrimColumns& trims, LogSink& log) {
-  const int32_t n = store.ecu_count;
-  const auto sft_begin = store.ecu_sft.begin();
-  const auto lft_begin = store.ecu_lft.begin();
+TrimScaling normalise_trims(RecordStore& store, const TrimColumns& trims, LogSink& log) {
+  return normalise_trims(store.ecu_sft.data(), store.ecu_lft.data(), store.ecu_count, trims, log);
+}
+
+void scale_trims(float* sft, float* lft, int32_t n, const TrimScaling& scaling) {
+  for (int32_t i = 0; i < n; ++i) {
+    if (scaling.sft_ratio) sft[i] = static_cast<float>((static_cast<double>(sft[i]) - 1.0) * 100.0);
+    if (scaling.lft_ratio) lft[i] = static_cast<float>((static_cast<double>(lft[i]) - 1.0) * 100.0);
+  }
+}
+
+TrimScaling normalise_trims(float* sft, float* lft, int32_t n, const TrimColumns& trims, LogSink& log) {
+  const float* sft_begin = sft;
+  const float* lft_begin = lft;
   // Zeros in every record are no coefficients (turned to -100 % they would
   // cut the fuel), just no trim.
   // Records without a value (NaN) decide no unit.
@@ -40,8 +50,7 @@ void normalise_trims(RecordStore& store, const TrimColumns& trims, LogSink& log)
                            return std::isnan(v) || v == 0 || (v >= 0.5f && v <= 1.5f);
                          });
   if (sft_ratio) {
-    for (int32_t i = 0; i < n; ++i)
-      store.ecu_sft[i] = static_cast<float>((static_cast<double>(store.ecu_sft[i]) - 1.0) * 100.0);
+    scale_trims(sft, lft, n, {true, false});
     log.line("Данные коррекции нормализованы.");
   }
   // One engine controller logs both trims in one unit: a long-term trim of
@@ -51,17 +60,17 @@ void normalise_trims(RecordStore& store, const TrimColumns& trims, LogSink& log)
       sft_ratio && !trims.lft_in_percent && trims.lft_number &&
       [&] {
         for (int32_t i = 0; i < n; ++i) {
-          if (std::isnan(store.ecu_sft[i])) continue;
+          if (std::isnan(sft[i])) continue;
           const float v = lft_begin[i];
           if (!(v >= 0.75f && v <= 1.25f)) return false;
         }
         return true;
       }();
   if (lft_ratio) {
-    for (int32_t i = 0; i < n; ++i)
-      store.ecu_lft[i] = static_cast<float>((static_cast<double>(store.ecu_lft[i]) - 1.0) * 100.0);
+    scale_trims(sft, lft, n, {false, true});
     log.line("Данные долгосрочной коррекции нормализованы.");
   }
+  return {sft_ratio, lft_ratio};
 }
 
 }  // namespace veltaro

@@ -22,10 +22,23 @@ struct TrimColumns {
 // NaN). Returns the records without a value. Reads and writes store.ecu_sft, ecu_lft.
 int32_t settle_missing_trims(RecordStore& store, bool lft_chosen, bool lft_number);
 
+// Which trims of a log were converted from ratios.
+struct TrimScaling {
+  bool sft_ratio = false;
+  bool lft_ratio = false;
+};
+
 // Converts the engine-controller records' trims that read as ratios and logs
 // a line for each kind converted; the long-term trims only when the
 // short-term ones were converted too. Reads and writes store.ecu_sft and
-// ecu_lft; writes `log`.
-void normalise_trims(RecordStore& store, const TrimColumns& trims, LogSink& log);
+// ecu_lft; writes `log`. Returns what it converted.
+TrimScaling normalise_trims(RecordStore& store, const TrimColumns& trims, LogSink& log);
+
+// The same on the trims sft[0..n), lft[0..n) of any record group.
+TrimScaling normalise_trims(float* sft, float* lft, int32_t n, const TrimColumns& trims, LogSink& log);
+
+// Converts trims sft[0..n), lft[0..n) as `scaling` says, logging nothing:
+// records of one log that follow its other records' unit.
+void scale_trims(float* sft, float* lft, int32_t n, const TrimScaling& scaling);
 
 }  // namespace veltaro

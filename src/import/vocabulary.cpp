@@ -469,6 +469,54 @@ LogColumns gas_log_trims(const LineFields& fields, Charset charset, const LogCol
   return trims;
 }
 
+LogColumns temperature_columns(const LineFields& fields, Charset charset, const LogColumns& cols) {
+  std::vector<Caption> captions;
+  std::vector<bool> claimed;
+  prepare_captions(fields, charset, cols, captions, claimed);
+  LogColumns found = cols;
+  fill_roles(kGasTemperatureNames, captions, claimed, found);
+  LogColumns temps;
+  temps.temp_reducer = found.temp_reducer;
+  temps.temp_coolant = found.temp_coolant;
+  return temps;
+}
+
+TimeColumn time_column(const LineFields& fields, Charset charset) {
+  struct TimeName {
+    std::string_view name;
+    double ms_per_unit;
+  };
+  static constexpr TimeName kNames[] = {{"TEMPO", 1},       {"TIME", 1000},      {"ВРЕМЯ", 1000},
+                                        {"SECONDS", 1000},  {"TIMESTAMP", 1000}, {"TIME STAMP", 1000},
+                                        {"CZAS", 1000},     {"ЧАС", 1000}};
+  const auto trimmed = [](std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '"')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '"')) t.remove_suffix(1);
+    return t;
+  };
+  const int count = std::min<int>(fields.count, 255);
+  for (int f = 1; f <= count; ++f) {
+    const std::string upper = upper_field(fields.field[f], charset);
+    std::string_view caption = trimmed(upper);
+    std::string_view unit;
+    const size_t bracket = caption.find_first_of("([");
+    if (bracket != std::string_view::npos) {
+      const size_t close = caption.find_first_of(")]", bracket);
+      unit = trimmed(caption.substr(bracket + 1, close == std::string_view::npos ? caption.npos : close - bracket - 1));
+      caption = trimmed(caption.substr(0, bracket));
+    }
+    for (const TimeName& n : kNames) {
+      if (caption != n.name) continue;
+      double ms = n.ms_per_unit;
+      if (unit == "MS" || unit == "МС" || unit == "MSEC") ms = 1;
+      else if (unit == "S" || unit == "С" || unit == "SEC" || unit == "СЕК") ms = 1000;
+      else if (!unit.empty()) break;  // minutes, a clock format: no time this loader reads
+      return TimeColumn{static_cast<uint8_t>(f), ms};
+    }
+  }
+  return {};
+}
+
 LogColumns classify_header(const LineFields& fields, Charset charset, Vocabulary vocabulary) {
   ColumnPass pass;
   std::string upper;

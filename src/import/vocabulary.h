@@ -32,6 +32,17 @@ void fill_from_second_table(const LineFields& fields, Charset charset, LogKind k
 // (FAST and SLOW included). Only sft, lft and their "%" marks are set.
 LogColumns gas_log_trims(const LineFields& fields, Charset charset, const LogColumns& cols);
 
+// The column of a header line that says when each row was logged: TEMPO
+// (milliseconds), Time, Время, SECONDS, TimeStamp, Czas, Час (seconds), a
+// unit in brackets after the name deciding over the name's own. The first
+// such field; col 0 when there is none.
+TimeColumn time_column(const LineFields& fields, Charset charset);
+
+// The reducer and coolant temperature columns of a header line whose roles
+// `cols` holds, found by the gas-controller names of temperatures in fields
+// without a role; only temp_reducer and temp_coolant are set.
+LogColumns temperature_columns(const LineFields& fields, Charset charset, const LogColumns& cols);
+
 // Whether the captions of the chosen trim columns name "%".
 void mark_percent_captions(const LineFields& fields, Charset charset, LogColumns& cols);
 

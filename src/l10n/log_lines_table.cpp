@@ -477,6 +477,38 @@ const LogLineEntry kLogLines[] = {
      {"veltaro-cli: --apply-curve: the calculation did not complete, the multiplier curve is unchanged",
       "veltaro-cli: --apply-curve: obliczenie nie zostało zakończone, krzywa mnożnika bez zmian",
       "veltaro-cli: --apply-curve: розрахунок не завершено, криву множника не змінено"}},
+    {"Запаздывание коррекций по журналу: около %1 мс (шаг записи %2 мс); это лишь подсказка.",
+     {"Trim lag by the log: about %1 ms (logging interval %2 ms); a suggestion only.",
+      "Opóźnienie korekt według logu: około %1 ms (krok zapisu %2 ms); to tylko podpowiedź.",
+      "Запізнення корекцій за журналом: близько %1 мс (крок запису %2 мс); це лише підказка."}},
+    {"Запаздывание коррекций по журналу не определено: мало записей подряд.",
+     {"Trim lag by the log not found: too few consecutive records.",
+      "Opóźnienia korekt według logu nie ustalono: za mało kolejnych rekordów.",
+      "Запізнення корекцій за журналом не визначено: замало записів поспіль."}},
+    {"Запаздывание коррекций %1 мс: пропущено записей без более поздней пары: %2",
+     {"Trim lag %1 ms: records without a later partner skipped: %2",
+      "Opóźnienie korekt %1 ms: pominięto rekordów bez późniejszej pary: %2",
+      "Запізнення корекцій %1 мс: пропущено записів без пізнішої пари: %2"}},
+    {"В журнале нет столбца времени!",
+     {"The log has no time column!",
+      "Log nie ma kolumny czasu!",
+      "У журналі немає стовпця часу!"}},
+    {"Запаздывание коррекций задаётся только для журнала со столбцом времени (TEMPO, Time, Время, SECONDS, TimeStamp).",
+     {"A trim lag can be set only for a log with a time column (TEMPO, Time, Время, SECONDS, TimeStamp).",
+      "Opóźnienie korekt można ustawić tylko dla logu z kolumną czasu (TEMPO, Time, Время, SECONDS, TimeStamp).",
+      "Запізнення корекцій задається лише для журналу зі стовпцем часу (TEMPO, Time, Время, SECONDS, TimeStamp)."}},
+    {"Записей на бензине: %1",
+     {"Petrol records: %1",
+      "Rekordów na benzynie: %1",
+      "Записів на бензині: %1"}},
+    {"Нет ни одной записи на бензине на прогретом двигателе (на холодном пропущено: %1): запишите поездку на бензине после прогрева или снимите «Относительно бензина».",
+     {"Not a single petrol record of a warm engine (cold ones skipped: %1): record a petrol trip with the engine warmed up or clear “Relative to petrol”.",
+      "Brak rekordów na benzynie na rozgrzanym silniku (zimnych pominięto: %1): nagraj jazdę na benzynie po rozgrzaniu albo odznacz „Względem benzyny”.",
+      "Немає жодного запису на бензині на прогрітому двигуні (на холодному пропущено: %1): запишіть поїздку на бензині після прогріву або зніміть «Відносно бензину»."}},
+    {"Относительно бензина: записей на бензине %1 (на холодном двигателе пропущено %2), средняя коррекция %3 %",
+     {"Relative to petrol: %1 petrol records (%2 skipped on a cold engine), mean trim %3 %",
+      "Względem benzyny: rekordów na benzynie %1 (na zimnym silniku pominięto %2), średnia korekta %3 %",
+      "Відносно бензину: записів на бензині %1 (на холодному двигуні пропущено %2), середня корекція %3 %"}},
     // LogPhrase
     {"журнал OBD, одно значение в строке",
      {"OBD log, one value per line",
@@ -707,6 +739,14 @@ const LogLineEntry kLogLines[] = {
      {"The engine ECU applied no fuel trim here (open loop, probably): the value proves nothing.",
       "Sterownik silnika nie wprowadzał tu korekty (prawdopodobnie pętla otwarta): wartość niczego nie dowodzi.",
       "Контролер двигуна не вносив тут корекцію (імовірно, розімкнений контур): значення нічого не доводить."}},
+    {"Относительно бензина: записей на бензине в ячейке %1",
+     {"Relative to petrol: petrol records in the cell %1",
+      "Względem benzyny: rekordów na benzynie w komórce %1",
+      "Відносно бензину: записів на бензині в комірці %1"}},
+    {"Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше 3",
+     {"Relative to petrol: the mean of all petrol records (%1), fewer than 3 in the cell",
+      "Względem benzyny: średnia wszystkich rekordów na benzynie (%1), w komórce mniej niż 3",
+      "Відносно бензину: середнє всіх записів на бензині (%1), у комірці їх менше 3"}},
     // PickList
     {"среднему времени впрыска (оригинальный макрос)",
      {"average injection time (original macro)",
@@ -794,11 +834,26 @@ const LogLineEntry kLogLines[] = {
      "                            сделанные на холодном двигателе (причина cold)\n"
      "  --cold-limits R,C         границы холодного двигателя, °C: редуктор R,\n"
      "                            охлаждающая жидкость C (40,70)\n"
+     "  --petrol-reference        метод 2: изменение относительно коррекций на бензине\n"
+     "                            (прогретые записи на бензине журнала газового\n"
+     "                            контроллера и файлов --petrol-log): по ячейке\n"
+     "                            ((1 + T газ/100) / (1 + T бензин/100) - 1) * 100,\n"
+     "                            при менее 3 записей на бензине в ячейке - среднее\n"
+     "                            всех записей на бензине\n"
+     "  --petrol-log FILE         журнал контроллера двигателя, записанный на бензине\n"
+     "                            (включает --petrol-reference); можно повторять\n"
+     "  --trim-lag MS             метод 2: коррекции записи брать из первой записи\n"
+     "                            того же файла, сделанной не раньше чем через MS\n"
+     "                            мс (0..10000; 0 - как без параметра); нужен\n"
+     "                            столбец времени; журнал подсказывает величину\n"
      "  --export PATH             сохранить карту изменений как текст\n"
      "  --tables                  после журнала вывести таблицы g_kor, g_benz, g_gaz\n"
      "  --counts                  после таблиц вывести число записей за каждым\n"
      "                            значением (n_benz, n_gaz для методов 0 и 1, n_kor\n"
-     "                            для 2 и 3) и куда попали записи (причина<TAB>число)\n"
+     "                            для 2 и 3) и куда попали записи (причина<TAB>число);\n"
+     "                            с --petrol-reference затем n_petrol (записей на\n"
+     "                            бензине за сравнением) и petrol_reference (cell -\n"
+     "                            свои записи ячейки, all - все записи на бензине)\n"
      "  --apply-to PATH           после завершённого расчёта применить карту\n"
      "                            изменений к карте контроллера в файле PATH\n"
      "                            (строка 1: угол и точки оборотов, далее: точка\n"
@@ -867,12 +922,27 @@ const LogLineEntry kLogLines[] = {
      "                            a cold engine (reason cold)\n"
      "  --cold-limits R,C         cold engine limits, °C: reducer R, coolant C\n"
      "                            (40,70)\n"
+     "  --petrol-reference        method 2: the change against the trims on petrol\n"
+     "                            (warm petrol records of the LPG controller log\n"
+     "                            and of the --petrol-log files): per cell\n"
+     "                            ((1 + T gas/100) / (1 + T petrol/100) - 1) * 100,\n"
+     "                            with fewer than 3 petrol records in the cell -\n"
+     "                            the mean of all petrol records\n"
+     "  --petrol-log FILE         an engine ECU log recorded on petrol (switches\n"
+     "                            on --petrol-reference); may be repeated\n"
+     "  --trim-lag MS             method 2: take a record's trims from the first\n"
+     "                            record of the same file logged at least MS ms\n"
+     "                            later (0..10000; 0 - as without the option);\n"
+     "                            needs a time column; the log suggests the value\n"
      "  --export PATH             save the change map as text\n"
      "  --tables                  after the log, print the tables g_kor, g_benz, g_gaz\n"
      "  --counts                  after the tables, print the number of records\n"
      "                            behind each value (n_benz, n_gaz for methods 0\n"
      "                            and 1, n_kor for 2 and 3) and where the records\n"
-     "                            went (reason<TAB>number)\n"
+     "                            went (reason<TAB>number); with\n"
+     "                            --petrol-reference then n_petrol (petrol records\n"
+     "                            behind the reference) and petrol_reference (cell -\n"
+     "                            the cell's own records, all - all petrol records)\n"
      "  --apply-to PATH           after a completed calculation, apply the change\n"
      "                            map to the controller map in the file PATH\n"
      "                            (line 1: corner and RPM points, then: injection\n"
@@ -944,12 +1014,27 @@ const LogLineEntry kLogLines[] = {
      "                            zimnym silniku (przyczyna cold)\n"
      "  --cold-limits R,C         granice zimnego silnika, °C: reduktor R, płyn\n"
      "                            chłodzący C (40,70)\n"
+     "  --petrol-reference        metoda 2: zmiana względem korekt na benzynie\n"
+     "                            (rekordy na benzynie rozgrzanego silnika z logu\n"
+     "                            sterownika gazu i z plików --petrol-log): dla\n"
+     "                            komórki ((1 + T gaz/100) / (1 + T benzyna/100)\n"
+     "                            - 1) * 100, przy mniej niż 3 rekordach na\n"
+     "                            benzynie w komórce - średnia wszystkich\n"
+     "  --petrol-log FILE         log sterownika silnika nagrany na benzynie\n"
+     "                            (włącza --petrol-reference); można powtarzać\n"
+     "  --trim-lag MS             metoda 2: korekty rekordu brać z pierwszego\n"
+     "                            rekordu tego samego pliku zapisanego co najmniej\n"
+     "                            MS ms później (0..10000; 0 - jak bez opcji);\n"
+     "                            wymaga kolumny czasu; log podpowiada wartość\n"
      "  --export PATH             zapisz mapę zmian jako tekst\n"
      "  --tables                  po logu wypisz tabele g_kor, g_benz, g_gaz\n"
      "  --counts                  po tabelach wypisz liczbę rekordów za każdą\n"
      "                            wartością (n_benz, n_gaz dla metod 0 i 1, n_kor\n"
      "                            dla 2 i 3) i gdzie trafiły rekordy\n"
-     "                            (przyczyna<TAB>liczba)\n"
+     "                            (przyczyna<TAB>liczba); z --petrol-reference\n"
+     "                            potem n_petrol (rekordy na benzynie za\n"
+     "                            odniesieniem) i petrol_reference (cell - własne\n"
+     "                            rekordy komórki, all - wszystkie na benzynie)\n"
      "  --apply-to PATH           po zakończonym obliczeniu zastosuj mapę zmian do\n"
      "                            mapy sterownika w pliku PATH (wiersz 1: narożnik\n"
      "                            i punkty obrotów, dalej: punkt czasu wtrysku\n"
@@ -1020,12 +1105,27 @@ const LogLineEntry kLogLines[] = {
      "                            зроблені на холодному двигуні (причина cold)\n"
      "  --cold-limits R,C         межі холодного двигуна, °C: редуктор R,\n"
      "                            охолоджувальна рідина C (40,70)\n"
+     "  --petrol-reference        метод 2: зміна відносно корекцій на бензині\n"
+     "                            (прогріті записи на бензині журналу газового\n"
+     "                            контролера і файлів --petrol-log): для комірки\n"
+     "                            ((1 + T газ/100) / (1 + T бензин/100) - 1) * 100,\n"
+     "                            якщо в комірці менше 3 записів на бензині -\n"
+     "                            середнє всіх записів на бензині\n"
+     "  --petrol-log FILE         журнал контролера двигуна, записаний на бензині\n"
+     "                            (вмикає --petrol-reference); можна повторювати\n"
+     "  --trim-lag MS             метод 2: корекції запису брати з першого запису\n"
+     "                            того ж файлу, зробленого не раніше ніж через MS\n"
+     "                            мс (0..10000; 0 - як без параметра); потрібен\n"
+     "                            стовпець часу; журнал підказує величину\n"
      "  --export PATH             зберегти карту змін як текст\n"
      "  --tables                  після журналу вивести таблиці g_kor, g_benz, g_gaz\n"
      "  --counts                  після таблиць вивести кількість записів за кожним\n"
      "                            значенням (n_benz, n_gaz для методів 0 і 1, n_kor\n"
      "                            для 2 і 3) і куди потрапили записи\n"
-     "                            (причина<TAB>кількість)\n"
+     "                            (причина<TAB>кількість); з --petrol-reference\n"
+     "                            потім n_petrol (записів на бензині за\n"
+     "                            порівнянням) і petrol_reference (cell - власні\n"
+     "                            записи комірки, all - усі записи на бензині)\n"
      "  --apply-to PATH           після завершеного розрахунку застосувати карту\n"
      "                            змін до карти контролера у файлі PATH\n"
      "                            (рядок 1: кут і точки обертів, далі: точка\n"

@@ -23,6 +23,23 @@ std::string zero_trims_note(const Evidence& ev, int col, int row) {
          "доказывает.";
 }
 
+// Which petrol reference the change of the cell was taken against.
+std::string petrol_note(const Evidence& ev, int col, int row) {
+  const PetrolEvidence& p = ev.petrol;
+  if (!p.used || col >= p.n.col_count() || row >= p.n.row_count()) return {};
+  const size_t at = static_cast<size_t>(col) * p.n.row_count() + row;
+  if (at >= p.source.size()) return {};
+  const std::string n = std::to_string(p.n.at(col, row));
+  switch (p.source[at]) {
+    case petrol_cell:
+      return "\nОтносительно бензина: записей на бензине в ячейке " + n;
+    case petrol_all:
+      return "\nОтносительно бензина: среднее всех записей на бензине (" + n + "), в ячейке их меньше 3";
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
 bool cell_zero_trims(const Evidence& ev, int col, int row) {
@@ -55,7 +72,7 @@ std::string cell_evidence_text(const RunEvidence& run, int col, int row) {
     case method_ecu: {
       const int32_t n = ev.n_kor.at(col, row);
       if (n == 0) return none;
-      return "Записей: " + std::to_string(n) + zero_trims_note(ev, col, row);
+      return "Записей: " + std::to_string(n) + zero_trims_note(ev, col, row) + petrol_note(ev, col, row);
     }
     case method_two: {
       const int32_t n = ev.n_kor.at(col, row);

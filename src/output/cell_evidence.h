@@ -24,7 +24,8 @@ std::string cell_window_text(const RunEvidence& run, int col, int row);
 
 // "Записей на бензине: 12; на газе: 37" (average methods), "Записей: 12"
 // (trims), "Пар записей: 12" (two controllers); for a cell no record reached,
-// "Нет записей в окне …". Empty before any completed run (evidence.method
+// "Нет записей в окне …"; a change taken against the petrol trims says
+// which reference and on how many records. Empty before any completed run (evidence.method
 // -1) or outside the body.
 std::string cell_evidence_text(const RunEvidence& run, int col, int row);
 

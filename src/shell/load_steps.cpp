@@ -4,7 +4,10 @@
 #include "import/charset.h"
 #include "import/ecu_loader.h"
 #include "import/gas_loader.h"
+#include "import/petrol_logs.h"
+#include "calc/petrol_reference.h"
 #include "shell/report.h"
+#include "shell/log.h"
 
 namespace veltaro {
 
@@ -20,8 +23,31 @@ void load_gas_files(State& state, const std::vector<std::string>& paths) {
 
 void load_ecu_file(State& state, std::string_view path, const LogColumns& columns) {
   StateLog log(state);
-  const Checked loaded = load_ecu_file(path, state.examined, columns, load_target(state, log));
+  const Checked loaded =
+      load_ecu_file(path, state.examined, columns, load_target(state, log), state.trim_options, state.cold_rule);
   if (!loaded) report_failure(state, loaded.failure());
+}
+
+void load_petrol_reference(State& state, std::string_view path) {
+  StateLog log(state);
+  const Checked loaded = load_petrol_logs(state.trim_options, charset_of_item(state.fields.cs_charset.index),
+                                          state.cold_rule, load_target(state, log));
+  if (!loaded) {
+    report_failure(state, loaded.failure());
+    return;
+  }
+  const PetrolMean reference = petrol_mean(state.store);
+  const int32_t cold = state.evidence.petrol.cold;
+  if (reference.records == 0) {
+    report_failure(state, {FailureCode::too_few_records, std::string(path),
+                           {"Нет ни одной записи на бензине на прогретом двигателе (на холодном пропущено: " +
+                            std::to_string(cold) +
+                            "): запишите поездку на бензине после прогрева или снимите «Относительно бензина»."}});
+    return;
+  }
+  log_add(state, "Относительно бензина: записей на бензине " + std::to_string(reference.records) +
+                     " (на холодном двигателе пропущено " + std::to_string(cold) + "), средняя коррекция " +
+                     format_fixed(state, reference.mean, 2) + " %");
 }
 
 Pairing load_pair_files(State& state, std::string_view gas, std::string_view cont) {

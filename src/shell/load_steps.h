@@ -21,8 +21,15 @@ struct State;
 void load_gas_files(State& state, const std::vector<std::string>& paths);
 
 // Method 2: loads the engine-controller log at `path` by state.examined and
-// `columns`. Writes state.store, state.evidence and the log.
+// `columns`, with state.trim_options and state.cold_rule. Writes state.store,
+// state.evidence and the log.
 void load_ecu_file(State& state, std::string_view path, const LogColumns& columns);
+
+// Method 2 with the petrol reference: loads the logs recorded on petrol of
+// state.trim_options (cs_charset, state.cold_rule) and logs the reference's
+// count and mean trim; with no warm petrol record at all reports too few
+// records. Writes state.store, state.evidence and the log.
+void load_petrol_reference(State& state, std::string_view path);
 
 // Method 3: loads the pair of logs. Reads cs_charset; writes state.store,
 // state.evidence, state.all_as_gas and the log. by_speed when it failed.

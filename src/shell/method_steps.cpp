@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calc/methods.h"
+#include "calc/petrol_reference.h"
 #include "calc/sync.h"
 #include "calc/zero_trims.h"
 #include "shell/log.h"
@@ -64,9 +65,14 @@ void calc_ecu(State& state, const RunInput& in) {
   log_add(state, "Расчёт по коррекциям контроллера двигателя...");
   load_ecu_file(state, in.file_cont, in.columns);
   if (state.calc_error) return;
+  const bool petrol = state.trim_options.petrol_reference;
+  if (petrol) load_petrol_reference(state, in.file_cont);
+  if (state.calc_error) return;
   log_add(state, "Построение таблицы...");
   show_page(state, Page::t_kmap);
-  MethodResult result = ecu_result(in.axis, state.store, events_of(state));
+  MethodResult result = petrol ? ecu_petrol_result(in.axis, state.store, PETROL_CELL_MIN_RECORDS,
+                                                   state.evidence.petrol, events_of(state))
+                               : ecu_result(in.axis, state.store, events_of(state));
   // A log that says when the controller was not correcting has had those
   // rows left out; without one, cells of zero trims alone are pointed out.
   const bool open_loop_known = state.examined.col_status != 0;

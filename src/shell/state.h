@@ -15,6 +15,7 @@
 #include "core/failure.h"
 #include "core/log_layout.h"
 #include "core/record_store.h"
+#include "core/trim_options.h"
 #include "core/value_grid.h"
 #include "core/window_port.h"
 #include "core/working_fields.h"
@@ -55,6 +56,11 @@ struct State {
   // cold; with drop set they are left out (a setting beside the settings
   // file, and veltaro-cli's --drop-cold / --cold-limits).
   ColdRule cold_rule;
+
+  // The engine-controller method's petrol reference and trim lag (settings
+  // beside the settings file, and veltaro-cli's --petrol-reference,
+  // --petrol-log, --trim-lag); all off at start.
+  TrimOptions trim_options;
 
   // Synchronisation coefficients as last read by sync_check / run_two.
   float sync_k = 0;
