@@ -142,7 +142,7 @@ void apply_ml8(std::string_view bytes, const ChangeGrid& grid, const ApplyOption
   }
   for (size_t r = 0; r < rows; ++r) {
     cm.times.push_back(m.time_ms(static_cast<int>(r)));
-    cm.time_texts.push_back(format_fixed(cm.times.back(), 3, ','));
+    cm.time_texts.push_back(format_fixed(cm.times.back(), 2, ','));  // ticks make 2 ms 1,99936 ms
   }
   a.points.resize(rows * cols);
   a.counts.total = static_cast<int>(rows * cols);

@@ -75,7 +75,8 @@ struct SettingsApplyResult {
   // with three decimals and the file's decimal mark (empty for an .ml8).
   CurveResult curve;
   // .ml8: the coefficient map as a pasted map (map.cells' offsets are into
-  // the decoded text), its points and counts (empty for a .ddf).
+  // the decoded text; the times in ms with two decimals and ','), its points
+  // and counts (empty for a .ddf).
   ApplyResult map;
   // Points the change would have taken out of the format's range: kept.
   int out_of_range = 0;
