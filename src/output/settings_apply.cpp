@@ -107,7 +107,8 @@ void apply_ddf(std::string_view bytes, const ChangeGrid& grid, const ApplyOption
     c.points.push_back(std::move(p));
   }
   // Offset is point 0's gas time in ms: it follows the point, and only then.
-  if (new_y0 >= 0) out.edits.push_back(edit("Offset", m.offset, bytes, ddf_float_text(new_y0 / kDdfTicksPerMs, m.mark)));
+  const std::string offset_text = new_y0 >= 0 ? ddf_float_text(new_y0 / kDdfTicksPerMs, m.mark) : std::string();
+  if (new_y0 >= 0) out.edits.push_back(edit("Offset", m.offset, bytes, offset_text));
   out.bytes = with_edits(bytes, out.edits);
 
   // The new text read as the program will read it: the meant values, and the
@@ -121,7 +122,7 @@ void apply_ddf(std::string_view bytes, const ChangeGrid& grid, const ApplyOption
     same = again.model.x[k].value == m.x[k].value && again.model.y[k].value == meant;
   }
   if (same && new_y0 >= 0)
-    same = out.bytes.substr(again.model.offset.offset, again.model.offset.length) == out.edits.back().new_text;
+    same = out.bytes.substr(again.model.offset.offset, again.model.offset.length) == offset_text;
   if (!same) out.failure = read_back_failure();
 }
 

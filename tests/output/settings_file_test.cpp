@@ -151,6 +151,20 @@ TEST(SettingsFileApply, DdfOffsetFollowsPointZeroInTheFilesMark) {
   }
 }
 
+// Key order is the file's: point 0's gas time may stand after Offset.
+TEST(SettingsFileApply, DdfOffsetFollowsPointZeroWhereverItStands) {
+  ChangeGrid grid = even_grid(10);
+  grid.times.front() = 1.5;
+  std::string bytes = sample("diego_lf_point.ddf");
+  bytes.erase(bytes.find("M2YP0=300\n"), 10);
+  bytes.insert(bytes.find("Slope="), "M2YP0=300\n");
+  const SettingsApplyResult r = apply_change_to_settings(bytes, grid, every_record());
+  ASSERT_TRUE(r.ok()) << r.failure.message;
+  const std::map<std::string, std::string> changed = changed_keys(bytes, r.bytes);
+  EXPECT_EQ(changed.at("[Model]M2YP0"), "330");
+  EXPECT_EQ(changed.at("[Model]Offset"), "1.76470588235294");
+}
+
 TEST(SettingsFileApply, DdfShareLimitAndMinimum) {
   const std::string bytes = sample("diego_crlf_comma.ddf");
   ApplyOptions o;
