@@ -507,6 +507,78 @@
         <source>Относительно бензина: записей на бензине %1 (на холодном двигателе пропущено %2), средняя коррекция %3 %</source>
         <translation>Relative to petrol: %1 petrol records (%2 skipped on a cold engine), mean trim %3 %</translation>
     </message>
+    <message>
+        <source>Файл %1: нет раздела %2.</source>
+        <translation>File %1: no section %2.</translation>
+    </message>
+    <message>
+        <source>Файл %1: раздел %2 встречается дважды.</source>
+        <translation>File %1: section %2 appears twice.</translation>
+    </message>
+    <message>
+        <source>Файл %1: ключ %2 встречается дважды.</source>
+        <translation>File %1: key %2 appears twice.</translation>
+    </message>
+    <message>
+        <source>Файл %1: ключ %2 лежит за пределами 20 точек кривой модели.</source>
+        <translation>File %1: key %2 lies beyond the 20 points of the model curve.</translation>
+    </message>
+    <message>
+        <source>Файл %1: ключ %2 - не целое число от %3 до %4: &quot;%5&quot;.</source>
+        <translation>File %1: key %2 is not a whole number from %3 to %4: &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>Файл %1: в разделе %2 нет ключа %3.</source>
+        <translation>File %1: section %2 has no key %3.</translation>
+    </message>
+    <message>
+        <source>Файл %1: значения ключей %2 не возрастают (ключ %3).</source>
+        <translation>File %1: the values of keys %2 do not increase (key %3).</translation>
+    </message>
+    <message>
+        <source>Файл %1: ни один известный ключ не расшифровывает его в текст с разделами.</source>
+        <translation>File %1: no known key decodes it into text with sections.</translation>
+    </message>
+    <message>
+        <source>Файл %1: ключ %2 лежит за пределами размеров карты NumeroRighe = %3, NumeroColonne = %4.</source>
+        <translation>File %1: key %2 lies beyond the map size NumeroRighe = %3, NumeroColonne = %4.</translation>
+    </message>
+    <message>
+        <source>Файл %1: ключ %2 - размер карты не от %3 до %4: &quot;%5&quot;.</source>
+        <translation>File %1: key %2 is a map size not from %3 to %4: &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>Файл %1: скрытая строка карты не совпадает с последней (ключ %2).</source>
+        <translation>File %1: the map's hidden row differs from the last row (key %2).</translation>
+    </message>
+    <message>
+        <source>Новый файл прочитан не таким, каким должен быть: он не записан.</source>
+        <translation>The new file reads back other than it should: it was not written.</translation>
+    </message>
+    <message>
+        <source>Это не файл настроек KME Diego (.ddf) или AEB (.ml8).</source>
+        <translation>This is not a KME Diego (.ddf) or AEB (.ml8) settings file.</translation>
+    </message>
+    <message>
+        <source>Новый файл заменил бы исходный: исходный файл нужно сохранить, выберите другое имя.</source>
+        <translation>The new file would replace the original: the original must be kept, choose another name.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл: %1</source>
+        <translation>Could not write the file: %1</translation>
+    </message>
+    <message>
+        <source>Записанный файл прочитан не таким, каким должен быть: он удалён.</source>
+        <translation>The written file reads back other than it should: it was removed.</translation>
+    </message>
+    <message>
+        <source>Файл настроек %1: меняются значения раздела %2</source>
+        <translation>Settings file %1: the values of section %2 change</translation>
+    </message>
+    <message>
+        <source>Изменено ключей: %1</source>
+        <translation>Keys changed: %1</translation>
+    </message>
 </context>
 <context>
     <name>LogPhrase</name>
@@ -709,6 +781,10 @@
     <message>
         <source>параметры --apply-to и --apply-curve нельзя задавать вместе</source>
         <translation>--apply-to and --apply-curve cannot be given together</translation>
+    </message>
+    <message>
+        <source>выходит за пределы %1…%2</source>
+        <translation>outside %1…%2</translation>
     </message>
 </context>
 <context>

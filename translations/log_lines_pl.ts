@@ -507,6 +507,78 @@
         <source>Относительно бензина: записей на бензине %1 (на холодном двигателе пропущено %2), средняя коррекция %3 %</source>
         <translation>Względem benzyny: rekordów na benzynie %1 (na zimnym silniku pominięto %2), średnia korekta %3 %</translation>
     </message>
+    <message>
+        <source>Файл %1: нет раздела %2.</source>
+        <translation>Plik %1: brak sekcji %2.</translation>
+    </message>
+    <message>
+        <source>Файл %1: раздел %2 встречается дважды.</source>
+        <translation>Plik %1: sekcja %2 występuje dwukrotnie.</translation>
+    </message>
+    <message>
+        <source>Файл %1: ключ %2 встречается дважды.</source>
+        <translation>Plik %1: klucz %2 występuje dwukrotnie.</translation>
+    </message>
+    <message>
+        <source>Файл %1: ключ %2 лежит за пределами 20 точек кривой модели.</source>
+        <translation>Plik %1: klucz %2 wykracza poza 20 punktów krzywej modelu.</translation>
+    </message>
+    <message>
+        <source>Файл %1: ключ %2 - не целое число от %3 до %4: &quot;%5&quot;.</source>
+        <translation>Plik %1: klucz %2 nie jest liczbą całkowitą od %3 do %4: &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>Файл %1: в разделе %2 нет ключа %3.</source>
+        <translation>Plik %1: w sekcji %2 brak klucza %3.</translation>
+    </message>
+    <message>
+        <source>Файл %1: значения ключей %2 не возрастают (ключ %3).</source>
+        <translation>Plik %1: wartości kluczy %2 nie rosną (klucz %3).</translation>
+    </message>
+    <message>
+        <source>Файл %1: ни один известный ключ не расшифровывает его в текст с разделами.</source>
+        <translation>Plik %1: żaden znany klucz nie odszyfrowuje go do tekstu z sekcjami.</translation>
+    </message>
+    <message>
+        <source>Файл %1: ключ %2 лежит за пределами размеров карты NumeroRighe = %3, NumeroColonne = %4.</source>
+        <translation>Plik %1: klucz %2 wykracza poza rozmiar mapy NumeroRighe = %3, NumeroColonne = %4.</translation>
+    </message>
+    <message>
+        <source>Файл %1: ключ %2 - размер карты не от %3 до %4: &quot;%5&quot;.</source>
+        <translation>Plik %1: klucz %2 - rozmiar mapy nie od %3 do %4: &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>Файл %1: скрытая строка карты не совпадает с последней (ключ %2).</source>
+        <translation>Plik %1: ukryty wiersz mapy różni się od ostatniego (klucz %2).</translation>
+    </message>
+    <message>
+        <source>Новый файл прочитан не таким, каким должен быть: он не записан.</source>
+        <translation>Nowy plik odczytuje się inaczej, niż powinien: nie został zapisany.</translation>
+    </message>
+    <message>
+        <source>Это не файл настроек KME Diego (.ddf) или AEB (.ml8).</source>
+        <translation>To nie jest plik ustawień KME Diego (.ddf) ani AEB (.ml8).</translation>
+    </message>
+    <message>
+        <source>Новый файл заменил бы исходный: исходный файл нужно сохранить, выберите другое имя.</source>
+        <translation>Nowy plik zastąpiłby oryginał: oryginał trzeba zachować, wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл: %1</source>
+        <translation>Nie udało się zapisać pliku: %1</translation>
+    </message>
+    <message>
+        <source>Записанный файл прочитан не таким, каким должен быть: он удалён.</source>
+        <translation>Zapisany plik odczytuje się inaczej, niż powinien: został usunięty.</translation>
+    </message>
+    <message>
+        <source>Файл настроек %1: меняются значения раздела %2</source>
+        <translation>Plik ustawień %1: zmieniają się wartości sekcji %2</translation>
+    </message>
+    <message>
+        <source>Изменено ключей: %1</source>
+        <translation>Zmienione klucze: %1</translation>
+    </message>
 </context>
 <context>
     <name>LogPhrase</name>
@@ -709,6 +781,10 @@
     <message>
         <source>параметры --apply-to и --apply-curve нельзя задавать вместе</source>
         <translation>opcji --apply-to i --apply-curve nie można podać razem</translation>
+    </message>
+    <message>
+        <source>выходит за пределы %1…%2</source>
+        <translation>poza zakresem %1…%2</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,78 @@
         <source>Относительно бензина: записей на бензине %1 (на холодном двигателе пропущено %2), средняя коррекция %3 %</source>
         <translation>Відносно бензину: записів на бензині %1 (на холодному двигуні пропущено %2), середня корекція %3 %</translation>
     </message>
+    <message>
+        <source>Файл %1: нет раздела %2.</source>
+        <translation>Файл %1: немає розділу %2.</translation>
+    </message>
+    <message>
+        <source>Файл %1: раздел %2 встречается дважды.</source>
+        <translation>Файл %1: розділ %2 трапляється двічі.</translation>
+    </message>
+    <message>
+        <source>Файл %1: ключ %2 встречается дважды.</source>
+        <translation>Файл %1: ключ %2 трапляється двічі.</translation>
+    </message>
+    <message>
+        <source>Файл %1: ключ %2 лежит за пределами 20 точек кривой модели.</source>
+        <translation>Файл %1: ключ %2 лежить поза межами 20 точок кривої моделі.</translation>
+    </message>
+    <message>
+        <source>Файл %1: ключ %2 - не целое число от %3 до %4: &quot;%5&quot;.</source>
+        <translation>Файл %1: ключ %2 - не ціле число від %3 до %4: &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>Файл %1: в разделе %2 нет ключа %3.</source>
+        <translation>Файл %1: у розділі %2 немає ключа %3.</translation>
+    </message>
+    <message>
+        <source>Файл %1: значения ключей %2 не возрастают (ключ %3).</source>
+        <translation>Файл %1: значення ключів %2 не зростають (ключ %3).</translation>
+    </message>
+    <message>
+        <source>Файл %1: ни один известный ключ не расшифровывает его в текст с разделами.</source>
+        <translation>Файл %1: жоден відомий ключ не розшифровує його в текст із розділами.</translation>
+    </message>
+    <message>
+        <source>Файл %1: ключ %2 лежит за пределами размеров карты NumeroRighe = %3, NumeroColonne = %4.</source>
+        <translation>Файл %1: ключ %2 лежить поза розмірами карти NumeroRighe = %3, NumeroColonne = %4.</translation>
+    </message>
+    <message>
+        <source>Файл %1: ключ %2 - размер карты не от %3 до %4: &quot;%5&quot;.</source>
+        <translation>Файл %1: ключ %2 - розмір карти не від %3 до %4: &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>Файл %1: скрытая строка карты не совпадает с последней (ключ %2).</source>
+        <translation>Файл %1: прихований рядок карти не збігається з останнім (ключ %2).</translation>
+    </message>
+    <message>
+        <source>Новый файл прочитан не таким, каким должен быть: он не записан.</source>
+        <translation>Новий файл прочитано не таким, яким він має бути: його не записано.</translation>
+    </message>
+    <message>
+        <source>Это не файл настроек KME Diego (.ddf) или AEB (.ml8).</source>
+        <translation>Це не файл налаштувань KME Diego (.ddf) або AEB (.ml8).</translation>
+    </message>
+    <message>
+        <source>Новый файл заменил бы исходный: исходный файл нужно сохранить, выберите другое имя.</source>
+        <translation>Новий файл замінив би вихідний: вихідний файл треба зберегти, виберіть іншу назву.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл: %1</source>
+        <translation>Не вдалося записати файл: %1</translation>
+    </message>
+    <message>
+        <source>Записанный файл прочитан не таким, каким должен быть: он удалён.</source>
+        <translation>Записаний файл прочитано не таким, яким він має бути: його видалено.</translation>
+    </message>
+    <message>
+        <source>Файл настроек %1: меняются значения раздела %2</source>
+        <translation>Файл налаштувань %1: змінюються значення розділу %2</translation>
+    </message>
+    <message>
+        <source>Изменено ключей: %1</source>
+        <translation>Змінено ключів: %1</translation>
+    </message>
 </context>
 <context>
     <name>LogPhrase</name>
@@ -709,6 +781,10 @@
     <message>
         <source>параметры --apply-to и --apply-curve нельзя задавать вместе</source>
         <translation>параметри --apply-to і --apply-curve не можна задавати разом</translation>
+    </message>
+    <message>
+        <source>выходит за пределы %1…%2</source>
+        <translation>виходить за межі %1…%2</translation>
     </message>
 </context>
 <context>

@@ -143,10 +143,6 @@ From change map cells:</translation>
 <context>
     <name>ApplyCurvePanel</name>
     <message>
-        <source>Кривые множителя (*.txt *.csv);;Все файлы (*)</source>
-        <translation>Multiplier curves (*.txt *.csv);;All files (*)</translation>
-    </message>
-    <message>
         <source>Открыть кривую множителя</source>
         <translation>Open multiplier curve</translation>
     </message>
@@ -310,13 +306,13 @@ From change map cells:</translation>
         <source>Новая кривая сохранена в файл </source>
         <translation>The new curve was saved to the file </translation>
     </message>
+    <message>
+        <source>Кривые множителя (*.txt *.csv *.ddf *.ml8);;Все файлы (*)</source>
+        <translation>Multiplier curves (*.txt *.csv *.ddf *.ml8);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>ApplyMapWindow</name>
-    <message>
-        <source>Карты контроллера (*.txt *.csv);;Все файлы (*)</source>
-        <translation>Controller maps (*.txt *.csv);;All files (*)</translation>
-    </message>
     <message>
         <source>Открыть карту контроллера</source>
         <translation>Open controller map</translation>
@@ -464,6 +460,10 @@ From change map cells:</translation>
     <message>
         <source>Новая карта сохранена: </source>
         <translation>The new map was saved: </translation>
+    </message>
+    <message>
+        <source>Карты контроллера (*.txt *.csv *.ml8 *.ddf);;Все файлы (*)</source>
+        <translation>Controller maps (*.txt *.csv *.ml8 *.ddf);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -914,6 +914,49 @@ needs a time column; the run log suggests the value</translation>
     <message>
         <source>Последних журналов нет</source>
         <translation>No recent logs</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileApply</name>
+    <message>
+        <source>Файлы KME Diego (*.ddf);;Все файлы (*)</source>
+        <translation>KME Diego files (*.ddf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Файлы AEB (*.ml8);;Все файлы (*)</source>
+        <translation>AEB files (*.ml8);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Сохранить новый файл настроек</source>
+        <translation>Save the new settings file</translation>
+    </message>
+    <message>
+        <source>Сохранение данных</source>
+        <translation>Saving data</translation>
+    </message>
+    <message>
+        <source>Записать новый файл поверх исходного? Исходный файл лучше сохранить: без него не вернуть прежнюю настройку.</source>
+        <translation>Write the new file over the original? Better keep the original: without it the old set-up cannot be restored.</translation>
+    </message>
+    <message>
+        <source>Новый файл сохранён: %1. Загрузите его в программу контроллера и посмотрите карту, прежде чем записывать её в контроллер.</source>
+        <translation>New file saved: %1. Load it in the controller's program and look at the map before writing it to the controller.</translation>
+    </message>
+    <message>
+        <source>Файл настроек KME Diego (.ddf) «%1»: при сохранении изменится только раздел [Model] - время газа точек кривой модели (M2YPn) и Offset вместе с точкой 0.</source>
+        <translation>KME Diego settings file (.ddf) «%1»: saving changes only section [Model] - the gas time of the model curve points (M2YPn), and Offset with point 0.</translation>
+    </message>
+    <message>
+        <source>Файл настроек AEB (.ml8) «%1»: при сохранении изменится только раздел [MappaCoefficientiK] - коэффициенты карты (MappaKr_c) и скрытая строка вслед за последней.</source>
+        <translation>AEB settings file (.ml8) «%1»: saving changes only section [MappaCoefficientiK] - the map's coefficients (MappaKr_c), and the hidden row after the last one.</translation>
+    </message>
+    <message>
+        <source>Изменится ключей: %1.</source>
+        <translation>Keys to change: %1.</translation>
+    </message>
+    <message>
+        <source>Оставлено точек, которые вышли бы за пределы допустимых значений: %1.</source>
+        <translation>Points kept that would leave the allowed values: %1.</translation>
     </message>
 </context>
 <context>

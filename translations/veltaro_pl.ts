@@ -145,10 +145,6 @@ Z komórek mapy korekt:</translation>
 <context>
     <name>ApplyCurvePanel</name>
     <message>
-        <source>Кривые множителя (*.txt *.csv);;Все файлы (*)</source>
-        <translation>Krzywe mnożnika (*.txt *.csv);;Wszystkie pliki (*)</translation>
-    </message>
-    <message>
         <source>Открыть кривую множителя</source>
         <translation>Otwórz krzywą mnożnika</translation>
     </message>
@@ -312,13 +308,13 @@ Z komórek mapy korekt:</translation>
         <source>Новая кривая сохранена в файл </source>
         <translation>Nową krzywą zapisano do pliku </translation>
     </message>
+    <message>
+        <source>Кривые множителя (*.txt *.csv *.ddf *.ml8);;Все файлы (*)</source>
+        <translation>Krzywe mnożnika (*.txt *.csv *.ddf *.ml8);;Wszystkie pliki (*)</translation>
+    </message>
 </context>
 <context>
     <name>ApplyMapWindow</name>
-    <message>
-        <source>Карты контроллера (*.txt *.csv);;Все файлы (*)</source>
-        <translation>Mapy sterownika (*.txt *.csv);;Wszystkie pliki (*)</translation>
-    </message>
     <message>
         <source>Открыть карту контроллера</source>
         <translation>Otwórz mapę sterownika</translation>
@@ -466,6 +462,10 @@ Z komórek mapy korekt:</translation>
     <message>
         <source>Новая карта сохранена: </source>
         <translation>Nowa mapa zapisana: </translation>
+    </message>
+    <message>
+        <source>Карты контроллера (*.txt *.csv *.ml8 *.ddf);;Все файлы (*)</source>
+        <translation>Mapy sterownika (*.txt *.csv *.ml8 *.ddf);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
@@ -917,6 +917,49 @@ wymaga kolumny czasu; log obliczenia podpowiada wartość</translation>
     <message>
         <source>Последних журналов нет</source>
         <translation>Brak ostatnich logów</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileApply</name>
+    <message>
+        <source>Файлы KME Diego (*.ddf);;Все файлы (*)</source>
+        <translation>Pliki KME Diego (*.ddf);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Файлы AEB (*.ml8);;Все файлы (*)</source>
+        <translation>Pliki AEB (*.ml8);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Сохранить новый файл настроек</source>
+        <translation>Zapisz nowy plik ustawień</translation>
+    </message>
+    <message>
+        <source>Сохранение данных</source>
+        <translation>Zapis danych</translation>
+    </message>
+    <message>
+        <source>Записать новый файл поверх исходного? Исходный файл лучше сохранить: без него не вернуть прежнюю настройку.</source>
+        <translation>Zapisać nowy plik w miejsce oryginału? Lepiej zachować oryginał: bez niego nie da się przywrócić dawnych ustawień.</translation>
+    </message>
+    <message>
+        <source>Новый файл сохранён: %1. Загрузите его в программу контроллера и посмотрите карту, прежде чем записывать её в контроллер.</source>
+        <translation>Nowy plik zapisany: %1. Wczytaj go w programie sterownika i obejrzyj mapę, zanim zapiszesz ją do sterownika.</translation>
+    </message>
+    <message>
+        <source>Файл настроек KME Diego (.ddf) «%1»: при сохранении изменится только раздел [Model] - время газа точек кривой модели (M2YPn) и Offset вместе с точкой 0.</source>
+        <translation>Plik ustawień KME Diego (.ddf) «%1»: zapis zmieni tylko sekcję [Model] - czas gazu punktów krzywej modelu (M2YPn) i Offset razem z punktem 0.</translation>
+    </message>
+    <message>
+        <source>Файл настроек AEB (.ml8) «%1»: при сохранении изменится только раздел [MappaCoefficientiK] - коэффициенты карты (MappaKr_c) и скрытая строка вслед за последней.</source>
+        <translation>Plik ustawień AEB (.ml8) «%1»: zapis zmieni tylko sekcję [MappaCoefficientiK] - współczynniki mapy (MappaKr_c) i ukryty wiersz za ostatnim.</translation>
+    </message>
+    <message>
+        <source>Изменится ключей: %1.</source>
+        <translation>Klucze do zmiany: %1.</translation>
+    </message>
+    <message>
+        <source>Оставлено точек, которые вышли бы за пределы допустимых значений: %1.</source>
+        <translation>Pozostawione punkty, które wyszłyby poza dopuszczalne wartości: %1.</translation>
     </message>
 </context>
 <context>

@@ -145,10 +145,6 @@
 <context>
     <name>ApplyCurvePanel</name>
     <message>
-        <source>Кривые множителя (*.txt *.csv);;Все файлы (*)</source>
-        <translation>Криві множника (*.txt *.csv);;Усі файли (*)</translation>
-    </message>
-    <message>
         <source>Открыть кривую множителя</source>
         <translation>Відкрити криву множника</translation>
     </message>
@@ -312,13 +308,13 @@
         <source>Новая кривая сохранена в файл </source>
         <translation>Нову криву збережено у файл </translation>
     </message>
+    <message>
+        <source>Кривые множителя (*.txt *.csv *.ddf *.ml8);;Все файлы (*)</source>
+        <translation>Криві множника (*.txt *.csv *.ddf *.ml8);;Усі файли (*)</translation>
+    </message>
 </context>
 <context>
     <name>ApplyMapWindow</name>
-    <message>
-        <source>Карты контроллера (*.txt *.csv);;Все файлы (*)</source>
-        <translation>Карти контролера (*.txt *.csv);;Усі файли (*)</translation>
-    </message>
     <message>
         <source>Открыть карту контроллера</source>
         <translation>Відкрити карту контролера</translation>
@@ -466,6 +462,10 @@
     <message>
         <source>Новая карта сохранена: </source>
         <translation>Нову карту збережено: </translation>
+    </message>
+    <message>
+        <source>Карты контроллера (*.txt *.csv *.ml8 *.ddf);;Все файлы (*)</source>
+        <translation>Карти контролера (*.txt *.csv *.ml8 *.ddf);;Усі файли (*)</translation>
     </message>
 </context>
 <context>
@@ -917,6 +917,49 @@
     <message>
         <source>Последних журналов нет</source>
         <translation>Останніх журналів немає</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileApply</name>
+    <message>
+        <source>Файлы KME Diego (*.ddf);;Все файлы (*)</source>
+        <translation>Файли KME Diego (*.ddf);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Файлы AEB (*.ml8);;Все файлы (*)</source>
+        <translation>Файли AEB (*.ml8);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Сохранить новый файл настроек</source>
+        <translation>Зберегти новий файл налаштувань</translation>
+    </message>
+    <message>
+        <source>Сохранение данных</source>
+        <translation>Збереження даних</translation>
+    </message>
+    <message>
+        <source>Записать новый файл поверх исходного? Исходный файл лучше сохранить: без него не вернуть прежнюю настройку.</source>
+        <translation>Записати новий файл поверх вихідного? Вихідний файл краще зберегти: без нього не повернути попереднє налаштування.</translation>
+    </message>
+    <message>
+        <source>Новый файл сохранён: %1. Загрузите его в программу контроллера и посмотрите карту, прежде чем записывать её в контроллер.</source>
+        <translation>Новий файл збережено: %1. Завантажте його в програму контролера й подивіться карту, перш ніж записувати її в контролер.</translation>
+    </message>
+    <message>
+        <source>Файл настроек KME Diego (.ddf) «%1»: при сохранении изменится только раздел [Model] - время газа точек кривой модели (M2YPn) и Offset вместе с точкой 0.</source>
+        <translation>Файл налаштувань KME Diego (.ddf) «%1»: під час збереження зміниться лише розділ [Model] - час газу точок кривої моделі (M2YPn) і Offset разом із точкою 0.</translation>
+    </message>
+    <message>
+        <source>Файл настроек AEB (.ml8) «%1»: при сохранении изменится только раздел [MappaCoefficientiK] - коэффициенты карты (MappaKr_c) и скрытая строка вслед за последней.</source>
+        <translation>Файл налаштувань AEB (.ml8) «%1»: під час збереження зміниться лише розділ [MappaCoefficientiK] - коефіцієнти карти (MappaKr_c) і прихований рядок услід за останнім.</translation>
+    </message>
+    <message>
+        <source>Изменится ключей: %1.</source>
+        <translation>Зміниться ключів: %1.</translation>
+    </message>
+    <message>
+        <source>Оставлено точек, которые вышли бы за пределы допустимых значений: %1.</source>
+        <translation>Залишено точок, що вийшли б за межі допустимих значень: %1.</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,10 @@
 #include <charconv>
 
 #include "cli/lang_output.h"
+#include "cli/settings_file_cli.h"
 #include "shell/state.h"
 #include "output/apply_map_file.h"
+#include "output/settings_file.h"
 #include "shell/output_commands.h"
 
 namespace veltaro::cli {
@@ -59,6 +61,8 @@ int apply_after_run(const State& state, const ApplyRequest& request, std::FILE* 
     print_lines(err, "veltaro-cli: %s\n", grid.failure.message.c_str());
     return 1;
   }
+  // A controller program's own settings file, told by its content.
+  if (settings_file_kind(bytes) != SettingsKind::none) return apply_settings_file(bytes, grid.grid, request, out, err);
   const ApplyResult applied = apply_change_map(bytes, grid.grid, request.options);
   if (!applied.ok()) {
     print_lines(err, "veltaro-cli: %s: %s\n", path, applied.failure.message.c_str());

@@ -41,7 +41,7 @@ namespace {
 constexpr int kDefaultMinRecords = 3;
 
 QString filters() {
-  return QCoreApplication::translate("ApplyCurvePanel", "Кривые множителя (*.txt *.csv);;Все файлы (*)");
+  return QCoreApplication::translate("ApplyCurvePanel", "Кривые множителя (*.txt *.csv *.ddf *.ml8);;Все файлы (*)");
 }
 
 QString default_open(QWidget* parent) {
@@ -278,6 +278,11 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
   refresh();
 }
 
+void ApplyCurvePanel::add_line(QWidget* line) {
+  auto* box = static_cast<QVBoxLayout*>(layout());
+  box->insertWidget(box->indexOf(status_), line);
+}
+
 veltaro::ApplyOptions ApplyCurvePanel::options() const {
   veltaro::ApplyOptions o;
   o.fraction = fraction_->value();
@@ -324,7 +329,8 @@ void ApplyCurvePanel::take_edit() {
 void ApplyCurvePanel::apply() {
   result_ = {};
   done_->clear();
-  if (grid_.ok() && !blank(source_)) result_ = veltaro::apply_change_to_curve(source_, grid_.grid, options());
+  if (grid_.ok() && !blank(source_) && !(apply_settings && apply_settings(source_, grid_.grid, options(), result_)))
+    result_ = veltaro::apply_change_to_curve(source_, grid_.grid, options());
   show_result();
   emit applied();
 }
@@ -434,6 +440,7 @@ void ApplyCurvePanel::read_curve(const QString& path) {
                         QString::fromStdString(error));
     return;
   }
+  if (open_settings && open_settings(path, bytes)) return;
   set_source(std::move(bytes));
   done_->setText(tr("Открыт файл ") + QFileInfo(path).fileName() + QStringLiteral("."));
 }
@@ -446,6 +453,7 @@ void ApplyCurvePanel::copy_curve() {
 
 void ApplyCurvePanel::save_curve() {
   if (!save_->isEnabled()) return;
+  if (save_settings && save_settings(source_)) return;
   const QString path = save_file(this);
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path) && !confirm_overwrite(this)) return;

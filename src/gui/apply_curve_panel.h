@@ -48,6 +48,17 @@ class ApplyCurvePanel : public QWidget {
   void copy_curve();
   void save_curve();
 
+  // A controller program's settings file takes these over while its curve
+  // stands in the field (settings_file_apply.h): opening a file (true when
+  // the content is a settings file), the calculation, the save.
+  std::function<bool(const QString&, const std::string&)> open_settings;
+  std::function<bool(const std::string&, const veltaro::ChangeGrid&, const veltaro::ApplyOptions&,
+                     veltaro::CurveResult&)>
+      apply_settings;
+  std::function<bool(const std::string&)> save_settings;
+  // A line put above the status line.
+  void add_line(QWidget* line);
+
   // The dialogs the panel opens, replaceable so that tests answer them.
   std::function<QString(QWidget*)> open_file;
   std::function<QString(QWidget*)> save_file;

@@ -34,13 +34,14 @@
 #include "gui/ui_language.h"
 #include "gui/settings_location.h"
 #include "gui/apply_curve_panel.h"
+#include "gui/settings_file_apply.h"
 #include "output/apply_map_file.h"
 #include "shell/output_commands.h"
 
 namespace {
 
 QString filters() {
-  return QCoreApplication::translate("ApplyMapWindow", "Карты контроллера (*.txt *.csv);;Все файлы (*)");
+  return QCoreApplication::translate("ApplyMapWindow", "Карты контроллера (*.txt *.csv *.ml8 *.ddf);;Все файлы (*)");
 }
 
 // The dialogs start where the last map was opened or saved.
@@ -277,6 +278,8 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   targets->addTab(curve_, QString());
   texts_->add([targets](const QString& caption) { targets->setTabText(0, caption); }, QT_TR_NOOP("Карта контроллера"));
   texts_->add([targets](const QString& caption) { targets->setTabText(1, caption); }, QT_TR_NOOP("Кривая множителя"));
+  settings_ = new SettingsFileApply(this, curve_, targets, state_.decimal_separator);
+  layout->insertWidget(layout->indexOf(status_), settings_->map_line());
   auto* window_layout = new QVBoxLayout(this);
   window_layout->setContentsMargins(4, 4, 4, 4);
   window_layout->addWidget(targets);
@@ -379,7 +382,8 @@ void ApplyMapWindow::apply() {
   } else if (!grid_.ok()) {
     next.failure = grid_.failure;
   } else {
-    next = veltaro::apply_change_map(source_, grid_.grid, options());
+    if (!settings_->apply_map(source_, grid_.grid, options(), next))
+      next = veltaro::apply_change_map(source_, grid_.grid, options());
   }
   for (AppliedMapModel* m : models_) m->begin_update();
   result_ = std::move(next);
@@ -415,6 +419,7 @@ void ApplyMapWindow::open_map() {
     return;
   }
   remember_path(path);
+  if (settings_->open(path, bytes)) return;
   if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
     error_box(this, tr("Файл карты пуст: ") + path);
     return;
@@ -431,6 +436,7 @@ void ApplyMapWindow::copy_map() {
 
 void ApplyMapWindow::save_map() {
   if (!result_.ok() || source_.empty()) return;
+  if (settings_->save_map(source_)) return;
   const QString path = save_file(this);
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path) && !confirm_overwrite(this)) return;

@@ -22,6 +22,7 @@ class QPushButton;
 class QSpinBox;
 class QTableView;
 class QTimer;
+class SettingsFileApply;
 
 namespace veltaro {
 struct State;
@@ -60,6 +61,8 @@ class ApplyMapWindow : public QWidget {
 
   // The second target: a multiplier curve over injection time.
   ApplyCurvePanel* curve_panel() const { return curve_; }
+  // A controller program's own settings file opened in either tab.
+  SettingsFileApply* settings_file() const { return settings_; }
 
   // Reads the change map of the last run again and applies it anew.
   void refresh();
@@ -110,6 +113,7 @@ class ApplyMapWindow : public QWidget {
 
  private:
   ApplyCurvePanel* curve_ = nullptr;
+  SettingsFileApply* settings_ = nullptr;
   veltaro::ApplyOptions options() const;
   void apply();
   void restore_options();
