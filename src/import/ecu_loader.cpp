@@ -9,6 +9,7 @@
 #include "import/fuel_status.h"
 #include "import/log_file.h"
 #include "import/log_source.h"
+#include "import/speed_column.h"
 #include "import/trim_units.h"
 
 namespace veltaro {
@@ -77,6 +78,7 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
   drops.checked[drop_open_loop] = status != 0;
   drops.checked[drop_no_number] = true;
   int32_t petrol = 0;
+  SpeedColumn speed;
   RowFields fields, extra_fields;
   while (reader.next(line)) {
     if (!split_row(line, splitter, widest, fields)) continue;
@@ -105,10 +107,14 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
                      static_cast<float>(text_to_float(fields[vpr])),
                      valued ? static_cast<float>(text_to_float(fields[sft])) : kNoValue,
                      lft == 0 ? 0.0f : lft_number ? static_cast<float>(text_to_float(fields[lft])) : kNoValue);
+    speed.note(fields[ob], store.ecu_ob, store.ecu_count - 1);
   }
+  const int32_t thousands = speed.settle();
 
   drops.count[drop_no_number] = settle_missing_trims(store, lft != 0, trims.lft_number);
   to.log.line(count_line("Записей данных: ", store.ecu_count));
+  if (thousands > 0) to.log.line(thousands_speed_line(thousands));
+  note_low_speeds(speed.speeds(), to);
   if (gas != 0) to.log.line("Пропущено записей движения на бензине: " + std::to_string(petrol));
   if (drops.count[drop_open_loop] > 0)
     to.log.line("Пропущено записей без коррекции (разомкнутый контур): " +

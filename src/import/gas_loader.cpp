@@ -10,6 +10,7 @@
 #include "import/log_file.h"
 #include "import/log_source.h"
 #include "import/recognise.h"
+#include "import/speed_column.h"
 #include "import/trim_units.h"
 
 namespace veltaro {
@@ -76,6 +77,7 @@ LoadedRows load_file(const FileLayout& layout, bool all_as_gas, const ColdRule& 
   const int widest = std::max({c.ob, c.vpr_benz, c.vpr_gas, c.map, c.sft, c.lft});
   RecordStore& store = to.store;
   RowFields fields, extra_fields;
+  SpeedColumn speed;
   if (layout.file_kind == LogKind::gas) {
     // A gas-controller layout always has both injection times; this guards the reader.
     if (c.vpr_benz == 0 || c.vpr_gas == 0) return seen;
@@ -105,6 +107,7 @@ LoadedRows load_file(const FileLayout& layout, bool all_as_gas, const ColdRule& 
         if (store.gas_count >= MAX_RECORDS) continue;
         store.append_gas(field_speed(fields, c.ob), field_float(fields, c.vpr_benz),
                          field_float(fields, c.vpr_gas), field_float(fields, c.map));
+        speed.note(fields[c.ob], store.gas_ob, store.gas_count - 1);
         continue;
       }
       const float vpr_benz = field_float(fields, c.vpr_benz);
@@ -125,10 +128,12 @@ LoadedRows load_file(const FileLayout& layout, bool all_as_gas, const ColdRule& 
           }
         }
         store.append_benz(field_speed(fields, c.ob), vpr_benz, field_float(fields, c.map));
+        speed.note(fields[c.ob], store.benz_ob, store.benz_count - 1);
       } else {
         if (store.gas_count >= MAX_RECORDS) continue;
         store.append_gas(field_speed(fields, c.ob), vpr_benz, vpr_gas,
                          field_float(fields, c.map));
+        speed.note(fields[c.ob], store.gas_ob, store.gas_count - 1);
       }
     }
   } else {
@@ -145,8 +150,11 @@ LoadedRows load_file(const FileLayout& layout, bool all_as_gas, const ColdRule& 
       store.append_ecu(field_speed(fields, c.ob), field_float(fields, c.vpr_benz),
                        valued ? field_float(fields, c.sft) : kNoValue,
                        c.lft == 0 ? 0.0f : lft_number ? field_float(fields, c.lft) : kNoValue);
+      speed.note(fields[c.ob], store.ecu_ob, store.ecu_count - 1);
     }
   }
+  if (const int32_t thousands = speed.settle(); thousands > 0) to.log.line(thousands_speed_line(thousands));
+  note_low_speeds(speed.speeds(), to);
   if (layout.file_kind == LogKind::ecu) seen.no_number = settle_missing_trims(store, c.lft != 0, seen.lft_number);
   return seen;
 }
