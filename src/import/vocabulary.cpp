@@ -422,6 +422,59 @@ void prepare_captions(const LineFields& fields, Charset charset, const LogColumn
     if (taken != 0 && taken <= count) claimed[taken - 1] = true;
 }
 
+// Which trim a caption names by itself, by the column vocabulary or the
+// second table: what a bank's pair can be made of.
+enum class TrimRole : uint8_t { none, sft, lft };
+
+TrimRole trim_role_of(const Caption& c) {
+  ColumnPass alone;
+  classify(c.upper, 1, alone);
+  if (alone.cols.sft == 1) return TrimRole::sft;
+  if (alone.cols.lft == 1) return TrimRole::lft;
+  const auto named = [&c](const auto& names) {
+    for (const SecondName& n : names) {
+      if (n.role != &LogColumns::sft && n.role != &LogColumns::lft) continue;
+      if (name_matches(n.name, c.words) && !excluded(n.role, c.upper, c.words))
+        return n.role == &LogColumns::sft ? TrimRole::sft : TrimRole::lft;
+    }
+    return TrimRole::none;
+  };
+  if (const TrimRole r = named(kScannerNames); r != TrimRole::none) return r;
+  return named(kGasLogTrimNames);
+}
+
+// The short- and long-term trims come from one bank, bank 1 first: the
+// engine controller corrects each bank by its own pair, and a short-term trim
+// of one bank over the other's learned trim is neither bank's correction. A
+// long-term trim of the other bank only is no long-term trim.
+void pair_trim_banks(const std::vector<Caption>& captions, LogColumns& cols) {
+  const size_t count = captions.size();
+  if (cols.sft == 0 || cols.sft > count) return;
+  const auto other_role = [&cols](size_t column) {
+    for (const uint8_t taken : {cols.ob, cols.vpr_benz, cols.vpr_gas, cols.map, cols.status, cols.temp_reducer,
+                                cols.temp_coolant})
+      if (taken == column) return true;
+    return false;
+  };
+  const auto first = [&](TrimRole role, bool second_bank) -> uint8_t {
+    for (size_t f = 0; f < count && f < 255; ++f) {
+      const Caption& c = captions[f];
+      if (c.bank_two != second_bank || other_role(f + 1) || trim_role_of(c) != role) continue;
+      return static_cast<uint8_t>(f + 1);
+    }
+    return 0;
+  };
+  bool bank = captions[cols.sft - 1].bank_two;
+  if (bank) {
+    if (const uint8_t bank_one = first(TrimRole::sft, false); bank_one != 0) {
+      cols.sft = bank_one;
+      bank = false;
+    }
+  }
+  if (cols.lft != 0 && cols.lft <= count && captions[cols.lft - 1].bank_two != bank)
+    cols.lft = first(TrimRole::lft, bank);
+}
+
 }  // namespace
 
 LogKind kind_of(const LogColumns& cols) {
@@ -440,6 +493,7 @@ void fill_from_second_table(const LineFields& fields, Charset charset, LogKind k
   if (kind != LogKind::ecu) fill_roles(kGasNames, captions, claimed, cols);
   if (kind == LogKind::gas) fill_roles(kGasTemperatureNames, captions, claimed, cols);
   if (kind != LogKind::gas) fill_roles(kScannerNames, captions, claimed, cols);
+  pair_trim_banks(captions, cols);
   if (cols.status != 0 && cols.status <= count) {
     const std::string& c = captions[cols.status - 1].upper;
     cols.status_flag = has(c, "B_LR") || has(c, "B LR") || has(c, "CLOSED LOOP") || has(c, "LAMBDA CONTROL ACTIVE");
@@ -462,6 +516,7 @@ LogColumns gas_log_trims(const LineFields& fields, Charset charset, const LogCol
   LogColumns found = cols;
   fill_roles(kGasLogTrimNames, captions, claimed, found);
   fill_roles(kScannerNames, captions, claimed, found);
+  pair_trim_banks(captions, found);
   LogColumns trims;
   trims.sft = found.sft;
   trims.lft = found.lft;
@@ -477,7 +532,14 @@ LogColumns classify_header(const LineFields& fields, Charset charset, Vocabulary
     classify(upper, f, pass);
   }
   LogColumns cols = pass.cols;
-  if (vocabulary == Vocabulary::with_second) fill_from_second_table(fields, charset, LogKind::unknown, cols);
+  if (vocabulary == Vocabulary::with_second) {
+    fill_from_second_table(fields, charset, LogKind::unknown, cols);
+  } else if (cols.sft != 0) {
+    std::vector<Caption> captions;
+    std::vector<bool> claimed;
+    prepare_captions(fields, charset, cols, captions, claimed);
+    pair_trim_banks(captions, cols);
+  }
   mark_percent_captions(fields, charset, cols);
   return cols;
 }
