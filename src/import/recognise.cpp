@@ -152,7 +152,7 @@ Recognition recognise_log(std::string_view path, Charset charset) {
     return r;
   }
   // A log recorded in another shape is read as the wide table made of it.
-  r.conversion = convert_log_file(path);
+  r.conversion = convert_log_file(path, charset);
   if (r.conversion.kind == FormatOutcome::Kind::converted) {
     take(scan_all(r.conversion.table.text, Charset::utf8, true), r);
     if (r.layout.file_kind != LogKind::unknown) r.layout.format = r.conversion.format;

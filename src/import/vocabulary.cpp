@@ -288,6 +288,7 @@ constexpr SecondName kScannerNames[] = {
     {"CZAS WTRYSKU", &LogColumns::vpr_benz},
     {"ЧАС ВПОРСКУВАННЯ", &LogColumns::vpr_benz},
     {"LAMBDACONTROL", &LogColumns::sft},
+    {"=LAMBDA CONTROL", &LogColumns::sft},
     {"FR W", &LogColumns::sft},
     {"O2FEEDBACKTRIM", &LogColumns::sft},
     {"A F CORRECTION", &LogColumns::sft},
