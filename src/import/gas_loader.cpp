@@ -147,7 +147,9 @@ LoadedRows load_file(const FileLayout& layout, bool all_as_gas, const ColdRule& 
       // A record without a number keeps its place for the pairing and holds no value.
       const bool valued = sft_number && holds_number(fields[c.ob]);
       constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
-      store.append_ecu(field_speed(fields, c.ob), field_float(fields, c.vpr_benz),
+      const float vpr = c.vpr_benz_us ? static_cast<float>(text_to_float(fields[c.vpr_benz]) / 1000.0)
+                                      : field_float(fields, c.vpr_benz);
+      store.append_ecu(field_speed(fields, c.ob), vpr,
                        valued ? field_float(fields, c.sft) : kNoValue,
                        c.lft == 0 ? 0.0f : lft_number ? field_float(fields, c.lft) : kNoValue);
       speed.note(fields[c.ob], store.ecu_ob, store.ecu_count - 1);

@@ -278,6 +278,7 @@ constexpr SecondName kScannerNames[] = {
     {"INJPULSEWIDTH", &LogColumns::vpr_benz},
     {"INJ PW", &LogColumns::vpr_benz},
     {"INJ ON TIME", &LogColumns::vpr_benz},
+    {"INJ TIME", &LogColumns::vpr_benz},
     {"INJECTION TIME", &LogColumns::vpr_benz},
     {"FUELINJECTORONTIME", &LogColumns::vpr_benz},
     {"TI B1", &LogColumns::vpr_benz},
@@ -505,9 +506,50 @@ void mark_percent_captions(const LineFields& fields, Charset charset, LogColumns
   const auto percent = [&](uint8_t col) {
     return col != 0 && col <= fields.count && fields.field[col].find('%') != std::string_view::npos;
   };
-  (void)charset;  // '%' is ASCII in every charset
   cols.sft_percent = percent(cols.sft);
   cols.lft_percent = percent(cols.lft);
+  cols.vpr_benz_us = cols.vpr_benz != 0 && cols.vpr_benz <= fields.count &&
+                     caption_in_microseconds(charset == Charset::utf8 ? std::string(fields.field[cols.vpr_benz])
+                                                                      : to_utf8(fields.field[cols.vpr_benz], charset));
+}
+
+bool caption_in_microseconds(std::string_view caption) {
+  const std::string upper = utf8_simple_upper(caption);
+  std::string_view unit = upper;
+  while (!unit.empty() && (unit.back() == ' ' || unit.back() == '"')) unit.remove_suffix(1);
+  if (!unit.empty() && (unit.back() == ')' || unit.back() == ']')) {
+    // "(µs)", "[us]": the unit in brackets at the end.
+    const size_t open = unit.find_last_of(unit.back() == ')' ? '(' : '[');
+    if (open == std::string_view::npos) return false;
+    unit = unit.substr(open + 1, unit.size() - open - 2);
+  } else {
+    // "IPW_us", "Время впрыска, мкс": the last word.
+    const Words w = words_of(unit);
+    if (w.count < 2) return false;
+    unit = w.word[w.count - 1];
+  }
+  while (!unit.empty() && unit.front() == ' ') unit.remove_prefix(1);
+  while (!unit.empty() && unit.back() == ' ') unit.remove_suffix(1);
+  // The micro sign and the Greek mu both upper-case to the Greek capital mu.
+  for (const std::string_view us : {"US", "\xCE\x9CS", "МКС", "USEC", "\xCE\x9CSEC", "MICROSECONDS"})
+    if (unit == us) return true;
+  return false;
+}
+
+LogColumns roles_of_captions(const std::vector<std::string>& captions) {
+  LineFields fields;
+  fields.count = static_cast<int32_t>(std::min<size_t>(captions.size(), MAX_FIELDS));
+  for (int32_t f = 1; f <= fields.count; ++f) {
+    std::string_view c = captions[static_cast<size_t>(f - 1)];
+    while (!c.empty() && c.back() == ' ') c.remove_suffix(1);
+    fields.field[f] = c;
+  }
+  return classify_header(fields, Charset::utf8, Vocabulary::with_second);
+}
+
+TrimMarks trim_marks_of(std::string_view caption) {
+  const Marks m = marks_of(utf8_simple_upper(caption));
+  return {m.long_term, m.not_trim};
 }
 
 LogColumns gas_log_trims(const LineFields& fields, Charset charset, const LogColumns& cols) {

@@ -1,0 +1,121 @@
+// Why a column choice of an engine-controller log cannot be loaded. A role
+// the log seems to lack is often there under a caption the vocabulary does
+// not know: the user is pointed at that column and told why it was not taken.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/text.h"
+#include "import/charset.h"
+#include "import/ecu_loader.h"
+#include "import/vocabulary.h"
+
+namespace veltaro {
+
+namespace {
+
+bool has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+template <size_t N>
+bool has_any(std::string_view text, const std::string_view (&parts)[N]) {
+  for (const std::string_view p : parts)
+    if (has(text, p)) return true;
+  return false;
+}
+
+// What looks like each role in a caption (upper case), and what rules it out.
+constexpr std::string_view kSpeedLooks[] = {"SPEED", "REV", "DREHZAHL", "OBROT", "ОБОРОТ", "ОБЕРТ", "ЧАСТОТА ВРАЩ",
+                                            "/MIN", "ОБ/МИН"};
+constexpr std::string_view kNotEngineSpeed[] = {"VEHICLE", "ROAD", "WHEEL", "GPS", "KM/H", "КМ/Ч", "MPH", "FAN",
+                                                "VSS", "СКОРОСТ", "PRĘDKOŚ", "ВЕНТИЛ", "ТУРБ", "TURBO"};
+constexpr std::string_view kTimeLooks[] = {"INJ", "IPW", "PULSE", "WTRYSK", "ВПРЫСК", "ВПОРСК", "EINSPRITZ",
+                                           "(MS)", "[MS]", " MS ", "(МС)", " МС "};
+constexpr std::string_view kGasLooks[] = {"GAS", "GAZ", "LPG", "ГАЗ"};
+constexpr std::string_view kTrimLooks[] = {"TRIM", "КОРРЕКЦ", "KOREKT", "KORREKT", "CORR", "LAMBDA", "ЛЯМБДА",
+                                           "STFT", "SFT"};
+
+enum class Advice : uint8_t { choose, explain };
+
+struct Candidate {
+  int column = 0;  // 1-based; 0 for none
+  std::string_view why;
+  Advice advice = Advice::choose;
+};
+
+std::string shown(std::string_view caption) {
+  while (!caption.empty() && caption.back() == ' ') caption.remove_suffix(1);
+  return std::string(caption);
+}
+
+// The first caption that looks like `role` although the vocabulary gave it
+// no role, and why it was not taken.
+Candidate candidate_for(uint8_t LogColumns::*role, const std::vector<std::string>& captions,
+                        const LogColumns& known, const LogColumns& chosen) {
+  const auto taken = [&](int column) {
+    for (const LogColumns* c : {&known, &chosen})
+      for (const uint8_t used : {c->ob, c->vpr_benz, c->vpr_gas, c->map, c->sft, c->lft, c->status})
+        if (used == column) return true;
+    return false;
+  };
+  for (size_t k = 0; k < captions.size() && k < 255; ++k) {
+    const int column = static_cast<int>(k) + 1;
+    if (taken(column)) continue;
+    const std::string upper = " " + utf8_simple_upper(captions[k]) + " ";
+    if (role == &LogColumns::ob) {
+      if (has_any(upper, kSpeedLooks) && !has_any(upper, kNotEngineSpeed))
+        return {column, "не известное название оборотов", Advice::choose};
+    } else if (role == &LogColumns::vpr_benz) {
+      if (!has_any(upper, kTimeLooks) || has_any(upper, kGasLooks)) continue;
+      if (has(upper, "%") || has(upper, "DUTY"))
+        return {column, "скважность в процентах, а не время впрыска в мс", Advice::explain};
+      return {column, "не известное название времени впрыска", Advice::choose};
+    } else if (role == &LogColumns::sft) {
+      if (!has_any(upper, kTrimLooks)) continue;
+      const TrimMarks marks = trim_marks_of(captions[k]);
+      if (marks.long_term) return {column, "долговременная коррекция, а не кратковременная", Advice::explain};
+      if (marks.not_trim)
+        return {column, "не коррекция топливоподачи (датчик кислорода, состав смеси или зажигание)",
+                Advice::explain};
+      return {column, "не известное название кратковременной коррекции", Advice::choose};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<std::string> column_choice_faults(const LogColumns& c, const std::vector<std::string>& captions) {
+  std::vector<std::string> lines;
+  std::string missing;
+  std::vector<std::string> why;
+  const LogColumns known = captions.empty() ? LogColumns{} : roles_of_captions(captions);
+  bool time_candidate = false;
+  const auto add = [&](uint8_t LogColumns::*role, std::string_view name) {
+    if (c.*role != 0) return;
+    if (!missing.empty()) missing += ", ";
+    missing += name;
+    // A column the vocabulary took was preselected: the choice was undone by hand.
+    if (known.*role != 0) return;
+    const Candidate found = candidate_for(role, captions, known, c);
+    if (found.column == 0) return;
+    time_candidate = time_candidate || role == &LogColumns::vpr_benz;
+    std::string line = "«" + shown(captions[static_cast<size_t>(found.column - 1)]) + "»: " + std::string(found.why);
+    line += found.advice == Advice::choose ? " — выберите его в списке." : ".";
+    why.push_back(std::move(line));
+  };
+  add(&LogColumns::ob, "обороты");
+  add(&LogColumns::vpr_benz, "время впрыска");
+  add(&LogColumns::sft, "кратковременная коррекция");
+  if (!missing.empty()) {
+    lines.push_back("Не выбран столбец: " + missing);
+    for (std::string& line : why) lines.push_back(std::move(line));
+    if (c.ob != 0 && c.sft != 0 && c.vpr_benz == 0 && !time_candidate)
+      lines.push_back("В журналах OBD-II времени впрыска обычно нет: метод «данным двух контроллеров» берёт "
+                      "его из журнала газового контроллера.");
+  } else if (c.lft == c.sft || c.ob == c.vpr_benz || c.vpr_benz == c.sft || c.sft == c.ob) {
+    lines.push_back("Один столбец выбран для двух величин.");
+  }
+  return lines;
+}
+
+}  // namespace veltaro
