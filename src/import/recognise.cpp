@@ -64,9 +64,16 @@ Scan scan_header(std::string_view text, Charset charset, Vocabulary vocabulary, 
       // The roles the deciding pass left empty, by the kind now known
       // (a gas-controller log's temperatures among them).
       fill_from_second_table(fields, charset, kind, cols);
+      // Both injection times found beside the trims: a gas-controller log
+      // with the engine controller's trims (its temperatures looked for too).
+      LogKind decided = kind;
+      if (kind == LogKind::ecu && kind_of(cols) == LogKind::gas) {
+        decided = LogKind::gas;
+        fill_from_second_table(fields, charset, decided, cols);
+      }
       mark_percent_captions(fields, charset, cols);
-      if (kind == LogKind::gas) s.gas_trims = gas_log_trims(fields, charset, cols);
-      s.kind = kind;
+      if (decided == LogKind::gas) s.gas_trims = gas_log_trims(fields, charset, cols);
+      s.kind = decided;
       s.cols = cols;
       s.head_line = static_cast<uint8_t>(number);
       s.splitter = separator;

@@ -495,6 +495,10 @@ void fill_from_second_table(const LineFields& fields, Charset charset, LogKind k
   if (kind != LogKind::ecu) fill_roles(kGasNames, captions, claimed, cols);
   if (kind == LogKind::gas) fill_roles(kGasTemperatureNames, captions, claimed, cols);
   if (kind != LogKind::gas) fill_roles(kScannerNames, captions, claimed, cols);
+  // A gas-controller program's log that carries the engine controller's trims
+  // looks like a scanner's to the column vocabulary: its petrol (and gas)
+  // time columns are in the gas-controller names.
+  if (kind == LogKind::ecu) fill_roles(kGasNames, captions, claimed, cols);
   pair_trim_banks(captions, cols);
   if (cols.status != 0 && cols.status <= count) {
     const std::string& c = captions[cols.status - 1].upper;
