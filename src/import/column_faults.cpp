@@ -30,7 +30,32 @@ constexpr std::string_view kNotEngineSpeed[] = {"VEHICLE", "ROAD", "WHEEL", "GPS
                                                 "VSS", "СКОРОСТ", "PRĘDKOŚ", "ВЕНТИЛ", "ТУРБ", "TURBO"};
 constexpr std::string_view kTimeLooks[] = {"INJ", "IPW", "PULSE", "WTRYSK", "ВПРЫСК", "ВПОРСК", "EINSPRITZ",
                                            "(MS)", "[MS]", " MS ", "(МС)", " МС "};
-constexpr std::string_view kGasLooks[] = {"GAS", "GAZ", "LPG", "ГАЗ"};
+// Gas times, and injection quantities, angles and dosing that are no time.
+constexpr std::string_view kNotPetrolTime[] = {"GAS", "GAZ", "LPG", "ГАЗ", "QUANT", "MENGE", "REDUC", "UREA",
+                                               "ADBLUE", "ANGLE", "WINKEL", "TIMING", "BEGIN", "START", "КОЛИЧ",
+                                               "УГОЛ", "ILOŚ", "KĄT"};
+// Units a time in ms or µs may be written with (a caption without a unit may be one too).
+constexpr std::string_view kTimeUnits[] = {"MS", "US", "\xCE\x9CS", "МС", "МКС", "MSEC", "USEC"};
+
+// The unit in brackets at the end of a caption (upper case), or nothing.
+std::string_view bracket_unit(std::string_view upper) {
+  while (!upper.empty() && upper.back() == ' ') upper.remove_suffix(1);
+  if (upper.empty() || (upper.back() != ')' && upper.back() != ']')) return {};
+  const size_t open = upper.find_last_of(upper.back() == ')' ? '(' : '[');
+  if (open == std::string_view::npos) return {};
+  std::string_view unit = upper.substr(open + 1, upper.size() - open - 2);
+  while (!unit.empty() && unit.front() == ' ') unit.remove_prefix(1);
+  while (!unit.empty() && unit.back() == ' ') unit.remove_suffix(1);
+  return unit.empty() ? std::string_view(" ") : unit;
+}
+
+bool time_unit_or_none(std::string_view upper) {
+  const std::string_view unit = bracket_unit(upper);
+  if (unit.empty()) return true;
+  for (const std::string_view u : kTimeUnits)
+    if (unit == u) return true;
+  return false;
+}
 constexpr std::string_view kTrimLooks[] = {"TRIM", "КОРРЕКЦ", "KOREKT", "KORREKT", "CORR", "LAMBDA", "ЛЯМБДА",
                                            "STFT", "SFT"};
 
@@ -65,9 +90,10 @@ Candidate candidate_for(uint8_t LogColumns::*role, const std::vector<std::string
       if (has_any(upper, kSpeedLooks) && !has_any(upper, kNotEngineSpeed))
         return {column, "не известное название оборотов", Advice::choose};
     } else if (role == &LogColumns::vpr_benz) {
-      if (!has_any(upper, kTimeLooks) || has_any(upper, kGasLooks)) continue;
+      if (!has_any(upper, kTimeLooks) || has_any(upper, kNotPetrolTime)) continue;
       if (has(upper, "%") || has(upper, "DUTY"))
         return {column, "скважность в процентах, а не время впрыска в мс", Advice::explain};
+      if (!time_unit_or_none(upper)) continue;
       return {column, "не известное название времени впрыска", Advice::choose};
     } else if (role == &LogColumns::sft) {
       if (!has_any(upper, kTrimLooks)) continue;
