@@ -471,6 +471,22 @@
         <source>veltaro-cli: --apply-curve: расчёт не завершён, кривая множителя не изменена</source>
         <translation>veltaro-cli: --apply-curve: obliczenie nie zostało zakończone, krzywa mnożnika bez zmian</translation>
     </message>
+    <message>
+        <source>Обороты с разделителем тысяч (1.501 = 1501 об/мин) прочитаны как тысячи: %1</source>
+        <translation>Obroty zapisane z separatorem tysięcy (1.501 = 1501 obr/min) odczytane jako tysiące: %1</translation>
+    </message>
+    <message>
+        <source>Обороты ниже 300 об/мин в %1 из %2 записей: проверьте столбец оборотов (не в тысячах ли он записан).</source>
+        <translation>Obroty poniżej 300 obr/min w %1 z %2 rekordów: sprawdź kolumnę obrotów (czy nie jest zapisana w tysiącach).</translation>
+    </message>
+    <message>
+        <source>«%1»: %2 — выберите его в списке.</source>
+        <translation>„%1”: %2 — wybierz ją z listy.</translation>
+    </message>
+    <message>
+        <source>«%1»: %2.</source>
+        <translation>„%1”: %2.</translation>
+    </message>
 </context>
 <context>
     <name>LogPhrase</name>
@@ -673,6 +689,30 @@
     <message>
         <source>параметры --apply-to и --apply-curve нельзя задавать вместе</source>
         <translation>opcji --apply-to i --apply-curve nie można podać razem</translation>
+    </message>
+    <message>
+        <source>не известное название оборотов</source>
+        <translation>nieznana nazwa obrotów</translation>
+    </message>
+    <message>
+        <source>не известное название времени впрыска</source>
+        <translation>nieznana nazwa czasu wtrysku</translation>
+    </message>
+    <message>
+        <source>не известное название кратковременной коррекции</source>
+        <translation>nieznana nazwa krótkoterminowej korekty</translation>
+    </message>
+    <message>
+        <source>скважность в процентах, а не время впрыска в мс</source>
+        <translation>wypełnienie w procentach, a nie czas wtrysku w ms</translation>
+    </message>
+    <message>
+        <source>долговременная коррекция, а не кратковременная</source>
+        <translation>korekta długoterminowa, a nie krótkoterminowa</translation>
+    </message>
+    <message>
+        <source>не коррекция топливоподачи (датчик кислорода, состав смеси или зажигание)</source>
+        <translation>to nie korekta paliwa (sonda lambda, skład mieszanki lub zapłon)</translation>
     </message>
 </context>
 <context>
