@@ -714,6 +714,18 @@
         <source>не коррекция топливоподачи (датчик кислорода, состав смеси или зажигание)</source>
         <translation>not a fuel trim (oxygen sensor, mixture ratio or ignition)</translation>
     </message>
+    <message>
+        <source>столбец оборотов</source>
+        <translation>the engine-speed column</translation>
+    </message>
+    <message>
+        <source>столбец времени впрыска</source>
+        <translation>the injection-time column</translation>
+    </message>
+    <message>
+        <source>столбец кратковременной коррекции</source>
+        <translation>the short-term trim column</translation>
+    </message>
 </context>
 <context>
     <name>CellEvidence</name>

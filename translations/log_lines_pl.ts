@@ -714,6 +714,18 @@
         <source>не коррекция топливоподачи (датчик кислорода, состав смеси или зажигание)</source>
         <translation>to nie korekta paliwa (sonda lambda, skład mieszanki lub zapłon)</translation>
     </message>
+    <message>
+        <source>столбец оборотов</source>
+        <translation>kolumna obrotów</translation>
+    </message>
+    <message>
+        <source>столбец времени впрыска</source>
+        <translation>kolumna czasu wtrysku</translation>
+    </message>
+    <message>
+        <source>столбец кратковременной коррекции</source>
+        <translation>kolumna krótkoterminowej korekty</translation>
+    </message>
 </context>
 <context>
     <name>CellEvidence</name>

@@ -714,6 +714,18 @@
         <source>не коррекция топливоподачи (датчик кислорода, состав смеси или зажигание)</source>
         <translation>не корекція паливоподачі (датчик кисню, склад суміші або запалювання)</translation>
     </message>
+    <message>
+        <source>столбец оборотов</source>
+        <translation>стовпець обертів</translation>
+    </message>
+    <message>
+        <source>столбец времени впрыска</source>
+        <translation>стовпець часу впорскування</translation>
+    </message>
+    <message>
+        <source>столбец кратковременной коррекции</source>
+        <translation>стовпець короткочасної корекції</translation>
+    </message>
 </context>
 <context>
     <name>CellEvidence</name>

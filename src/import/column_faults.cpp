@@ -116,11 +116,21 @@ std::vector<std::string> column_choice_faults(const LogColumns& c, const std::ve
   std::vector<std::string> why;
   const LogColumns known = captions.empty() ? LogColumns{} : roles_of_captions(captions);
   bool time_candidate = false;
-  const auto add = [&](uint8_t LogColumns::*role, std::string_view name) {
+  // In a log the examination recognised, the vocabulary's columns were
+  // chosen for the user: one not chosen was undone by hand, and is named as
+  // ever. In one it did not, they are there to choose: the role is no longer
+  // named as missing, its column is.
+  const bool recognised = kind_of(known) != LogKind::unknown;
+  const auto add = [&](uint8_t LogColumns::*role, std::string_view name, std::string_view column) {
     if (c.*role != 0) return;
+    if (known.*role != 0 && !recognised) {
+      why.push_back("«" + shown(captions[static_cast<size_t>(known.*role - 1)]) + "»: " + std::string(column) +
+                    " — выберите его в списке.");
+      time_candidate = time_candidate || role == &LogColumns::vpr_benz;
+      return;
+    }
     if (!missing.empty()) missing += ", ";
     missing += name;
-    // A column the vocabulary took was preselected: the choice was undone by hand.
     if (known.*role != 0) return;
     const Candidate found = candidate_for(role, captions, known, c);
     if (found.column == 0) return;
@@ -129,11 +139,11 @@ std::vector<std::string> column_choice_faults(const LogColumns& c, const std::ve
     line += found.advice == Advice::choose ? " — выберите его в списке." : ".";
     why.push_back(std::move(line));
   };
-  add(&LogColumns::ob, "обороты");
-  add(&LogColumns::vpr_benz, "время впрыска");
-  add(&LogColumns::sft, "кратковременная коррекция");
-  if (!missing.empty()) {
-    lines.push_back("Не выбран столбец: " + missing);
+  add(&LogColumns::ob, "обороты", "столбец оборотов");
+  add(&LogColumns::vpr_benz, "время впрыска", "столбец времени впрыска");
+  add(&LogColumns::sft, "кратковременная коррекция", "столбец кратковременной коррекции");
+  if (!missing.empty() || !why.empty()) {
+    if (!missing.empty()) lines.push_back("Не выбран столбец: " + missing);
     for (std::string& line : why) lines.push_back(std::move(line));
     if (c.ob != 0 && c.sft != 0 && c.vpr_benz == 0 && !time_candidate)
       lines.push_back("В журналах OBD-II времени впрыска обычно нет: метод «данным двух контроллеров» берёт "

@@ -9,7 +9,6 @@
 #include "import/log_file.h"
 #include "import/log_source.h"
 #include "import/recognise.h"
-#include "import/vocabulary.h"
 
 namespace veltaro {
 
@@ -133,12 +132,6 @@ Outcome<Examination> examine_log(std::string_view file, Charset chosen, int spli
     ex.picks.sft = trims.sft;
     ex.picks.lft = trims.lft;
     lines_to_skip = layout.head_line;
-  } else if (layout.file_kind == LogKind::unknown) {
-    const LogColumns roles = roles_of_captions(ex.captions);
-    ex.found.ob = roles.ob;
-    ex.found.vpr_benz = roles.vpr_benz;
-    ex.found.sft = roles.sft;
-    ex.found.lft = roles.lft;
   }
   const LogFormat format = converted ? recognition.conversion.format : LogFormat::wide;
   const bool ecu = layout.file_kind == LogKind::ecu;

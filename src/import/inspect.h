@@ -26,10 +26,6 @@ struct Examination {
   // controller's trims: picks holds the recognised ob, vpr_benz, sft and lft.
   bool recognised = false;
   LogColumns picks;
-  // A log not recognised as a whole (no kind decided): the roles the
-  // vocabulary finds among its captions (ob, vpr_benz, sft, lft), so
-  // that only the roles really missing are left to choose.
-  LogColumns found;
   CharsetHint hint = CharsetHint::none;  // the other charset the header bytes look like
 };
 

@@ -382,11 +382,15 @@ struct Caption {
   bool bank_two = false;
 };
 
+enum class Roles : bool { all, times_only };
+
 template <size_t N>
 void fill_roles(const SecondName (&names)[N], const std::vector<Caption>& captions, std::vector<bool>& claimed,
-                LogColumns& cols) {
+                LogColumns& cols, Roles roles = Roles::all) {
   for (const SecondName& name : names) {
     if (cols.*name.role != 0) continue;
+    if (roles == Roles::times_only && name.role != &LogColumns::vpr_benz && name.role != &LogColumns::vpr_gas)
+      continue;
     // Bank 1 (or no bank) first; the second bank only when the first has none.
     for (const bool second_bank : {false, true}) {
       for (size_t f = 0; f < captions.size() && f < 255; ++f) {
@@ -498,7 +502,7 @@ void fill_from_second_table(const LineFields& fields, Charset charset, LogKind k
   // A gas-controller program's log that carries the engine controller's trims
   // looks like a scanner's to the column vocabulary: its petrol (and gas)
   // time columns are in the gas-controller names.
-  if (kind == LogKind::ecu) fill_roles(kGasNames, captions, claimed, cols);
+  if (kind == LogKind::ecu) fill_roles(kGasNames, captions, claimed, cols, Roles::times_only);
   pair_trim_banks(captions, cols);
   if (cols.status != 0 && cols.status <= count) {
     const std::string& c = captions[cols.status - 1].upper;

@@ -94,15 +94,6 @@ void inspect_file(State& state, std::string_view file) {
     preselect(f.cs_lft, ex.picks.lft);  // item 0 is "switched off"
     log_add(state, "Файл автоматически определён. Проверьте настройки при необходимости.");
   } else {
-    // The roles the vocabulary found all the same are chosen: what is left
-    // to choose is what the log lacks.
-    const auto found = [](PickList& list, int column, int offset) {
-      if (column != 0) preselect(list, column - offset);
-    };
-    found(f.cs_giri, ex.found.ob, 1);
-    found(f.cs_benz, ex.found.vpr_benz, 1);
-    found(f.cs_sft, ex.found.sft, 1);
-    found(f.cs_lft, ex.found.lft, 0);
     log_add(state, "Файл распознан, но автоматически не определён. Настройте вручную.");
     const std::string hint = charset_hint_line(ex.hint);
     if (!hint.empty()) log_add(state, hint);

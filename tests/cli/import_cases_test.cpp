@@ -119,15 +119,21 @@ TEST(ImportCases, WhatIsWrongIsSaid) {
     std::string err;
   };
   const Case cases[] = {
+      // The log is not recognised, so nothing is chosen for the user: the
+      // injection time is there to choose, the speed under an unknown
+      // caption, and the short-term trim is missing (lambda is none).
       {"a speed caption the vocabulary does not know, an oxygen sensor for a trim",
-       "obd_speed_unknown_caption.csv", {}, 1,
+       "obd_speed_unknown_caption.csv", {"--charset", "utf8"}, 1,
        "Не выбран столбец: обороты, кратковременная коррекция\n"
        "«Engine Revolutions (1/min)»: не известное название оборотов — выберите его в списке.\n"
+       "«Injection Time (µs)»: столбец времени впрыска — выберите его в списке.\n"
        "«Lambda (AFR)»: не коррекция топливоподачи (датчик кислорода, состав смеси или зажигание).\n"},
       // Read as Windows-1251, "krótko" becomes "krуtko" (a Cyrillic у): the
-      // ASCII captions are chosen all the same and the trim column pointed at.
+      // ASCII captions are named to choose and the trim column pointed at.
       {"the same Polish log in the wrong charset", "polish_cp1250_scanner.csv", {}, 1,
        "Не выбран столбец: кратковременная коррекция\n"
+       "«Obroty silnika»: столбец оборотов — выберите его в списке.\n"
+       "«Czas wtrysku»: столбец времени впрыска — выберите его в списке.\n"
        "«Korekta paliwa krуtkoterminowa»: не известное название кратковременной коррекции — выберите его в "
        "списке.\n"},
       {"engine speed in thousands", "speed_in_thousands_low.csv", {}, 0,
