@@ -3,7 +3,8 @@
 // column choices, as a user may set them on the data-settings page.
 //
 // Input: the file, optionally followed by the line "#CHOICES#" and five bytes:
-// the choices (bit 0 charset, bits 1-2 separator, bit 3 columns by hand) and
+// the choices (bit 0 charset, bits 1-2 separator, bit 3 columns by hand, bit 4
+// the third charset) and
 // the items picked in cs_giri, cs_benz, cs_sft and cs_lft (255: nothing
 // chosen). Without them: UTF-8, the separator found by counting, the columns
 // the examination preselects; so a log file as it stands is an input too.
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   fuzz::FreshState fresh;
   State& s = *fresh;
-  s.fields.cs_charset.index = choices & 1;
+  s.fields.cs_charset.index = (choices & 16) != 0 ? 2 : choices & 1;  // bit 4: CP1250
   s.fields.cs_splitter.index = (choices >> 1) & 3;
   s.fields.alg_select.index = method_ecu;
   inspect_file(s, path);

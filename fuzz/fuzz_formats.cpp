@@ -62,6 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check_outcome(convert_obd_long(bytes), LogFormat::obd_long);
   check_outcome(convert_me7_logger(bytes), LogFormat::me7_logger);
   check_outcome(convert_vcds(bytes), LogFormat::vcds);
+  const FormatOutcome western = convert_vcds(bytes);
+  const FormatOutcome polish = convert_vcds(bytes, Charset::cp1250);
+  check_outcome(polish, LogFormat::vcds);
+  // The charset changes the names only: never whether the log is VCDS's.
+  fuzz::check(polish.kind == western.kind, "the charset decided the VCDS format");
   check_outcome(convert_utf16(bytes), LogFormat::utf16);
   const FormatOutcome osc = convert_stag_osc(bytes);
   fuzz::check(osc.kind != FormatOutcome::Kind::converted || osc.table.format == LogFormat::stag_osc,

@@ -579,6 +579,22 @@
         <source>Изменено ключей: %1</source>
         <translation>Keys changed: %1</translation>
     </message>
+    <message>
+        <source>Обороты с разделителем тысяч (1.501 = 1501 об/мин) прочитаны как тысячи: %1</source>
+        <translation>Engine speed written with a thousands mark (1.501 = 1501 rpm) read in thousands: %1</translation>
+    </message>
+    <message>
+        <source>Обороты ниже 300 об/мин в %1 из %2 записей: проверьте столбец оборотов (не в тысячах ли он записан).</source>
+        <translation>Engine speed below 300 rpm in %1 of %2 records: check the engine-speed column (is it logged in thousands?).</translation>
+    </message>
+    <message>
+        <source>«%1»: %2 — выберите его в списке.</source>
+        <translation>&quot;%1&quot;: %2 — choose it in the list.</translation>
+    </message>
+    <message>
+        <source>«%1»: %2.</source>
+        <translation>&quot;%1&quot;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>LogPhrase</name>
@@ -785,6 +801,42 @@
     <message>
         <source>выходит за пределы %1…%2</source>
         <translation>outside %1…%2</translation>
+    </message>
+    <message>
+        <source>не известное название оборотов</source>
+        <translation>not a known engine-speed caption</translation>
+    </message>
+    <message>
+        <source>не известное название времени впрыска</source>
+        <translation>not a known injection-time caption</translation>
+    </message>
+    <message>
+        <source>не известное название кратковременной коррекции</source>
+        <translation>not a known short-term trim caption</translation>
+    </message>
+    <message>
+        <source>скважность в процентах, а не время впрыска в мс</source>
+        <translation>a duty cycle in percent, not an injection time in ms</translation>
+    </message>
+    <message>
+        <source>долговременная коррекция, а не кратковременная</source>
+        <translation>a long-term trim, not a short-term one</translation>
+    </message>
+    <message>
+        <source>не коррекция топливоподачи (датчик кислорода, состав смеси или зажигание)</source>
+        <translation>not a fuel trim (oxygen sensor, mixture ratio or ignition)</translation>
+    </message>
+    <message>
+        <source>столбец оборотов</source>
+        <translation>the engine-speed column</translation>
+    </message>
+    <message>
+        <source>столбец времени впрыска</source>
+        <translation>the injection-time column</translation>
+    </message>
+    <message>
+        <source>столбец кратковременной коррекции</source>
+        <translation>the short-term trim column</translation>
     </message>
 </context>
 <context>

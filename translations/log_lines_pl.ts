@@ -579,6 +579,22 @@
         <source>Изменено ключей: %1</source>
         <translation>Zmienione klucze: %1</translation>
     </message>
+    <message>
+        <source>Обороты с разделителем тысяч (1.501 = 1501 об/мин) прочитаны как тысячи: %1</source>
+        <translation>Obroty zapisane z separatorem tysięcy (1.501 = 1501 obr/min) odczytane jako tysiące: %1</translation>
+    </message>
+    <message>
+        <source>Обороты ниже 300 об/мин в %1 из %2 записей: проверьте столбец оборотов (не в тысячах ли он записан).</source>
+        <translation>Obroty poniżej 300 obr/min w %1 z %2 rekordów: sprawdź kolumnę obrotów (czy nie jest zapisana w tysiącach).</translation>
+    </message>
+    <message>
+        <source>«%1»: %2 — выберите его в списке.</source>
+        <translation>„%1”: %2 — wybierz ją z listy.</translation>
+    </message>
+    <message>
+        <source>«%1»: %2.</source>
+        <translation>„%1”: %2.</translation>
+    </message>
 </context>
 <context>
     <name>LogPhrase</name>
@@ -785,6 +801,42 @@
     <message>
         <source>выходит за пределы %1…%2</source>
         <translation>poza zakresem %1…%2</translation>
+    </message>
+    <message>
+        <source>не известное название оборотов</source>
+        <translation>nieznana nazwa obrotów</translation>
+    </message>
+    <message>
+        <source>не известное название времени впрыска</source>
+        <translation>nieznana nazwa czasu wtrysku</translation>
+    </message>
+    <message>
+        <source>не известное название кратковременной коррекции</source>
+        <translation>nieznana nazwa krótkoterminowej korekty</translation>
+    </message>
+    <message>
+        <source>скважность в процентах, а не время впрыска в мс</source>
+        <translation>wypełnienie w procentach, a nie czas wtrysku w ms</translation>
+    </message>
+    <message>
+        <source>долговременная коррекция, а не кратковременная</source>
+        <translation>korekta długoterminowa, a nie krótkoterminowa</translation>
+    </message>
+    <message>
+        <source>не коррекция топливоподачи (датчик кислорода, состав смеси или зажигание)</source>
+        <translation>to nie korekta paliwa (sonda lambda, skład mieszanki lub zapłon)</translation>
+    </message>
+    <message>
+        <source>столбец оборотов</source>
+        <translation>kolumna obrotów</translation>
+    </message>
+    <message>
+        <source>столбец времени впрыска</source>
+        <translation>kolumna czasu wtrysku</translation>
+    </message>
+    <message>
+        <source>столбец кратковременной коррекции</source>
+        <translation>kolumna krótkoterminowej korekty</translation>
     </message>
 </context>
 <context>

@@ -579,6 +579,22 @@
         <source>Изменено ключей: %1</source>
         <translation>Змінено ключів: %1</translation>
     </message>
+    <message>
+        <source>Обороты с разделителем тысяч (1.501 = 1501 об/мин) прочитаны как тысячи: %1</source>
+        <translation>Оберти з роздільником тисяч (1.501 = 1501 об/хв) прочитано як тисячі: %1</translation>
+    </message>
+    <message>
+        <source>Обороты ниже 300 об/мин в %1 из %2 записей: проверьте столбец оборотов (не в тысячах ли он записан).</source>
+        <translation>Оберти нижче 300 об/хв у %1 з %2 записів: перевірте стовпець обертів (чи не записано його в тисячах).</translation>
+    </message>
+    <message>
+        <source>«%1»: %2 — выберите его в списке.</source>
+        <translation>«%1»: %2 — виберіть його у списку.</translation>
+    </message>
+    <message>
+        <source>«%1»: %2.</source>
+        <translation>«%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>LogPhrase</name>
@@ -785,6 +801,42 @@
     <message>
         <source>выходит за пределы %1…%2</source>
         <translation>виходить за межі %1…%2</translation>
+    </message>
+    <message>
+        <source>не известное название оборотов</source>
+        <translation>невідома назва обертів</translation>
+    </message>
+    <message>
+        <source>не известное название времени впрыска</source>
+        <translation>невідома назва часу впорскування</translation>
+    </message>
+    <message>
+        <source>не известное название кратковременной коррекции</source>
+        <translation>невідома назва короткочасної корекції</translation>
+    </message>
+    <message>
+        <source>скважность в процентах, а не время впрыска в мс</source>
+        <translation>шпаруватість у відсотках, а не час впорскування в мс</translation>
+    </message>
+    <message>
+        <source>долговременная коррекция, а не кратковременная</source>
+        <translation>довготривала корекція, а не короткочасна</translation>
+    </message>
+    <message>
+        <source>не коррекция топливоподачи (датчик кислорода, состав смеси или зажигание)</source>
+        <translation>не корекція паливоподачі (датчик кисню, склад суміші або запалювання)</translation>
+    </message>
+    <message>
+        <source>столбец оборотов</source>
+        <translation>стовпець обертів</translation>
+    </message>
+    <message>
+        <source>столбец времени впрыска</source>
+        <translation>стовпець часу впорскування</translation>
+    </message>
+    <message>
+        <source>столбец кратковременной коррекции</source>
+        <translation>стовпець короткочасної корекції</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@ void reset_evidence(Evidence& ev, int cols, int rows) {
   ev.petrol.mean = 0;
   ev.petrol.n.reset(cols, rows);
   ev.petrol.source.reset(static_cast<size_t>(cols) * rows);
+  ev.low_speeds = {};
   ev.method = -1;
 }
 
@@ -41,6 +42,11 @@ std::string_view miss_name(Miss miss) {
     case miss_no_vpr: return "no_vpr";
     default: return "";
   }
+}
+
+std::string low_speed_line(const LowSpeeds& speeds) {
+  return "Обороты ниже 300 об/мин в " + std::to_string(speeds.below) + " из " + std::to_string(speeds.turning) +
+         " записей: проверьте столбец оборотов (не в тысячах ли он записан).";
 }
 
 std::string cold_warning_line(const ColdStart& cold) {

@@ -85,6 +85,19 @@ struct ColdStart {
 // °C): запишите поездку на бензине после прогрева."
 std::string cold_warning_line(const ColdStart& cold);
 
+// Records of a run's logs whose engine was turning (a speed above 0) and how
+// many of them were logged below 300 rpm: most of them there is a speed
+// column in thousands or the wrong column, not a drive.
+struct LowSpeeds {
+  int32_t below = 0;
+  int32_t turning = 0;
+  bool warn() const { return turning >= 3 && below * 2 > turning; }
+};
+
+// "Обороты ниже 300 об/мин в N из M записей: проверьте столбец оборотов (не в
+// тысячах ли он записан)."
+std::string low_speed_line(const LowSpeeds& speeds);
+
 // The rows of one record group that loading left out, for the rules that
 // applied to its logs (a rule that could not apply prints no line).
 struct LoadDrops {
@@ -125,6 +138,7 @@ struct Evidence {
   int32_t zero_trim_cells = -1;
   ColdStart cold;
   PetrolEvidence petrol;
+  LowSpeeds low_speeds;  // over every log the run loaded
   int method = -1;  // the method of the last completed run; -1 before any
 };
 

@@ -41,6 +41,9 @@ struct LogColumns {
   // their values look like (a long-term trim of +0,78 % is no ratio).
   bool sft_percent = false;
   bool lft_percent = false;
+  // The caption of the injection-time column names microseconds: its values
+  // are read in ms (divided by 1000).
+  bool vpr_benz_us = false;
   // The status column is a closed-loop flag (1 correcting, 0 not) rather than
   // the OBD fuel-system code (1, 4, 8 open loop; 2, 16 closed loop).
   bool status_flag = false;

@@ -10,6 +10,7 @@
 #include "import/fuel_status.h"
 #include "import/log_file.h"
 #include "import/log_source.h"
+#include "import/speed_column.h"
 #include "import/trim_units.h"
 #include "import/warmth.h"
 
@@ -18,28 +19,6 @@ namespace veltaro {
 namespace {
 const float kNoValue = std::numeric_limits<float>::quiet_NaN();
 }  // namespace
-
-std::vector<std::string> column_choice_faults(const LogColumns& c) {
-  std::vector<std::string> lines;
-  std::string missing;
-  const auto add = [&missing](uint8_t column, std::string_view role) {
-    if (column != 0) return;
-    if (!missing.empty()) missing += ", ";
-    missing += role;
-  };
-  add(c.ob, "обороты");
-  add(c.vpr_benz, "время впрыска");
-  add(c.sft, "кратковременная коррекция");
-  if (!missing.empty()) {
-    lines.push_back("Не выбран столбец: " + missing);
-    if (c.ob != 0 && c.sft != 0 && c.vpr_benz == 0)
-      lines.push_back("В журналах OBD-II времени впрыска обычно нет: метод «данным двух контроллеров» берёт "
-                      "его из журнала газового контроллера.");
-  } else if (c.lft == c.sft || c.ob == c.vpr_benz || c.vpr_benz == c.sft || c.sft == c.ob) {
-    lines.push_back("Один столбец выбран для двух величин.");
-  }
-  return lines;
-}
 
 void lag_trims(const TrimTrack& track, int32_t first, int32_t& count, const TrimTrack& pet, int32_t pet_first,
                int32_t& pet_count, const TrimOptions& options, LogSink& log) {
@@ -61,7 +40,8 @@ void lag_trims(const TrimTrack& track, int32_t first, int32_t& count, const Trim
 }
 
 Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, const LogColumns& columns,
-                      const LoadTarget& to, const TrimOptions& options, const ColdRule& cold) {
+                      const LoadTarget& to, const TrimOptions& options, const ColdRule& cold,
+                      const std::vector<std::string>& captions) {
   RecordStore& store = to.store;
   store.reset_counts();
   const std::string path(file);
@@ -73,7 +53,7 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
 
   const uint8_t ob = columns.ob, vpr = columns.vpr_benz, sft = columns.sft, lft = columns.lft;
   if (lft == sft || ob == vpr || vpr == sft || sft == ob || ob == 0 || vpr == 0 || sft == 0) {
-    return Failure{FailureCode::columns_wrong, path, column_choice_faults(columns)};
+    return Failure{FailureCode::columns_wrong, path, column_choice_faults(columns, captions)};
   }
   const char splitter = examined.splitter;
   to.log.line(loading_line(path, splitter, {ob, vpr, sft, lft}));
@@ -109,6 +89,8 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
   drops.checked[drop_open_loop] = status != 0;
   drops.checked[drop_no_number] = true;
   int32_t petrol = 0, petrol_cold = 0;
+  const double vpr_scale = columns.vpr_benz_us ? 1000.0 : 1.0;  // microseconds to ms
+  SpeedColumn speed;
   RowFields fields, extra_fields;
   while (reader.next(line)) {
     if (!split_row(line, splitter, widest, fields)) continue;
@@ -130,9 +112,11 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
         ++petrol_cold;
         continue;
       }
-      store.append_pet(speed_from_float(text_to_float(fields[ob])), static_cast<float>(text_to_float(fields[vpr])),
+      store.append_pet(speed_from_float(text_to_float(fields[ob])),
+                       static_cast<float>(text_to_float(fields[vpr]) / vpr_scale),
                        static_cast<float>(text_to_float(fields[sft])),
                        lft == 0 ? 0.0f : static_cast<float>(text_to_float(fields[lft])), ms);
+      speed.note(fields[ob], store.pet_ob, store.pet_count - 1);
       continue;
     }
     if (status != 0 && loop_of(field_at(status), examined.status_flag) == Loop::open) {
@@ -147,13 +131,17 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
     // not a reading of 0: the record is loaded but holds no value.
     const bool valued = sft_number && holds_number(fields[ob]) && holds_number(fields[vpr]);
     store.append_ecu(speed_from_float(text_to_float(fields[ob])),
-                     static_cast<float>(text_to_float(fields[vpr])),
+                     static_cast<float>(text_to_float(fields[vpr]) / vpr_scale),
                      valued ? static_cast<float>(text_to_float(fields[sft])) : kNoValue,
                      lft == 0 ? 0.0f : lft_number ? static_cast<float>(text_to_float(fields[lft])) : kNoValue, ms);
+    speed.note(fields[ob], store.ecu_ob, store.ecu_count - 1);
   }
+  const int32_t thousands = speed.settle();
 
   drops.count[drop_no_number] = settle_missing_trims(store, lft != 0, trims.lft_number);
   to.log.line(count_line("Записей данных: ", store.ecu_count));
+  if (thousands > 0) to.log.line(thousands_speed_line(thousands));
+  note_low_speeds(speed.speeds(), to);
   if (gas != 0) to.log.line("Пропущено записей движения на бензине: " + std::to_string(petrol));
   if (drops.count[drop_open_loop] > 0)
     to.log.line("Пропущено записей без коррекции (разомкнутый контур): " +

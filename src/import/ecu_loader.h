@@ -14,8 +14,12 @@
 namespace veltaro {
 
 // Why a column choice cannot be loaded, as the lines the error box shows under
-// "Данные настроены некорректно." (empty when the choice serves).
-std::vector<std::string> column_choice_faults(const LogColumns& columns);
+// "Данные настроены некорректно." (empty when the choice serves): the roles
+// left without a column and, given the log's `captions` (the items of the
+// engine-speed list), for each of them the column that looks like it although
+// the vocabulary did not take it, and why.
+std::vector<std::string> column_choice_faults(const LogColumns& columns,
+                                              const std::vector<std::string>& captions = {});
 
 // Empties to.store and loads the log at `path` by the separator, header
 // lines, format and fuel-system status column of `examined` and the given
@@ -24,13 +28,15 @@ std::vector<std::string> column_choice_faults(const LogColumns& columns);
 // converting trims logged as ratios. Writes to.store, to.evidence.drops and
 // its lines to to.log. A missing log loads nothing and is no failure (its
 // examination said why); a wrong column choice, too few records or a
-// short-term column without a number are, naming `path`.
+// short-term column without a number are, naming `path`; `captions` serve the
+// lines that say why a choice is wrong.
 // With `options` (all off by default): a gas-controller log's petrol rows of
 // a warm engine (by `cold`, whatever its drop says) go to the petrol records;
 // with a trim lag each record takes the trims logged that much later, and a
 // log without a time column fails; the lag the log suggests is logged.
 Checked load_ecu_file(std::string_view path, const ExaminedLayout& examined, const LogColumns& columns,
-                      const LoadTarget& to, const TrimOptions& options = {}, const ColdRule& cold = {});
+                      const LoadTarget& to, const TrimOptions& options = {}, const ColdRule& cold = {},
+                      const std::vector<std::string>& captions = {});
 
 // The lines the trim lag and its estimate add to the log of one file's
 // records: `track` over records [first, count) of a group, petrol records

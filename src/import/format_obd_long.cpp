@@ -76,6 +76,66 @@ bool header_field_is(const std::vector<Field>& f, size_t i, std::string_view wor
   return i < f.size() && format_text::equals_ascii_nocase(format_text::trim(f[i].text), word);
 }
 
+// A reading as Car Scanner writes it, every field closed by ';': seconds, a
+// parameter's name, its value (a number or nothing) and its unit (never a
+// number), then the empty field after the last ';'.
+bool reading_row(std::string_view line, std::vector<Field>& f) {
+  line = format_text::trim(line);
+  if (line.empty() || line.back() != ';') return false;
+  format_text::split_fields(line, ';', f);
+  if (f.size() < 5 || !format_text::trim(f.back().text).empty()) return false;
+  double number = 0;
+  const std::string_view name = format_text::trim(f[1].text);
+  const std::string_view unit = format_text::trim(f[3].text);
+  return read_seconds(format_text::trim(f[0].text), number) && !name.empty() && !read_seconds(name, number) &&
+         !read_seconds(unit, number);
+}
+
+// A header line of other words than SECONDS, PID, VALUE, UNITS: four names
+// (no number among them), closed by ';'.
+bool other_header(std::string_view line, std::vector<Field>& f) {
+  line = format_text::trim(line);
+  if (line.empty() || line.back() != ';') return false;
+  format_text::split_fields(line, ';', f);
+  if (f.size() < 5) return false;
+  double number = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    const std::string_view name = format_text::trim(f[i].text);
+    if (name.empty() || read_seconds(name, number)) return false;
+  }
+  return true;
+}
+
+// A log of readings without the SECONDS;PID;VALUE;UNITS header (none, or one
+// in other words): its first lines (up to 16, at least 3) after that header
+// are all readings, of at least two parameters, one of them twice (the apps
+// read their parameters in turn). `header` says whether a header line comes first.
+bool readings_without_header(std::string_view text, bool& header) {
+  format_text::Lines lines(text);
+  std::vector<Field> f;
+  std::vector<std::string> names;
+  std::string_view line;
+  size_t rows = 0;
+  bool repeated = false;
+  header = false;
+  bool first = true;
+  while (rows < 16 && lines.next(line)) {
+    if (format_text::trim(line).empty()) continue;
+    if (first && other_header(line, f)) {
+      header = true;
+      first = false;
+      continue;
+    }
+    first = false;
+    if (!reading_row(line, f)) return false;
+    const std::string name(format_text::trim(f[1].text));
+    repeated = repeated || std::find(names.begin(), names.end(), name) != names.end();
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    ++rows;
+  }
+  return rows >= 3 && names.size() >= 2 && repeated;
+}
+
 }  // namespace
 
 FormatOutcome convert_obd_long(std::string_view bytes) {
@@ -87,8 +147,16 @@ FormatOutcome convert_obd_long(std::string_view bytes) {
   std::vector<Field> fields;
   fields.reserve(8);
   format_text::split_fields(line, ';', fields);
-  if (!header_field_is(fields, 0, "SECONDS") || !header_field_is(fields, 1, "PID")) return {};
-  if (!header_field_is(fields, 2, "VALUE") || !header_field_is(fields, 3, "UNITS")) {
+  if (!header_field_is(fields, 0, "SECONDS") || !header_field_is(fields, 1, "PID")) {
+    // Rows of readings under another header or none: read from the first
+    // line, or the one after that header.
+    bool header = false;
+    if (!readings_without_header(text, header)) return {};
+    lines = format_text::Lines(text);
+    if (header)
+      while (lines.next(line) && format_text::trim(line).empty()) {
+      }
+  } else if (!header_field_is(fields, 2, "VALUE") || !header_field_is(fields, 3, "UNITS")) {
     if (!lines.ended()) {
       return refused(LogFormat::obd_long, FormatFault::truncated,
                      "Журнал OBD обрывается в строке заголовка.");

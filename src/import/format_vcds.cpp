@@ -11,13 +11,15 @@
 // time-label line, so localised files (CZAS, ZEIT) are read alike. The first
 // time column becomes the table's time, the other time columns and the marker
 // column are left out. Names are kept in the language they were written in;
-// bytes that are not UTF-8 are read as Windows-1252.
+// bytes that are not UTF-8 are read as Windows-1252, or Windows-1250 when that
+// is the charset chosen (Polish VCDS).
 #include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "core/text.h"
+#include "import/charset.h"
 #include "import/format_text.h"
 #include "import/log_format.h"
 
@@ -166,13 +168,15 @@ FormatOutcome convert_text(std::string_view text) {
 
 }  // namespace
 
-FormatOutcome convert_vcds(std::string_view bytes) {
+FormatOutcome convert_vcds(std::string_view bytes, Charset charset) {
   const std::string_view text = format_text::without_utf8_bom(bytes);
   // The header's shape is ASCII in either encoding: only a file that has it
   // is looked at for its encoding.
   FormatOutcome outcome = convert_text(text);
   if (outcome.kind == FormatOutcome::Kind::not_this_format || format_text::is_utf8(text)) return outcome;
-  return convert_text(format_text::cp1252_to_utf8(text));
+  return convert_text(charset == Charset::cp1250 ? cp1250_to_utf8(text) : format_text::cp1252_to_utf8(text));
 }
+
+FormatOutcome convert_vcds(std::string_view bytes) { return convert_vcds(bytes, Charset::cp1251); }
 
 }  // namespace veltaro

@@ -10,6 +10,7 @@
 #include "import/log_file.h"
 #include "import/log_source.h"
 #include "import/recognise.h"
+#include "import/speed_column.h"
 #include "import/trim_units.h"
 #include "import/warmth.h"
 
@@ -52,6 +53,7 @@ LoadedRows load_file(const FileLayout& layout, bool all_as_gas, const ColdRule& 
   const int widest = std::max({c.ob, c.vpr_benz, c.vpr_gas, c.map, c.sft, c.lft});
   RecordStore& store = to.store;
   RowFields fields, extra_fields;
+  SpeedColumn speed;
   if (layout.file_kind == LogKind::gas) {
     // A gas-controller layout always has both injection times; this guards the reader.
     if (c.vpr_benz == 0 || c.vpr_gas == 0) return seen;
@@ -81,6 +83,7 @@ LoadedRows load_file(const FileLayout& layout, bool all_as_gas, const ColdRule& 
         if (store.gas_count >= MAX_RECORDS) continue;
         store.append_gas(field_speed(fields, c.ob), field_float(fields, c.vpr_benz),
                          field_float(fields, c.vpr_gas), field_float(fields, c.map));
+        speed.note(fields[c.ob], store.gas_ob, store.gas_count - 1);
         continue;
       }
       const float vpr_benz = field_float(fields, c.vpr_benz);
@@ -101,10 +104,12 @@ LoadedRows load_file(const FileLayout& layout, bool all_as_gas, const ColdRule& 
           }
         }
         store.append_benz(field_speed(fields, c.ob), vpr_benz, field_float(fields, c.map));
+        speed.note(fields[c.ob], store.benz_ob, store.benz_count - 1);
       } else {
         if (store.gas_count >= MAX_RECORDS) continue;
         store.append_gas(field_speed(fields, c.ob), vpr_benz, vpr_gas,
                          field_float(fields, c.map));
+        speed.note(fields[c.ob], store.gas_ob, store.gas_count - 1);
       }
     }
   } else {
@@ -118,11 +123,16 @@ LoadedRows load_file(const FileLayout& layout, bool all_as_gas, const ColdRule& 
       // A record without a number keeps its place for the pairing and holds no value.
       const bool valued = sft_number && holds_number(fields[c.ob]);
       constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
-      store.append_ecu(field_speed(fields, c.ob), field_float(fields, c.vpr_benz),
+      const float vpr = c.vpr_benz_us ? static_cast<float>(text_to_float(fields[c.vpr_benz]) / 1000.0)
+                                      : field_float(fields, c.vpr_benz);
+      store.append_ecu(field_speed(fields, c.ob), vpr,
                        valued ? field_float(fields, c.sft) : kNoValue,
                        c.lft == 0 ? 0.0f : lft_number ? field_float(fields, c.lft) : kNoValue);
+      speed.note(fields[c.ob], store.ecu_ob, store.ecu_count - 1);
     }
   }
+  if (const int32_t thousands = speed.settle(); thousands > 0) to.log.line(thousands_speed_line(thousands));
+  note_low_speeds(speed.speeds(), to);
   if (layout.file_kind == LogKind::ecu) seen.no_number = settle_missing_trims(store, c.lft != 0, seen.lft_number);
   return seen;
 }

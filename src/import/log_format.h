@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/log_layout.h"
+#include "import/charset.h"
 
 namespace veltaro {
 
@@ -56,7 +57,10 @@ struct FormatOutcome {
 // Each unit looks at the whole bytes of a file.
 FormatOutcome convert_obd_long(std::string_view bytes);
 FormatOutcome convert_me7_logger(std::string_view bytes);
-FormatOutcome convert_vcds(std::string_view bytes);
+// A VCDS log's bytes that are not UTF-8 are Windows-1250 when that is the
+// charset chosen, Windows-1252 otherwise (VCDS writes in the Windows code page).
+FormatOutcome convert_vcds(std::string_view bytes, Charset charset);
+FormatOutcome convert_vcds(std::string_view bytes);  // Windows-1252
 FormatOutcome convert_utf16(std::string_view bytes);
 FormatOutcome convert_stag_osc(std::string_view bytes);
 

@@ -9,29 +9,33 @@ namespace {
 // A format shows itself in its first lines (a signature, a header of its own).
 constexpr size_t kShapeLines = 64;
 
-using Converter = FormatOutcome (*)(std::string_view);
+using Converter = FormatOutcome (*)(std::string_view, Charset);
 // Binary and byte-order signatures first: they are the surest.
-constexpr std::array<Converter, 5> kConverters = {&convert_stag_osc, &convert_utf16, &convert_obd_long,
-                                                  &convert_me7_logger, &convert_vcds};
+constexpr std::array<Converter, 5> kConverters = {
+    [](std::string_view b, Charset) { return convert_stag_osc(b); },
+    [](std::string_view b, Charset) { return convert_utf16(b); },
+    [](std::string_view b, Charset) { return convert_obd_long(b); },
+    [](std::string_view b, Charset) { return convert_me7_logger(b); },
+    [](std::string_view b, Charset c) { return convert_vcds(b, c); }};
 
 }  // namespace
 
-FormatOutcome convert_log_bytes(std::string_view bytes) {
+FormatOutcome convert_log_bytes(std::string_view bytes, Charset charset) {
   for (const Converter convert : kConverters) {
-    FormatOutcome outcome = convert(bytes);
+    FormatOutcome outcome = convert(bytes, charset);
     if (outcome.kind != FormatOutcome::Kind::not_this_format) return outcome;
   }
   return {};
 }
 
-FormatOutcome convert_log_file(std::string_view path) {
+FormatOutcome convert_log_file(std::string_view path, Charset charset) {
   FileBytes head;
   if (!file_exists(path) || !read_log_file(path, head, kShapeLines)) return {};
   for (const Converter convert : kConverters) {
-    if (convert(head.text()).kind == FormatOutcome::Kind::not_this_format) continue;
+    if (convert(head.text(), charset).kind == FormatOutcome::Kind::not_this_format) continue;
     FileBytes whole;
     if (!read_log_file(path, whole, 0)) return {};
-    return convert(whole.text());
+    return convert(whole.text(), charset);
   }
   return {};
 }

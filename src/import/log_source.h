@@ -14,11 +14,12 @@ namespace veltaro {
 
 // Looks at the first lines of the file at `path` and, when their shape is one
 // of the formats, converts the whole file. not_this_format for a missing or
-// unreadable file and for a plain wide table.
-FormatOutcome convert_log_file(std::string_view path);
+// unreadable file and for a plain wide table. `charset` is the one chosen for
+// the logs (it decides only how a VCDS log's names are read).
+FormatOutcome convert_log_file(std::string_view path, Charset charset = Charset::cp1251);
 
 // The same on bytes already read (the whole file).
-FormatOutcome convert_log_bytes(std::string_view bytes);
+FormatOutcome convert_log_bytes(std::string_view bytes, Charset charset = Charset::cp1251);
 
 // The lines of a log by its format: a wide table is streamed from the file, a
 // converted one read from the table made of it.

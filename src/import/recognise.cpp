@@ -66,11 +66,18 @@ Scan scan_header(std::string_view text, Charset charset, Vocabulary vocabulary, 
       // The roles the deciding pass left empty, by the kind now known
       // (a gas-controller log's temperatures among them).
       fill_from_second_table(fields, charset, kind, cols);
+      // Both injection times found beside the trims: a gas-controller log
+      // with the engine controller's trims (its temperatures looked for too).
+      LogKind decided = kind;
+      if (kind == LogKind::ecu && kind_of(cols) == LogKind::gas) {
+        decided = LogKind::gas;
+        fill_from_second_table(fields, charset, decided, cols);
+      }
       mark_percent_captions(fields, charset, cols);
-      if (kind == LogKind::gas) s.gas_trims = gas_log_trims(fields, charset, cols);
+      if (decided == LogKind::gas) s.gas_trims = gas_log_trims(fields, charset, cols);
       s.time = time_column(fields, charset);
-      s.temperatures = kind == LogKind::gas ? cols : temperature_columns(fields, charset, cols);
-      s.kind = kind;
+      s.temperatures = decided == LogKind::gas ? cols : temperature_columns(fields, charset, cols);
+      s.kind = decided;
       s.cols = cols;
       s.head_line = static_cast<uint8_t>(number);
       s.splitter = separator;
@@ -158,7 +165,7 @@ Recognition recognise_log(std::string_view path, Charset charset) {
     return r;
   }
   // A log recorded in another shape is read as the wide table made of it.
-  r.conversion = convert_log_file(path);
+  r.conversion = convert_log_file(path, charset);
   if (r.conversion.kind == FormatOutcome::Kind::converted) {
     take(scan_all(r.conversion.table.text, Charset::utf8, true), r);
     if (r.layout.file_kind != LogKind::unknown) r.layout.format = r.conversion.format;

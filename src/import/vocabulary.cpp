@@ -278,6 +278,7 @@ constexpr SecondName kScannerNames[] = {
     {"INJPULSEWIDTH", &LogColumns::vpr_benz},
     {"INJ PW", &LogColumns::vpr_benz},
     {"INJ ON TIME", &LogColumns::vpr_benz},
+    {"INJ TIME", &LogColumns::vpr_benz},
     {"INJECTION TIME", &LogColumns::vpr_benz},
     {"FUELINJECTORONTIME", &LogColumns::vpr_benz},
     {"TI B1", &LogColumns::vpr_benz},
@@ -288,6 +289,7 @@ constexpr SecondName kScannerNames[] = {
     {"CZAS WTRYSKU", &LogColumns::vpr_benz},
     {"ЧАС ВПОРСКУВАННЯ", &LogColumns::vpr_benz},
     {"LAMBDACONTROL", &LogColumns::sft},
+    {"=LAMBDA CONTROL", &LogColumns::sft},
     {"FR W", &LogColumns::sft},
     {"O2FEEDBACKTRIM", &LogColumns::sft},
     {"A F CORRECTION", &LogColumns::sft},
@@ -380,11 +382,15 @@ struct Caption {
   bool bank_two = false;
 };
 
+enum class Roles : bool { all, times_only };
+
 template <size_t N>
 void fill_roles(const SecondName (&names)[N], const std::vector<Caption>& captions, std::vector<bool>& claimed,
-                LogColumns& cols) {
+                LogColumns& cols, Roles roles = Roles::all) {
   for (const SecondName& name : names) {
     if (cols.*name.role != 0) continue;
+    if (roles == Roles::times_only && name.role != &LogColumns::vpr_benz && name.role != &LogColumns::vpr_gas)
+      continue;
     // Bank 1 (or no bank) first; the second bank only when the first has none.
     for (const bool second_bank : {false, true}) {
       for (size_t f = 0; f < captions.size() && f < 255; ++f) {
@@ -422,6 +428,59 @@ void prepare_captions(const LineFields& fields, Charset charset, const LogColumn
     if (taken != 0 && taken <= count) claimed[taken - 1] = true;
 }
 
+// Which trim a caption names by itself, by the column vocabulary or the
+// second table: what a bank's pair can be made of.
+enum class TrimRole : uint8_t { none, sft, lft };
+
+TrimRole trim_role_of(const Caption& c) {
+  ColumnPass alone;
+  classify(c.upper, 1, alone);
+  if (alone.cols.sft == 1) return TrimRole::sft;
+  if (alone.cols.lft == 1) return TrimRole::lft;
+  const auto named = [&c](const auto& names) {
+    for (const SecondName& n : names) {
+      if (n.role != &LogColumns::sft && n.role != &LogColumns::lft) continue;
+      if (name_matches(n.name, c.words) && !excluded(n.role, c.upper, c.words))
+        return n.role == &LogColumns::sft ? TrimRole::sft : TrimRole::lft;
+    }
+    return TrimRole::none;
+  };
+  if (const TrimRole r = named(kScannerNames); r != TrimRole::none) return r;
+  return named(kGasLogTrimNames);
+}
+
+// The short- and long-term trims come from one bank, bank 1 first: the
+// engine controller corrects each bank by its own pair, and a short-term trim
+// of one bank over the other's learned trim is neither bank's correction. A
+// long-term trim of the other bank only is no long-term trim.
+void pair_trim_banks(const std::vector<Caption>& captions, LogColumns& cols) {
+  const size_t count = captions.size();
+  if (cols.sft == 0 || cols.sft > count) return;
+  const auto other_role = [&cols](size_t column) {
+    for (const uint8_t taken : {cols.ob, cols.vpr_benz, cols.vpr_gas, cols.map, cols.status, cols.temp_reducer,
+                                cols.temp_coolant})
+      if (taken == column) return true;
+    return false;
+  };
+  const auto first = [&](TrimRole role, bool second_bank) -> uint8_t {
+    for (size_t f = 0; f < count && f < 255; ++f) {
+      const Caption& c = captions[f];
+      if (c.bank_two != second_bank || other_role(f + 1) || trim_role_of(c) != role) continue;
+      return static_cast<uint8_t>(f + 1);
+    }
+    return 0;
+  };
+  bool bank = captions[cols.sft - 1].bank_two;
+  if (bank) {
+    if (const uint8_t bank_one = first(TrimRole::sft, false); bank_one != 0) {
+      cols.sft = bank_one;
+      bank = false;
+    }
+  }
+  if (cols.lft != 0 && cols.lft <= count && captions[cols.lft - 1].bank_two != bank)
+    cols.lft = first(TrimRole::lft, bank);
+}
+
 }  // namespace
 
 LogKind kind_of(const LogColumns& cols) {
@@ -440,6 +499,11 @@ void fill_from_second_table(const LineFields& fields, Charset charset, LogKind k
   if (kind != LogKind::ecu) fill_roles(kGasNames, captions, claimed, cols);
   if (kind == LogKind::gas) fill_roles(kGasTemperatureNames, captions, claimed, cols);
   if (kind != LogKind::gas) fill_roles(kScannerNames, captions, claimed, cols);
+  // A gas-controller program's log that carries the engine controller's trims
+  // looks like a scanner's to the column vocabulary: its petrol (and gas)
+  // time columns are in the gas-controller names.
+  if (kind == LogKind::ecu) fill_roles(kGasNames, captions, claimed, cols, Roles::times_only);
+  pair_trim_banks(captions, cols);
   if (cols.status != 0 && cols.status <= count) {
     const std::string& c = captions[cols.status - 1].upper;
     cols.status_flag = has(c, "B_LR") || has(c, "B LR") || has(c, "CLOSED LOOP") || has(c, "LAMBDA CONTROL ACTIVE");
@@ -450,9 +514,50 @@ void mark_percent_captions(const LineFields& fields, Charset charset, LogColumns
   const auto percent = [&](uint8_t col) {
     return col != 0 && col <= fields.count && fields.field[col].find('%') != std::string_view::npos;
   };
-  (void)charset;  // '%' is ASCII in every charset
   cols.sft_percent = percent(cols.sft);
   cols.lft_percent = percent(cols.lft);
+  cols.vpr_benz_us = cols.vpr_benz != 0 && cols.vpr_benz <= fields.count &&
+                     caption_in_microseconds(charset == Charset::utf8 ? std::string(fields.field[cols.vpr_benz])
+                                                                      : to_utf8(fields.field[cols.vpr_benz], charset));
+}
+
+bool caption_in_microseconds(std::string_view caption) {
+  const std::string upper = utf8_simple_upper(caption);
+  std::string_view unit = upper;
+  while (!unit.empty() && (unit.back() == ' ' || unit.back() == '"')) unit.remove_suffix(1);
+  if (!unit.empty() && (unit.back() == ')' || unit.back() == ']')) {
+    // "(µs)", "[us]": the unit in brackets at the end.
+    const size_t open = unit.find_last_of(unit.back() == ')' ? '(' : '[');
+    if (open == std::string_view::npos) return false;
+    unit = unit.substr(open + 1, unit.size() - open - 2);
+  } else {
+    // "IPW_us", "Время впрыска, мкс": the last word.
+    const Words w = words_of(unit);
+    if (w.count < 2) return false;
+    unit = w.word[w.count - 1];
+  }
+  while (!unit.empty() && unit.front() == ' ') unit.remove_prefix(1);
+  while (!unit.empty() && unit.back() == ' ') unit.remove_suffix(1);
+  // The micro sign and the Greek mu both upper-case to the Greek capital mu.
+  for (const std::string_view us : {"US", "\xCE\x9CS", "МКС", "USEC", "\xCE\x9CSEC", "MICROSECONDS"})
+    if (unit == us) return true;
+  return false;
+}
+
+LogColumns roles_of_captions(const std::vector<std::string>& captions) {
+  LineFields fields;
+  fields.count = static_cast<int32_t>(std::min<size_t>(captions.size(), MAX_FIELDS));
+  for (int32_t f = 1; f <= fields.count; ++f) {
+    std::string_view c = captions[static_cast<size_t>(f - 1)];
+    while (!c.empty() && c.back() == ' ') c.remove_suffix(1);
+    fields.field[f] = c;
+  }
+  return classify_header(fields, Charset::utf8, Vocabulary::with_second);
+}
+
+TrimMarks trim_marks_of(std::string_view caption) {
+  const Marks m = marks_of(utf8_simple_upper(caption));
+  return {m.long_term, m.not_trim};
 }
 
 LogColumns gas_log_trims(const LineFields& fields, Charset charset, const LogColumns& cols) {
@@ -462,6 +567,7 @@ LogColumns gas_log_trims(const LineFields& fields, Charset charset, const LogCol
   LogColumns found = cols;
   fill_roles(kGasLogTrimNames, captions, claimed, found);
   fill_roles(kScannerNames, captions, claimed, found);
+  pair_trim_banks(captions, found);
   LogColumns trims;
   trims.sft = found.sft;
   trims.lft = found.lft;
@@ -525,7 +631,14 @@ LogColumns classify_header(const LineFields& fields, Charset charset, Vocabulary
     classify(upper, f, pass);
   }
   LogColumns cols = pass.cols;
-  if (vocabulary == Vocabulary::with_second) fill_from_second_table(fields, charset, LogKind::unknown, cols);
+  if (vocabulary == Vocabulary::with_second) {
+    fill_from_second_table(fields, charset, LogKind::unknown, cols);
+  } else if (cols.sft != 0) {
+    std::vector<Caption> captions;
+    std::vector<bool> claimed;
+    prepare_captions(fields, charset, cols, captions, claimed);
+    pair_trim_banks(captions, cols);
+  }
   mark_percent_captions(fields, charset, cols);
   return cols;
 }

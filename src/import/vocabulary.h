@@ -3,7 +3,9 @@
 // first and decides what it decides; a second table of names seen in the logs
 // of scanners and gas-controller programs fills only the roles still empty
 // and never takes a field the vocabulary gave a role.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/log_layout.h"
 #include "core/text.h"
@@ -45,6 +47,23 @@ LogColumns temperature_columns(const LineFields& fields, Charset charset, const 
 
 // Whether the captions of the chosen trim columns name "%".
 void mark_percent_captions(const LineFields& fields, Charset charset, LogColumns& cols);
+
+// The roles a log's captions (UTF-8, as the column lists show them) get by
+// the column vocabulary and the second table, as one header line of them.
+LogColumns roles_of_captions(const std::vector<std::string>& captions);
+
+// What a caption says of a fuel trim, by the marks the vocabulary reads it by:
+// a learned or long-term trim, or something that is no fuel trim at all
+// (an oxygen sensor, a mixture ratio, ignition timing).
+struct TrimMarks {
+  bool long_term = false;
+  bool not_trim = false;
+};
+TrimMarks trim_marks_of(std::string_view caption);
+
+// Whether a caption names microseconds as its unit: "Inj. time (µs)",
+// "Einspritzzeit [us]", "IPW_us", "Время впрыска, мкс".
+bool caption_in_microseconds(std::string_view caption);
 
 // The kind the roles of a line decide: both injection times and the speed make
 // a gas-controller log, the speed and a short-term trim an engine-controller log.

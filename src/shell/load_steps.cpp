@@ -24,7 +24,8 @@ void load_gas_files(State& state, const std::vector<std::string>& paths) {
 void load_ecu_file(State& state, std::string_view path, const LogColumns& columns) {
   StateLog log(state);
   const Checked loaded =
-      load_ecu_file(path, state.examined, columns, load_target(state, log), state.trim_options, state.cold_rule);
+      load_ecu_file(path, state.examined, columns, load_target(state, log), state.trim_options, state.cold_rule,
+                    state.fields.cs_giri.items);
   if (!loaded) report_failure(state, loaded.failure());
 }
 

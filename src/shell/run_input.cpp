@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "import/vocabulary.h"
 #include "shell/state.h"
 
 namespace veltaro {
@@ -23,6 +24,8 @@ LogColumns chosen_ecu_columns(const WorkingFields& f) {
   // whatever its values look like: a long-term trim of +0,78 % is no ratio.
   c.sft_percent = caption(f.cs_sft).find('%') != std::string_view::npos;
   c.lft_percent = caption(f.cs_lft).find('%') != std::string_view::npos;
+  // An injection time logged in microseconds is read in ms.
+  c.vpr_benz_us = caption_in_microseconds(caption(f.cs_benz));
   return c;
 }
 

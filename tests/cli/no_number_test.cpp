@@ -31,6 +31,9 @@ TEST(NoNumber, FieldsWithoutADigitAreNoValue) {
       // The units row's "%" joins the trim captions: the trims are percent as logged.
       {"a units row and N/A", "rpm;ms;%;%\n1000;2.5;N/A;1\n1000;2.5;1.03;1\n1000;2.5;1.03;1\n", "2,03", 2},
       {"empty fields", "1000;2.5;;1\n1000;2.5;4;\n1000;2.5;4;1\n1000;2.5;2;1\n", "4,00", 2},
+      // A "-" injection time is no time of 0 (below the axis): the record holds no value.
+      {"a dash as the injection time", "1000;2.5;4;1\n1000;-;4;1\n1000;2.5;6;1\n1000;-;9;1\n1000;2.5;5;1\n", "6,00",
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -160,9 +160,29 @@ const PivotCase kPivotCases[] = {
     {"a doubled quote inside a quoted name is one quote; a TAB in a value a blank",
      "\"SECONDS\";\"PID\";\"VALUE\";\"UNITS\"\n\"0,5\";\"Sensor \"\"A\"\"\";\"1\t2\";\"\"\n\"0,5\";\"rpm\";\"700\";\"\"\n",
      "Время (с)\tSensor \"A\"\trpm\n0.5\t1 2\t700\n"},
+    {"readings closed by ';' without a header line are read from the first line",
+     "\"1.0\";\"Engine RPM\";\"800\";\"rpm\";\n\"1.1\";\"Load\";\"20\";\"%\";\n"
+     "\"2.0\";\"Engine RPM\";\"900\";\"rpm\";\n\"2.1\";\"Load\";\"25\";\"%\";\n",
+     "Время (с)\tEngine RPM (rpm)\tLoad (%)\n1.0\t800\t\n2.0\t900\t20\n"},
+    {"... or under a header of other words",
+     "Time;Parameter;Value;Unit;\n1.0;Engine RPM;800;rpm;\n1.1;Load;20;%;\n2.0;Engine RPM;900;rpm;\n",
+     "Время (с)\tEngine RPM (rpm)\tLoad (%)\n1.0\t800\t\n2.0\t900\t20\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, ObdPivotTest, ::testing::ValuesIn(kPivotCases));
+
+// Lines closed by ';' that are no readings stay a wide table: a number as the
+// unit, one parameter only, or a line that is no reading among them.
+TEST(ObdLong, RowsThatAreNoReadingsAreNotThisFormat) {
+  const char* const texts[] = {
+      "1.0;CL;850;3.1;\n1.5;CL;900;3.2;\n2.0;OL;950;3.3;\n",
+      "1.0;Engine RPM;800;rpm;\n2.0;Engine RPM;900;rpm;\n3.0;Engine RPM;950;rpm;\n",
+      "1.0;Engine RPM;800;rpm;\n1.1;Load;20;%;\n2.0;Engine RPM;900;rpm\n",
+      "1.0;Engine RPM;800;rpm;\n1.1;Load;20;%;\n",
+      "Time;RPM;Fuel PW;STFT;\n1.0;800;2.5;3.1;\n2.0;900;2.6;3.0;\n3.0;950;2.7;2.9;\n",
+  };
+  for (const char* text : texts) EXPECT_EQ(convert_obd_long(text).kind, Kind::not_this_format) << text;
+}
 
 TEST(ObdLong, NotesTheLinesThatHoldNoReading) {
   const FormatOutcome o = convert_obd_long("SECONDS;PID;VALUE;UNITS\nx;RPM;1;rpm\n1;RPM;800;rpm\n1;RPM\n");

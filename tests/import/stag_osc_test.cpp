@@ -110,6 +110,35 @@ TEST(StagOsc, SmallRecordingGivesItsExactTable) {
             std::vector<std::string>{"Запись: начало 2026-10-06 11:32:51, конец 2026-10-06 11:33:01 (UTC), отсчётов: 5"});
 }
 
+// Sample i lies at i x (end - start) / count seconds, to the nearest
+// millisecond: thirds of a second fall between two (0,333 and 0,667).
+TEST(StagOsc, SampleTimesRoundToTheNearestMillisecond) {
+  struct Case {
+    uint32_t seconds;
+    size_t samples;
+    std::vector<std::string> times;
+  };
+  const Case cases[] = {
+      {1, 3, {"0.000", "0.333", "0.667"}},
+      {2, 3, {"0.000", "0.667", "1.333"}},
+      {1, 6, {"0.000", "0.167", "0.333", "0.500", "0.667", "0.833"}},
+      {1, 7, {"0.000", "0.143", "0.286", "0.429", "0.571", "0.714", "0.857"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.samples << " samples over " << c.seconds << " s");
+    OscRecording r;
+    r.channels = test::osc_stag_channels(4, true);
+    r.end = r.start + c.seconds;
+    for (size_t i = 0; i < c.samples; ++i) r.samples.push_back(stag_sample(100, 60, 1500, osc::status_gas, 1600, 1800));
+    const FormatOutcome out = convert_stag_osc(test::osc_bytes(r));
+    ASSERT_EQ(out.kind, Kind::converted) << out.reason;
+    std::vector<std::string> times;
+    for (size_t at = out.table.text.find('\n'); at + 1 < out.table.text.size(); at = out.table.text.find('\n', at + 1))
+      times.push_back(out.table.text.substr(at + 1, out.table.text.find('\t', at + 1) - at - 1));
+    EXPECT_EQ(times, c.times);
+  }
+}
+
 struct TripCase {
   const char* name;
   int cylinders;

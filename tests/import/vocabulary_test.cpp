@@ -47,6 +47,12 @@ TEST(SecondTable, FillsTheRolesTheVocabularyLeftEmpty) {
       {"gas pressure and temperature take no role", "RPM;PRESS;T.GAS;Petrol;LPG_Inj_Time;Manifold", 1,
        {1, 4, 5, 6, 0, 0}},
       {"gas time before petrol time", "Обороты;Время впрыска газа;Время впрыска бензина", 1, {1, 3, 2, 0, 0, 0}},
+      {"converted VCDS captions with their units", "Время (с);RPM (/min);Inj. On Time (ms);Lambda Control (%)", 2,
+       {2, 3, 0, 0, 4, 0}},
+      {"a gas-controller program's petrol time beside the trims", "Czas;RPM;Benzyna;STFT;LTFT", 2,
+       {2, 3, 0, 0, 4, 5}},
+      // With the gas time too it is a gas-controller log that carries the trims.
+      {"both times beside the trims", "Czas;RPM;Benzyna;Gaz;MAP;STFT;LTFT", 1, {2, 3, 4, 5, 6, 7}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
@@ -80,6 +86,31 @@ TEST(SecondTable, NeverChangesWhatTheVocabularyDecided) {
   EXPECT_EQ(status.layout.cols.status, 5);
   EXPECT_FALSE(status.layout.cols.status_flag);
   EXPECT_TRUE(recognise_text("nmot,ti_b1,fr_w,B_lr\n", Charset::utf8).layout.cols.status_flag);
+  // "ol" inside a word of the caption is no open loop: a closed-loop flag.
+  const Recognition flag = recognise_text("RPM;Fuel PW;STFT;Closed loop control\n", Charset::utf8);
+  EXPECT_EQ(flag.layout.cols.status, 4);
+  EXPECT_TRUE(flag.layout.cols.status_flag);
+}
+
+// An injection time logged in microseconds is marked to be read in ms; a
+// caption in ms or of no unit is not.
+TEST(SecondTable, InjectionTimeInMicroseconds) {
+  struct Case {
+    const char* header;
+    bool microseconds;
+  };
+  const Case cases[] = {
+      {"RPM;Injection time [us];STFT", true},  {"RPM;Inj time (\xC2\xB5s);STFT", true},
+      {"RPM;Inj time (\xCE\xBCs);STFT", true}, {"RPM;IPW_us;STFT", true},
+      {"RPM;Время впрыска, мкс;STFT", true},    {"RPM;Injection time (ms);STFT", false},
+      {"RPM;Injection time;STFT", false},       {"RPM;Fuel PW;STFT", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    const Recognition r = recognise_text(std::string(c.header) + "\n", Charset::utf8);
+    EXPECT_EQ(r.layout.cols.vpr_benz, 2);
+    EXPECT_EQ(r.layout.cols.vpr_benz_us, c.microseconds);
+  }
 }
 
 // A column whose caption names a long-term or learned trim, an oxygen sensor,
@@ -100,6 +131,12 @@ TEST(TrimRoles, GoToTheColumnThatIsTheShortTermTrim) {
        {1, 0, 0, 0, 3, 0}},
       {"a learned trim by the scanner words", "RPM,Fuel Trim Learned,Short Term Fuel Trim", 2, {1, 0, 0, 0, 3, 0}},
       {"lambda is no trim", "RPM;Lambda fuel trim;STFT", 2, {1, 0, 0, 0, 3, 0}},
+      // The short- and long-term trims of one bank, bank 1 first.
+      {"bank 2 captions first", "RPM;Injector PW;SHORT TERM FUEL TRIM BANK 2;LONG TERM FUEL TRIM BANK 2;"
+                                "TERM FUEL TRIM BANK 1;LONG TERM FUEL TRIM BANK 1",
+       2, {1, 2, 0, 0, 5, 6}},
+      {"a long-term trim of bank 2 alone is none", "RPM;Injector PW;STFT B1;LTFT B2", 2, {1, 2, 0, 0, 3, 0}},
+      {"bank 2 alone keeps its pair", "RPM;Injector PW;STFT B2;LTFT B2", 2, {1, 2, 0, 0, 3, 4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);

@@ -184,6 +184,26 @@ TEST(InspectFile, CharsetChoiceAppliesToCaptionsAndRecognition) {
   EXPECT_EQ(s->fields.file_cont, path);
 }
 
+// The third item of "Кодировка" reads a Polish scanner's Windows-1250 header.
+TEST(InspectFile, ThirdCharsetItemReadsPolishHeaders) {
+  const std::string path = std::string(VELTARO_FIXTURES) + "/import/cases/polish_cp1250_scanner.csv";
+  test::ImportState s;
+  ASSERT_EQ(s->fields.cs_charset.items.at(2), "CP1250");
+  s->fields.cs_charset.index = 2;
+  inspect_file(*s, path);
+  EXPECT_EQ(s.log().back(), kAuto);
+  EXPECT_EQ(s->fields.cs_giri.items,
+            (std::vector<std::string>{"Czas ", "Obroty silnika ", "Czas wtrysku ", "Korekta paliwa krótkoterminowa ",
+                                      "Korekta paliwa długoterminowa "}));
+  EXPECT_EQ((Picks{s->fields.cs_giri.index, s->fields.cs_benz.index, s->fields.cs_sft.index, s->fields.cs_lft.index}),
+            (Picks{1, 2, 3, 5}));
+  // The first item reads the same bytes as Cyrillic: no trim caption is known.
+  s->fields.cs_charset.index = 0;
+  cs_charsetChange(*s);
+  EXPECT_EQ(s.log().back(), kManual);
+  EXPECT_EQ(s->fields.cs_sft.index, -1);
+}
+
 TEST(InspectFile, ChangeHandlersExamineOnlyAnExistingShownFile) {
   test::TempDir dir;
   for (const std::string& shown : {std::string("Файл не загружен."), dir.file("gone.csv"), dir.path().string()}) {

@@ -29,6 +29,8 @@ TEST(FuelStatus, ReadsCodesFlagsAndWords) {
       {"CL", false, Loop::closed},
       {"Open loop due to insufficient engine temperature", false, Loop::open},
       {"Closed loop, using oxygen sensor feedback", false, Loop::closed},
+      {"Closed loop control", false, Loop::closed},  // "ol" inside a word is no "OL"
+      {"Idle control", false, Loop::unknown},
       {"Разомкнутый контур", false, Loop::open},
       {"Замкнутый контур", false, Loop::closed},
       {"1", false, Loop::open},
