@@ -20,6 +20,12 @@ namespace {
 const float kNoValue = std::numeric_limits<float>::quiet_NaN();
 }  // namespace
 
+Failure lag_without_time(std::string_view path) {
+  return Failure{FailureCode::no_time_column, std::string(path),
+                 {"Запаздывание коррекций задаётся только для журнала со столбцом времени (TEMPO, Time, "
+                  "Время, SECONDS, TimeStamp)."}};
+}
+
 void lag_trims(const TrimTrack& track, int32_t first, int32_t& count, const TrimTrack& pet, int32_t pet_first,
                int32_t& pet_count, const TrimOptions& options, LogSink& log) {
   if (options.any()) {
@@ -62,9 +68,7 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
 
   // A lag needs to know when each row was logged.
   if (options.lag_ms > 0 && examined.time.col == 0)
-    return Failure{FailureCode::no_time_column, path,
-                   {"Запаздывание коррекций задаётся только для журнала со столбцом времени (TEMPO, Time, "
-                    "Время, SECONDS, TimeStamp)."}};
+    return lag_without_time(path);
   std::string_view line;
   for (int skipped = 0; skipped < examined.head_line && reader.next(line); ++skipped) {
   }

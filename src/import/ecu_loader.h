@@ -38,6 +38,9 @@ Checked load_ecu_file(std::string_view path, const ExaminedLayout& examined, con
                       const LoadTarget& to, const TrimOptions& options = {}, const ColdRule& cold = {},
                       const std::vector<std::string>& captions = {});
 
+// A trim lag asked for on the log at `path`, which has no time column.
+Failure lag_without_time(std::string_view path);
+
 // The lines the trim lag and its estimate add to the log of one file's
 // records: `track` over records [first, count) of a group, petrol records
 // [pet_first, pet_count) of the same file beside them. Pairs the records when

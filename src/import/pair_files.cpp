@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "core/text.h"
+#include "import/ecu_loader.h"
 #include "import/gas_loader.h"
 #include "import/log_file.h"
 #include "import/log_source.h"
 #include "import/recognise.h"
+#include "import/trim_lag.h"
 #include "import/trim_units.h"
 
 namespace veltaro {
@@ -42,10 +44,31 @@ inline float field_float(const RowFields& fields, uint8_t col) {
   return col == 0 ? 0.0f : static_cast<float>(text_to_float(fields[col]));
 }
 
+// With a trim lag the engine-controller records take the trims logged that
+// much later; the gas records, each the pair of the record of its row, follow
+// them: those without a later partner are left out of both groups.
+void lag_one_log(RecordStore& store, int32_t lag_ms, LogSink& log) {
+  std::vector<int32_t> kept_from(static_cast<size_t>(store.ecu_count));
+  const TrimTrack track{store.ecu_ob.data(), store.ecu_vpr.data(), store.ecu_sft.data(), store.ecu_lft.data(),
+                        store.ecu_ms.data(), kept_from.data()};
+  int32_t none = 0;
+  TrimOptions lag;
+  lag.lag_ms = lag_ms;
+  lag_trims(track, 0, store.ecu_count, track, 0, none, lag, log);
+  for (int32_t w = 0; w < store.ecu_count; ++w) {
+    const auto i = kept_from[static_cast<size_t>(w)];
+    store.gas_ob[w] = store.gas_ob[i];
+    store.gas_vpr_benz[w] = store.gas_vpr_benz[i];
+    store.gas_vpr_gas[w] = store.gas_vpr_gas[i];
+    store.gas_map[w] = store.gas_map[i];
+  }
+  store.gas_count = store.ecu_count;
+}
+
 // One gas-controller log with the trims: each row logged on gas is a gas
 // record and the engine-controller record paired with it.
 // A failure names `cont`, the engine-controller slot, as a stop of that slot does.
-Checked load_one_log(const Recognition& r, std::string_view cont, const LoadTarget& to) {
+Checked load_one_log(const Recognition& r, std::string_view cont, int32_t lag_ms, const LoadTarget& to) {
   const FileLayout& layout = r.layout;
   const LogColumns& c = layout.cols;
   const LogColumns& t = r.gas_trims;
@@ -54,10 +77,14 @@ Checked load_one_log(const Recognition& r, std::string_view cont, const LoadTarg
   to.log.line(loading_line(layout.cur_file, layout.splitter, {c.ob, c.vpr_benz, c.vpr_gas, c.map, t.sft, t.lft}));
   if (layout.format != LogFormat::wide)
     for (const std::string& l : format_lines(reader.table())) to.log.line(l);
+  // A lag needs to know when each row was logged; without one the time
+  // column plays no part.
+  if (lag_ms > 0 && r.time.col == 0) return lag_without_time(layout.cur_file);
+  const TimeColumn time = lag_ms > 0 ? r.time : TimeColumn{};
   std::string_view line;
   for (int skipped = 0; skipped < layout.head_line && reader.next(line); ++skipped) {
   }
-  const int widest = std::max({c.ob, c.vpr_benz, c.vpr_gas, c.map, t.sft, t.lft});
+  const int widest = std::max({c.ob, c.vpr_benz, c.vpr_gas, c.map, t.sft, t.lft, time.col});
   RecordStore& store = to.store;
   RowFields fields;
   int32_t petrol = 0;
@@ -81,7 +108,8 @@ Checked load_one_log(const Recognition& r, std::string_view cont, const LoadTarg
     const bool valued = has_sft && holds_number(fields[c.ob]);
     constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
     store.append_ecu(ob, vpr_benz, valued ? field_float(fields, t.sft) : kNoValue,
-                     t.lft == 0 ? 0.0f : has_lft ? field_float(fields, t.lft) : kNoValue);
+                     t.lft == 0 ? 0.0f : has_lft ? field_float(fields, t.lft) : kNoValue,
+                     time.col == 0 ? 0.0 : logged_ms(fields[time.col], time.ms_per_unit));
   }
   no_number = settle_missing_trims(store, t.lft != 0, lft_number);
   to.evidence.drops[group_ecu].checked[drop_no_number] = true;
@@ -89,10 +117,13 @@ Checked load_one_log(const Recognition& r, std::string_view cont, const LoadTarg
   to.log.line("Пропущено записей движения на бензине: " + std::to_string(petrol));
   to.log.line("Записей газового контроллера: " + std::to_string(store.gas_count));
   to.log.line("Записей контроллера двигателя: " + std::to_string(store.ecu_count));
-  // Not one row on gas: no record to compute from, and the user should know why.
+  const int32_t on_gas = store.gas_count;
+  if (lag_ms > 0) lag_one_log(store, lag_ms, to.log);
+  // Not one row on gas (or none with a later partner): no record to compute
+  // from, and the user should know why.
   if (store.gas_count == 0) {
     std::vector<std::string> why;
-    if (petrol > 0)
+    if (on_gas == 0 && petrol > 0)
       why.push_back("Все записи журнала (" + std::to_string(petrol) +
                     ") сделаны при движении на бензине: запишите поездку на газе.");
     return Failure{FailureCode::too_few_records, layout.cur_file, std::move(why)};
@@ -108,11 +139,11 @@ Checked load_one_log(const Recognition& r, std::string_view cont, const LoadTarg
 }  // namespace
 
 Outcome<Pairing> load_pair_files(std::string_view gas, std::string_view cont, Charset charset,
-                                 const LoadTarget& to) {
+                                 const LoadTarget& to, int32_t lag_ms) {
   const Recognition g = recognise_log(gas, charset);
   if (g.layout.file_kind != LogKind::gas) return Failure{FailureCode::gas_log_unusable, std::string(gas), {}};
   if (g.gas_trims.sft != 0 && (cont == gas || !file_exists(cont))) {
-    Checked one = load_one_log(g, cont, to);
+    Checked one = load_one_log(g, cont, lag_ms, to);
     if (!one) return one.failure();
     return Pairing::one_log;
   }

@@ -32,7 +32,10 @@ enum class Pairing : bool {
 // when that slot holds no log of its kind, or the trims hold no number; a
 // log with the trims none of whose rows was logged on gas fails with
 // too_few_records, saying so when its rows were all petrol driving.
+// With `lag_ms` above 0 such a log's records take the trims logged that much
+// later, as the engine-controller method's do (a log without a time column
+// fails); the trims of a separate engine-controller log stay as logged.
 Outcome<Pairing> load_pair_files(std::string_view gas, std::string_view cont, Charset charset,
-                                 const LoadTarget& to);
+                                 const LoadTarget& to, int32_t lag_ms = 0);
 
 }  // namespace veltaro

@@ -40,9 +40,7 @@ Checked load_petrol_log(const std::string& path, Charset charset, const TrimOpti
     return Done{};
   }
   if (options.lag_ms > 0 && r.time.col == 0)
-    return Failure{FailureCode::no_time_column, path,
-                   {"Запаздывание коррекций задаётся только для журнала со столбцом времени (TEMPO, Time, "
-                    "Время, SECONDS, TimeStamp)."}};
+    return lag_without_time(path);
   LogLines reader;
   if (!reader.open(path, layout.format)) return Done{};
   to.log.line(loading_line(path, layout.splitter, {c.ob, c.vpr_benz, c.sft, c.lft}));

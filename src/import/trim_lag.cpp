@@ -34,6 +34,7 @@ int32_t pair_trims_later(const TrimTrack& t, int32_t first, int32_t count, doubl
     t.vpr[write] = t.vpr[i];
     t.sft[write] = t.sft[partner];
     t.lft[write] = t.lft[partner];
+    if (t.kept_from) t.kept_from[write] = i;
     ++write;
   }
   return count - write;

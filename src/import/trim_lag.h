@@ -18,6 +18,10 @@ struct TrimTrack {
   float* sft;
   float* lft;
   const double* ms;  // when each record was logged, ms
+  // When set (as long as the records): where a pairing moved a kept record
+  // to, the record it was, so that a group logged row by row beside this one
+  // can be kept in step.
+  int32_t* kept_from = nullptr;
 };
 
 // A partner logged more than this beyond the lag lies past a gap in the log

@@ -55,7 +55,8 @@ Pairing load_pair_files(State& state, std::string_view gas, std::string_view con
   state.all_as_gas = 1;
   StateLog log(state);
   const Outcome<Pairing> paired =
-      load_pair_files(gas, cont, charset_of_item(state.fields.cs_charset.index), load_target(state, log));
+      load_pair_files(gas, cont, charset_of_item(state.fields.cs_charset.index), load_target(state, log),
+                      state.trim_options.lag_ms);
   if (paired) return paired.value();
   report_failure(state, paired.failure());
   return Pairing::by_speed;

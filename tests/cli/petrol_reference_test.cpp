@@ -3,11 +3,14 @@
 // drive knows its answer: the engine drifts by a known amount per cell on
 // both fuels, the gas map is off by a known amount per cell, and the trims
 // answer the load of a known time earlier. With both options the change map
-// is the gas map's error; without them it is not.
+// is the gas map's error; without them it is not. The two-controller method
+// on the same gas-controller log, which carries the trims, pairs them the
+// same way.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -190,17 +193,38 @@ CliRun run_method_two(const test::TempDir& dir, const std::string& log, std::vec
   return run;
 }
 
-// The largest distance of a cell of cells [0, count) from its map error
-// (infinity where a cell has no value).
-double worst_miss(const CliRun& run, size_t count) {
+// The two-controller method on the gas-controller log alone: its rows on gas
+// are the pairs, their trims the engine controller's.
+CliRun run_method_three(const test::TempDir& dir, const std::string& log, std::vector<std::string> extra) {
+  std::vector<std::string> args = {"--decimal-separator", ",", "--method", "3", "--tables"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  args.push_back(log);
+  CliRun run;
+  run.r = run_cli(args, dir);
+  run.change = table(run.r.out, "g_kor");
+  return run;
+}
+
+// The largest distance of a cell of cells [0, count) from what it should say
+// (infinity where a cell has no value): by default its map error.
+double worst_miss(const CliRun& run, size_t count,
+                  const std::function<double(const Cell&)>& expected = [](const Cell& c) { return c.error; }) {
   double worst = 0;
   for (size_t i = 0; i < count; ++i) {
     const Cell& c = kCells[i];
     const auto it = run.change.find({row_of(c.vpr), std::to_string(c.ob)});
     if (it == run.change.end() || it->second == "-") return INFINITY;
-    worst = std::max(worst, std::fabs(value_of(it->second) - c.error));
+    worst = std::max(worst, std::fabs(value_of(it->second) - expected(c)));
   }
   return worst;
+}
+
+// The output with the times of the run's start and end taken out.
+std::string timeless(const std::string& out) {
+  std::string kept;
+  for (const std::string& line : lines_of(out))
+    if (line.rfind("Начало: ", 0) != 0 && line.rfind("Завершение: ", 0) != 0) kept += line + "\n";
+  return kept;
 }
 
 TEST(PetrolReference, WithTheLagTheChangeIsTheGasMapsOwnError) {
@@ -299,14 +323,24 @@ TEST(TrimLag, ALogWithoutATimeColumnIsRefused) {
   Drive drive;
   drive.time_column = false;
   const std::string log = dir.write("drive.txt", gas_log(drive, true));
-  const CliRun run = run_method_two(dir, log, {"--trim-lag", "800"});
-  EXPECT_EQ(run.r.status, 1);
-  EXPECT_NE(run.r.out.find("Ошибка: В журнале нет столбца времени!\n"), std::string::npos) << run.r.out;
-  EXPECT_NE(run.r.err.find("Запаздывание коррекций задаётся только для журнала со столбцом времени"),
-            std::string::npos);
-  EXPECT_EQ(run.r.out.find("Построение таблицы..."), std::string::npos);
-  // A lag of 0 is no lag: the log runs as it always has.
-  EXPECT_EQ(run_method_two(dir, log, {"--trim-lag", "0"}).r.status, 0);
+  // Each method that reads the gas log's trims, and the line its map follows.
+  using Run = CliRun (*)(const test::TempDir&, const std::string&, std::vector<std::string>);
+  const struct {
+    Run run;
+    const char* before_map;
+  } methods[] = {{run_method_two, "Построение таблицы..."},
+                 {run_method_three, "Коррекции взяты из журнала газового контроллера"}};
+  for (const auto& method : methods) {
+    const CliRun run = method.run(dir, log, {"--trim-lag", "800"});
+    EXPECT_EQ(run.r.status, 1) << method.before_map;
+    EXPECT_NE(run.r.out.find("Ошибка: В журнале нет столбца времени!\n"), std::string::npos) << run.r.out;
+    EXPECT_NE(run.r.err.find("Запаздывание коррекций задаётся только для журнала со столбцом времени"),
+              std::string::npos)
+        << run.r.err;
+    EXPECT_EQ(run.r.out.find(method.before_map), std::string::npos) << run.r.out;
+    // A lag of 0 is no lag: the log runs as it always has.
+    EXPECT_EQ(method.run(dir, log, {"--trim-lag", "0"}).r.status, 0) << method.before_map;
+  }
 }
 
 TEST(TrimLag, TheLogSuggestsTheLagItWasDrivenWith) {
@@ -325,6 +359,78 @@ TEST(TrimLag, TheLogSuggestsTheLagItWasDrivenWith) {
     EXPECT_EQ(run.change, plain.change);
     EXPECT_EQ(plain.r.out.find("Запаздывание"), std::string::npos);
   }
+}
+
+TEST(TrimLag, TheTwoControllerMethodPairsTheGasLogsTrimsALagLater) {
+  test::TempDir dir;
+  const Drive drive;
+  const std::string log = dir.write("drive.txt", gas_log(drive, true));
+  // Each cell's mean total trim on gas, drift and map error together.
+  const auto on_gas = [&drive](const Cell& c) { return trim_of(drive, c, true); };
+  const CliRun lagged = run_method_three(dir, log, {"--trim-lag", "800"});
+  ASSERT_EQ(lagged.r.status, 0) << lagged.r.out << lagged.r.err;
+  // Within the rounding to one decimal.
+  EXPECT_LE(worst_miss(lagged, kCells.size(), on_gas), 0.051) << lagged.r.out;
+  // 18 visits of 30 rows on gas, the last 8 without a later partner; the
+  // petrol rows are no pairs of this method.
+  EXPECT_NE(lagged.r.out.find("Записей газового контроллера: 540\n"
+                              "Записей контроллера двигателя: 540\n"
+                              "Запаздывание коррекций по журналу: около 800 мс (шаг записи 100 мс); это лишь "
+                              "подсказка.\n"
+                              "Запаздывание коррекций 800 мс: пропущено записей без более поздней пары: 8\n"),
+            std::string::npos)
+      << lagged.r.out;
+
+  // Paired as logged, each visit's first rows carry the trims of the cell before.
+  const CliRun plain = run_method_three(dir, log, {});
+  EXPECT_EQ(plain.r.status, 0) << plain.r.err;
+  EXPECT_GT(worst_miss(plain, kCells.size(), on_gas), 0.5) << plain.r.out;
+  EXPECT_EQ(plain.r.out.find("Запаздывание"), std::string::npos);
+  // A lag of 0 is no lag, not even a suggestion.
+  EXPECT_EQ(timeless(run_method_three(dir, log, {"--trim-lag", "0"}).r.out), timeless(plain.r.out));
+}
+
+// A stretch on petrol amid the gas driving: the rows before it find their
+// partner only past the gap and are left out, and each gas record stays the
+// pair of the engine-controller record of its own row.
+TEST(TrimLag, TheTwoControllerMethodKeepsEachRowsPairAcrossAGap) {
+  test::TempDir dir;
+  const Drive drive;
+  std::vector<std::string> lines = lines_of(gas_log(drive, false));
+  // The tenth visit on gas (rows 270 to 299 after the two header lines) driven on petrol.
+  for (size_t k = 2 + 270; k < 2 + 300; ++k) {
+    std::vector<std::string> f = fields_of(lines[k]);
+    f[2] = "0";  // GAS
+    std::string row = f[0];
+    for (size_t c = 1; c < f.size(); ++c) row += "\t" + f[c];
+    lines[k] = row;
+  }
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  const std::string log = dir.write("drive.txt", text);
+  const CliRun run = run_method_three(dir, log, {"--trim-lag", "800"});
+  ASSERT_EQ(run.r.status, 0) << run.r.out << run.r.err;
+  EXPECT_NE(run.r.out.find("пропущено записей без более поздней пары: 16\n"), std::string::npos) << run.r.out;
+  EXPECT_LE(worst_miss(run, kCells.size(), [&drive](const Cell& c) { return trim_of(drive, c, true); }), 0.051)
+      << run.r.out;
+  // No sample lands in a cell that was never driven.
+  size_t valued = 0;
+  for (const auto& [at, cell] : run.change) valued += cell != "-";
+  EXPECT_EQ(valued, kCells.size()) << run.r.out;
+}
+
+// A separate engine-controller log is lined up with the gas log by the
+// synchronisation; its trims are taken as logged whatever the lag.
+TEST(TrimLag, TheTrimsOfASeparateEngineControllerLogStayAsLogged) {
+  test::TempDir dir;
+  const std::string cli = std::string(VELTARO_FIXTURES) + "/cli/";
+  const std::string gas = cli + "gas_pair.csv", ecu = cli + "ecu_pair.csv";  // the latter with a time column
+  const CliRun plain = run_method_three(dir, ecu, {"--set", "ds_k_text=2", gas});
+  const CliRun lagged = run_method_three(dir, ecu, {"--trim-lag", "800", "--set", "ds_k_text=2", gas});
+  EXPECT_EQ(plain.r.status, 0) << plain.r.out << plain.r.err;
+  EXPECT_EQ(lagged.r.status, 0) << lagged.r.out << lagged.r.err;
+  EXPECT_EQ(timeless(lagged.r.out), timeless(plain.r.out));
+  EXPECT_EQ(lagged.r.err, plain.r.err);
 }
 
 }  // namespace
