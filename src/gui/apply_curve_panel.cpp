@@ -227,6 +227,7 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
 
   const char separator = state_.decimal_separator;
   model_ = new AppliedCurveModel(separator, this);
+  model_->set_colour_scale(&state_.colour_scale);
   table_ = new QTableView();
   table_->setObjectName(QStringLiteral("curve_table"));
   table_->setModel(model_);

@@ -239,6 +239,7 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   const char separator = state_.decimal_separator;
   for (int k = 0; k < 3; ++k) {
     models_[k] = new AppliedMapModel(static_cast<AppliedMapModel::Kind>(k), separator, this);
+    models_[k]->set_colour_scale(&state_.colour_scale);
     tables_[k] = new QTableView();
     tables_[k]->setObjectName(QString::fromLatin1(names[k]));
     tables_[k]->setModel(models_[k]);

@@ -239,6 +239,8 @@ void MainWindow::build_menus() {
     remember_colour_scale(window_settings_path(), state_.colour_scale);
     legend_->update();
     refresh_views();
+    // The apply window colours its changes as the map does.
+    if (apply_map_) apply_map_->refresh();
   });
   // The menu's keys (Ctrl+S, Ctrl+P, Ctrl+Shift+A) work with the menu closed.
   addActions({exp_menu->em_text, exp_menu->em_print, exp_menu->em_apply});

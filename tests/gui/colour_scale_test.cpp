@@ -7,7 +7,11 @@
 #include <QSettings>
 #include <QTest>
 
+#include "gui/apply_map_model.h"
+#include "gui/apply_map_window.h"
 #include "gui/colour_scale.h"
+#include <QSpinBox>
+#include <QTableView>
 #include "gui/map_table_model.h"
 #include "gui/map_view.h"
 #include "gui/output_menu.h"
@@ -62,6 +66,20 @@ TEST_F(ColourScaleTest, TheChoiceColoursTheMapShowsInTheStripAndIsRemembered) {
     EXPECT_EQ(legend->labels(), c.labels) << c.scale;
     EXPECT_EQ(QSettings(window_settings_path(), QSettings::IniFormat).value("map/colour_scale").toInt(), c.scale);
   }
+
+  // The apply window colours its change as the map does.
+  main().output_menu()->em_apply->trigger();
+  ApplyMapWindow* apply = main().apply_map_window();
+  ASSERT_NE(apply, nullptr);
+  apply->min_records()->setValue(0);
+  apply->set_source("мс\\об\t1000\t2000\t3000\r\n2,0\t1,00\t1,00\t1,00\r\n2,5\t1,00\t1,00\t1,00\r\n"
+                    "4,0\t1,50\t1,50\t1,50\r\n");
+  const QModelIndex ten = apply->table(AppliedMapModel::change_map)->model()->index(1, 0);  // 2,5 ms x 1000: +10
+  ASSERT_EQ(ten.data().toString(), "10,00");
+  scale_item(10)->trigger();
+  EXPECT_EQ(ten.data(Qt::BackgroundRole).value<QColor>(), QColor(255, 135, 0));
+  scale_item(100)->trigger();
+  EXPECT_EQ(ten.data(Qt::BackgroundRole).value<QColor>(), QColor(255, 243, 229));
 
   // The next start colours as the last one did.
   scale_item(25)->trigger();
