@@ -175,10 +175,6 @@ From change map cells:</translation>
         <translation>Multiplier curve</translation>
     </message>
     <message>
-        <source>Кривая из программы ГБО: в строке время впрыска бензина, мс, и множитель. Вставьте (Ctrl+V), наберите или перетащите сюда файл - пересчёт через мгновение после последней правки. Tab пишет табуляцию, выйти из поля - Ctrl+Tab</source>
-        <translation>The curve from the LPG software: each line a petrol injection time, ms, and a multiplier. Paste (Ctrl+V), type or drop a file here - recalculated a moment after the last edit. Tab types a tab; Ctrl+Tab leaves the field</translation>
-    </message>
-    <message>
         <source>Вставить</source>
         <translation>Paste</translation>
     </message>
@@ -309,6 +305,30 @@ From change map cells:</translation>
     <message>
         <source>Кривые множителя (*.txt *.csv *.ddf *.ml8);;Все файлы (*)</source>
         <translation>Multiplier curves (*.txt *.csv *.ddf *.ml8);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Кривые множителя (*.txt *.csv)</source>
+        <translation>Multiplier curves (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Кривая из программы ГБО: в строке время впрыска бензина, мс, и множитель. Вставьте (Ctrl+V), наберите или перетащите сюда файл - пересчёт через мгновение после последней правки. Tab - к следующему полю, табуляцию пишет Ctrl+Tab</source>
+        <translation>The curve from the LPG software: each line a petrol injection time, ms, and a multiplier. Paste (Ctrl+V), type or drop a file here - recalculated a moment after the last edit. Tab moves to the next field; Ctrl+Tab types a tab</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>-новая</source>
+        <translation>-new</translation>
+    </message>
+    <message>
+        <source>кривая</source>
+        <translation>curve</translation>
+    </message>
+    <message>
+        <source>Закрыть окно (Esc)</source>
+        <translation>Close the window (Esc)</translation>
     </message>
 </context>
 <context>
@@ -464,6 +484,40 @@ From change map cells:</translation>
     <message>
         <source>Карты контроллера (*.txt *.csv *.ml8 *.ddf);;Все файлы (*)</source>
         <translation>Controller maps (*.txt *.csv *.ml8 *.ddf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Карты контроллера (*.txt *.csv)</source>
+        <translation>Controller maps (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>-новая</source>
+        <translation>-new</translation>
+    </message>
+    <message>
+        <source>карта</source>
+        <translation>map</translation>
+    </message>
+</context>
+<context>
+    <name>ColourLegend</name>
+    <message>
+        <source>Цвета карты изменений: голубой - обеднить (меньше газа), оранжевый - обогатить (больше газа); шкала выбирается в меню [Меню]</source>
+        <translation>Colours of the change map: azure - leaner (less gas), orange - richer (more gas); the scale is chosen in the [Menu] menu</translation>
+    </message>
+    <message>
+        <source>Шкала цвета карты изменений</source>
+        <translation>Colour scale of the change map</translation>
+    </message>
+</context>
+<context>
+    <name>ColourScaleMenu</name>
+    <message>
+        <source>Шкала цвета</source>
+        <translation>Colour scale</translation>
+    </message>
+    <message>
+        <source>±%1 %</source>
+        <translation>±%1 %</translation>
     </message>
 </context>
 <context>
@@ -847,6 +901,10 @@ needs a time column; the run log suggests the value</translation>
         <source>Файл не читается: %1</source>
         <translation>File cannot be read: %1</translation>
     </message>
+    <message>
+        <source>Руководство пользователя (readme.txt) не найдено рядом с программой.</source>
+        <translation>The user guide (readme.txt) was not found beside the program.</translation>
+    </message>
 </context>
 <context>
     <name>OutputMenu</name>
@@ -917,6 +975,17 @@ needs a time column; the run log suggests the value</translation>
     </message>
 </context>
 <context>
+    <name>SaveNames</name>
+    <message>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFileApply</name>
     <message>
         <source>Файлы KME Diego (*.ddf);;Все файлы (*)</source>
@@ -940,7 +1009,7 @@ needs a time column; the run log suggests the value</translation>
     </message>
     <message>
         <source>Новый файл сохранён: %1. Загрузите его в программу контроллера и посмотрите карту, прежде чем записывать её в контроллер.</source>
-        <translation>New file saved: %1. Load it in the controller's program and look at the map before writing it to the controller.</translation>
+        <translation>New file saved: %1. Load it in the controller&apos;s program and look at the map before writing it to the controller.</translation>
     </message>
     <message>
         <source>Файл настроек KME Diego (.ddf) «%1»: при сохранении изменится только раздел [Model] - время газа точек кривой модели (M2YPn) и Offset вместе с точкой 0.</source>
@@ -948,7 +1017,7 @@ needs a time column; the run log suggests the value</translation>
     </message>
     <message>
         <source>Файл настроек AEB (.ml8) «%1»: при сохранении изменится только раздел [MappaCoefficientiK] - коэффициенты карты (MappaKr_c) и скрытая строка вслед за последней.</source>
-        <translation>AEB settings file (.ml8) «%1»: saving changes only section [MappaCoefficientiK] - the map's coefficients (MappaKr_c), and the hidden row after the last one.</translation>
+        <translation>AEB settings file (.ml8) «%1»: saving changes only section [MappaCoefficientiK] - the map&apos;s coefficients (MappaKr_c), and the hidden row after the last one.</translation>
     </message>
     <message>
         <source>Изменится ключей: %1.</source>
@@ -1156,6 +1225,25 @@ controller log; found during the calculation</translation>
     <message>
         <source>Обороты двигателя по обоим журналам после совмещения: кривые должны лечь друг на друга</source>
         <translation>Engine speed from both logs after aligning them: the curves should lie on each other</translation>
+    </message>
+</context>
+<context>
+    <name>SparseMapNote</name>
+    <message>
+        <source>±%1 мс, ±%2 об/мин</source>
+        <translation>±%1 ms, ±%2 rpm</translation>
+    </message>
+    <message>
+        <source>Значения есть в %1 из %2 ячеек: только в них есть записи и на бензине, и на газе.</source>
+        <translation>Values in %1 of %2 cells: only these have records on both petrol and gas.</translation>
+    </message>
+    <message>
+        <source>Значения есть в %1 из %2 ячеек: только в них есть записи.</source>
+        <translation>Values in %1 of %2 cells: only these have records.</translation>
+    </message>
+    <message>
+        <source>Записи, не попавшие в окна допусков (%1) вокруг точек, не учитываются; где они легли - в &quot;Покрытие данных&quot; меню [Меню].</source>
+        <translation>Records outside the tolerance windows (%1) around the points are not counted; where they fell - see &quot;Data coverage&quot; in the [Menu] menu.</translation>
     </message>
 </context>
 <context>

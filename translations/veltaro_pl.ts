@@ -177,10 +177,6 @@ Z komórek mapy korekt:</translation>
         <translation>Krzywa mnożnika</translation>
     </message>
     <message>
-        <source>Кривая из программы ГБО: в строке время впрыска бензина, мс, и множитель. Вставьте (Ctrl+V), наберите или перетащите сюда файл - пересчёт через мгновение после последней правки. Tab пишет табуляцию, выйти из поля - Ctrl+Tab</source>
-        <translation>Krzywa z programu instalacji LPG: w wierszu czas wtrysku benzyny, ms, i mnożnik. Wklej (Ctrl+V), wpisz lub przeciągnij tu plik - przeliczenie chwilę po ostatniej zmianie. Tab wpisuje tabulator, wyjście z pola - Ctrl+Tab</translation>
-    </message>
-    <message>
         <source>Вставить</source>
         <translation>Wklej</translation>
     </message>
@@ -311,6 +307,30 @@ Z komórek mapy korekt:</translation>
     <message>
         <source>Кривые множителя (*.txt *.csv *.ddf *.ml8);;Все файлы (*)</source>
         <translation>Krzywe mnożnika (*.txt *.csv *.ddf *.ml8);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Кривые множителя (*.txt *.csv)</source>
+        <translation>Krzywe mnożnika (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Кривая из программы ГБО: в строке время впрыска бензина, мс, и множитель. Вставьте (Ctrl+V), наберите или перетащите сюда файл - пересчёт через мгновение после последней правки. Tab - к следующему полю, табуляцию пишет Ctrl+Tab</source>
+        <translation>Krzywa z programu LPG: w każdym wierszu czas wtrysku benzyny, ms, i mnożnik. Wklej (Ctrl+V), wpisz lub przeciągnij tu plik - przeliczenie chwilę po ostatniej zmianie. Tab - do następnego pola, tabulator wpisuje Ctrl+Tab</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>-новая</source>
+        <translation>-nowa</translation>
+    </message>
+    <message>
+        <source>кривая</source>
+        <translation>krzywa</translation>
+    </message>
+    <message>
+        <source>Закрыть окно (Esc)</source>
+        <translation>Zamknij okno (Esc)</translation>
     </message>
 </context>
 <context>
@@ -466,6 +486,40 @@ Z komórek mapy korekt:</translation>
     <message>
         <source>Карты контроллера (*.txt *.csv *.ml8 *.ddf);;Все файлы (*)</source>
         <translation>Mapy sterownika (*.txt *.csv *.ml8 *.ddf);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Карты контроллера (*.txt *.csv)</source>
+        <translation>Mapy sterownika (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>-новая</source>
+        <translation>-nowa</translation>
+    </message>
+    <message>
+        <source>карта</source>
+        <translation>mapa</translation>
+    </message>
+</context>
+<context>
+    <name>ColourLegend</name>
+    <message>
+        <source>Цвета карты изменений: голубой - обеднить (меньше газа), оранжевый - обогатить (больше газа); шкала выбирается в меню [Меню]</source>
+        <translation>Kolory mapy korekt: błękitny - zubożyć (mniej gazu), pomarańczowy - wzbogacić (więcej gazu); skalę wybiera się w menu [Menu]</translation>
+    </message>
+    <message>
+        <source>Шкала цвета карты изменений</source>
+        <translation>Skala kolorów mapy korekt</translation>
+    </message>
+</context>
+<context>
+    <name>ColourScaleMenu</name>
+    <message>
+        <source>Шкала цвета</source>
+        <translation>Skala kolorów</translation>
+    </message>
+    <message>
+        <source>±%1 %</source>
+        <translation>±%1 %</translation>
     </message>
 </context>
 <context>
@@ -850,6 +904,10 @@ wymaga kolumny czasu; log obliczenia podpowiada wartość</translation>
         <source>Файл не читается: %1</source>
         <translation>Nie można odczytać pliku: %1</translation>
     </message>
+    <message>
+        <source>Руководство пользователя (readme.txt) не найдено рядом с программой.</source>
+        <translation>Nie znaleziono instrukcji obsługi (readme.txt) obok programu.</translation>
+    </message>
 </context>
 <context>
     <name>OutputMenu</name>
@@ -917,6 +975,17 @@ wymaga kolumny czasu; log obliczenia podpowiada wartość</translation>
     <message>
         <source>Последних журналов нет</source>
         <translation>Brak ostatnich logów</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNames</name>
+    <message>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1228,25 @@ gazowego; dobierane podczas obliczeń</translation>
     <message>
         <source>Обороты двигателя по обоим журналам после совмещения: кривые должны лечь друг на друга</source>
         <translation>Obroty silnika z obu logów po dopasowaniu: krzywe powinny się pokryć</translation>
+    </message>
+</context>
+<context>
+    <name>SparseMapNote</name>
+    <message>
+        <source>±%1 мс, ±%2 об/мин</source>
+        <translation>±%1 ms, ±%2 obr/min</translation>
+    </message>
+    <message>
+        <source>Значения есть в %1 из %2 ячеек: только в них есть записи и на бензине, и на газе.</source>
+        <translation>Wartości są w %1 z %2 komórek: tylko w nich są zapisy i na benzynie, i na gazie.</translation>
+    </message>
+    <message>
+        <source>Значения есть в %1 из %2 ячеек: только в них есть записи.</source>
+        <translation>Wartości są w %1 z %2 komórek: tylko w nich są zapisy.</translation>
+    </message>
+    <message>
+        <source>Записи, не попавшие в окна допусков (%1) вокруг точек, не учитываются; где они легли - в &quot;Покрытие данных&quot; меню [Меню].</source>
+        <translation>Zapisy spoza okien tolerancji (%1) wokół punktów nie są liczone; gdzie trafiły - w &quot;Pokrycie danymi&quot; w menu [Menu].</translation>
     </message>
 </context>
 <context>

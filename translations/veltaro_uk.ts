@@ -177,10 +177,6 @@
         <translation>Крива множника</translation>
     </message>
     <message>
-        <source>Кривая из программы ГБО: в строке время впрыска бензина, мс, и множитель. Вставьте (Ctrl+V), наберите или перетащите сюда файл - пересчёт через мгновение после последней правки. Tab пишет табуляцию, выйти из поля - Ctrl+Tab</source>
-        <translation>Крива з програми ГБО: у рядку час впорскування бензину, мс, і множник. Вставте (Ctrl+V), наберіть або перетягніть сюди файл - перерахунок за мить після останньої правки. Tab пише табуляцію, вийти з поля - Ctrl+Tab</translation>
-    </message>
-    <message>
         <source>Вставить</source>
         <translation>Вставити</translation>
     </message>
@@ -311,6 +307,30 @@
     <message>
         <source>Кривые множителя (*.txt *.csv *.ddf *.ml8);;Все файлы (*)</source>
         <translation>Криві множника (*.txt *.csv *.ddf *.ml8);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Кривые множителя (*.txt *.csv)</source>
+        <translation>Криві множника (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Кривая из программы ГБО: в строке время впрыска бензина, мс, и множитель. Вставьте (Ctrl+V), наберите или перетащите сюда файл - пересчёт через мгновение после последней правки. Tab - к следующему полю, табуляцию пишет Ctrl+Tab</source>
+        <translation>Крива з програми ГБО: у рядку час впорскування бензину, мс, і множник. Вставте (Ctrl+V), наберіть або перетягніть сюди файл - перерахунок за мить після останньої правки. Tab - до наступного поля, табуляцію пише Ctrl+Tab</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>-новая</source>
+        <translation>-нова</translation>
+    </message>
+    <message>
+        <source>кривая</source>
+        <translation>крива</translation>
+    </message>
+    <message>
+        <source>Закрыть окно (Esc)</source>
+        <translation>Закрити вікно (Esc)</translation>
     </message>
 </context>
 <context>
@@ -466,6 +486,40 @@
     <message>
         <source>Карты контроллера (*.txt *.csv *.ml8 *.ddf);;Все файлы (*)</source>
         <translation>Карти контролера (*.txt *.csv *.ml8 *.ddf);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Карты контроллера (*.txt *.csv)</source>
+        <translation>Карти контролера (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>-новая</source>
+        <translation>-нова</translation>
+    </message>
+    <message>
+        <source>карта</source>
+        <translation>карта</translation>
+    </message>
+</context>
+<context>
+    <name>ColourLegend</name>
+    <message>
+        <source>Цвета карты изменений: голубой - обеднить (меньше газа), оранжевый - обогатить (больше газа); шкала выбирается в меню [Меню]</source>
+        <translation>Кольори карти змін: блакитний - збіднити (менше газу), помаранчевий - збагатити (більше газу); шкала обирається в меню [Меню]</translation>
+    </message>
+    <message>
+        <source>Шкала цвета карты изменений</source>
+        <translation>Шкала кольору карти змін</translation>
+    </message>
+</context>
+<context>
+    <name>ColourScaleMenu</name>
+    <message>
+        <source>Шкала цвета</source>
+        <translation>Шкала кольору</translation>
+    </message>
+    <message>
+        <source>±%1 %</source>
+        <translation>±%1 %</translation>
     </message>
 </context>
 <context>
@@ -850,6 +904,10 @@
         <source>Файл не читается: %1</source>
         <translation>Файл не читається: %1</translation>
     </message>
+    <message>
+        <source>Руководство пользователя (readme.txt) не найдено рядом с программой.</source>
+        <translation>Посібник користувача (readme.txt) не знайдено поруч із програмою.</translation>
+    </message>
 </context>
 <context>
     <name>OutputMenu</name>
@@ -917,6 +975,17 @@
     <message>
         <source>Последних журналов нет</source>
         <translation>Останніх журналів немає</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNames</name>
+    <message>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation>Текстові файли (*.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>Усі файли (*)</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1228,25 @@ Ins - додати, Del - прибрати вибраний; права кноп
     <message>
         <source>Обороты двигателя по обоим журналам после совмещения: кривые должны лечь друг на друга</source>
         <translation>Оберти двигуна за обома журналами після суміщення: криві мають лягти одна на одну</translation>
+    </message>
+</context>
+<context>
+    <name>SparseMapNote</name>
+    <message>
+        <source>±%1 мс, ±%2 об/мин</source>
+        <translation>±%1 мс, ±%2 об/хв</translation>
+    </message>
+    <message>
+        <source>Значения есть в %1 из %2 ячеек: только в них есть записи и на бензине, и на газе.</source>
+        <translation>Значення є в %1 з %2 клітинок: лише в них є записи і на бензині, і на газі.</translation>
+    </message>
+    <message>
+        <source>Значения есть в %1 из %2 ячеек: только в них есть записи.</source>
+        <translation>Значення є в %1 з %2 клітинок: лише в них є записи.</translation>
+    </message>
+    <message>
+        <source>Записи, не попавшие в окна допусков (%1) вокруг точек, не учитываются; где они легли - в &quot;Покрытие данных&quot; меню [Меню].</source>
+        <translation>Записи, що не потрапили у вікна допусків (%1) навколо точок, не враховуються; де вони лягли - у &quot;Покриття даних&quot; меню [Меню].</translation>
     </message>
 </context>
 <context>

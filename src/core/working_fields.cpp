@@ -23,9 +23,11 @@ void set_initial_fields(WorkingFields& f, char decimal_separator) {
   f.ob_min = "500";
   f.ob_max = "4500";
   f.ob_step = "500";
-  f.dm_vprysk = f.dp_vprysk = "0,05";
+  // The windows' texts in the run's decimal mark, as every other number shows.
+  const std::string sep(1, decimal_separator);
+  f.dm_vprysk = f.dp_vprysk = "0" + sep + "05";
   f.dm_oboroty = f.dp_oboroty = "100";
-  f.dm_map = f.dp_map = "0,01";
+  f.dm_map = f.dp_map = "0" + sep + "01";
   f.cs_charset.items = {"CP1251", "UTF8", "CP1250"};
   f.cs_charset.index = 0;
   f.cs_splitter.items = {"Автоматически", "Точка с запятой", "Табуляция", "Запятая"};

@@ -100,7 +100,8 @@ QVariant AppliedCurveModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
       // Coloured as the change map is, so the same tint means the same change.
       if (column != change_column) return {};
-      return packed_colour(veltaro::cell_colour(change_text(*p, separator_).toStdString()));
+      return packed_colour(
+          veltaro::cell_colour(change_text(*p, separator_).toStdString(), colour_scale_ ? *colour_scale_ : 100));
     case Qt::ForegroundRole:
       if (!changed && column != time_column && column != old_column) return QColor(140, 140, 140);
       if (p->limited && column == note_column) return QColor(160, 60, 0);

@@ -33,6 +33,11 @@ class AppliedCurveModel : public QAbstractTableModel {
   const veltaro::CurvePointResult* point(const QModelIndex& index) const;
 
   const char separator_;
+  const int* colour_scale_ = nullptr;  // the change map's scale (State::colour_scale); none: +-100 %
+
+ public:
+  // The change is coloured at the change map's scale, read at each paint.
+  void set_colour_scale(const int* scale) { colour_scale_ = scale; }
   std::vector<veltaro::CurvePointResult> points_;
   int32_t min_records_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,9 +29,11 @@
 
 #include "shell/state.h"
 #include "gui/apply_curve_model.h"
+#include "gui/decimal_spin_box.h"
 #include "gui/live_texts.h"
 #include "gui/ui_language.h"
 #include "gui/curve_plot.h"
+#include "gui/save_names.h"
 #include "output/apply_map_file.h"
 #include "shell/output_commands.h"
 
@@ -50,8 +53,12 @@ QString default_open(QWidget* parent) {
 
 QString default_save(QWidget* parent) {
   // The overwrite question is the program's own, asked after the dialog.
-  return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ApplyCurvePanel", "Сохранить новую кривую множителя"), QString(), filters(),
-                                      nullptr, QFileDialog::DontConfirmOverwrite);
+  const auto* panel = qobject_cast<ApplyCurvePanel*>(parent);
+  return QFileDialog::getSaveFileName(
+      parent, QCoreApplication::translate("ApplyCurvePanel", "Сохранить новую кривую множителя"),
+      panel ? panel->suggested_name() : QString(),
+      save_filters(QCoreApplication::translate("ApplyCurvePanel", "Кривые множителя (*.txt *.csv)")), nullptr,
+      QFileDialog::DontConfirmOverwrite);
 }
 
 bool default_overwrite(QWidget* parent) {
@@ -125,13 +132,14 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
   edit_ = new QPlainTextEdit();
   edit_->setObjectName(QStringLiteral("curve_edit"));
   edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  edit_->setTabChangesFocus(false);
+  // Tab moves on, as in every field; Ctrl+Tab (or a paste) brings a tab character.
+  edit_->setTabChangesFocus(true);
   texts_->add([edit = edit_](const QString& t) { edit->setPlaceholderText(t); },
               QT_TR_NOOP("Скопируйте кривую в программе газового контроллера и вставьте её сюда (Ctrl+V) или наберите"));
   texts_->name(edit_, QT_TR_NOOP("Кривая множителя"));
   texts_->tip(edit_, QT_TR_NOOP("Кривая из программы ГБО: в строке время впрыска бензина, мс, и множитель. Вставьте (Ctrl+V), наберите или "
-      "перетащите сюда файл - пересчёт через мгновение после последней правки. Tab пишет табуляцию, выйти из поля - "
-      "Ctrl+Tab"));
+      "перетащите сюда файл - пересчёт через мгновение после последней правки. Tab - к следующему полю, табуляцию "
+      "пишет Ctrl+Tab"));
   edit_->setMinimumHeight(72);
   edit_->setMaximumHeight(120);
   // Typing is applied after a pause, not at every key: half a number is not a curve yet.
@@ -162,7 +170,7 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
   source_row->addWidget(edit_, 1);
   source_row->addLayout(source_buttons);
 
-  fraction_ = new QDoubleSpinBox();
+  fraction_ = new DecimalSpinBox(state_.decimal_separator);
   fraction_->setObjectName(QStringLiteral("curve_fraction"));
   fraction_->setRange(0.01, 1);
   fraction_->setSingleStep(0.1);
@@ -173,7 +181,7 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
   limit_on_ = texts_->text(new QCheckBox(), QT_TR_NOOP("Предел, %:"));
   limit_on_->setObjectName(QStringLiteral("curve_limit_on"));
   texts_->tip(limit_on_, QT_TR_NOOP("Менять множитель в точке не больше чем на столько процентов в плюс и в минус"));
-  limit_ = new QDoubleSpinBox();
+  limit_ = new DecimalSpinBox(state_.decimal_separator);
   limit_->setObjectName(QStringLiteral("curve_limit"));
   limit_->setRange(0, 1000);
   limit_->setDecimals(2);
@@ -219,6 +227,7 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
 
   const char separator = state_.decimal_separator;
   model_ = new AppliedCurveModel(separator, this);
+  model_->set_colour_scale(&state_.colour_scale);
   table_ = new QTableView();
   table_->setObjectName(QStringLiteral("curve_table"));
   table_->setModel(model_);
@@ -258,10 +267,16 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
   save_->setObjectName(QStringLiteral("curve_save"));
   texts_->tip(save_, QT_TR_NOOP("Записать новую кривую в текстовый файл"));
   connect(save_, &QPushButton::clicked, this, &ApplyCurvePanel::save_curve);
+  close_ = texts_->text(new QPushButton(), QT_TR_NOOP("Закрыть"));
+  close_->setObjectName(QStringLiteral("curve_close"));
+  texts_->tip(close_, QT_TR_NOOP("Закрыть окно (Esc)"));
+  connect(close_, &QPushButton::clicked, this, [this] { window()->close(); });
   auto* buttons = new QHBoxLayout();
   buttons->addWidget(done_, 1);
   buttons->addWidget(copy_);
   buttons->addWidget(save_);
+  buttons->addSpacing(16);
+  buttons->addWidget(close_);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(hint);
@@ -397,12 +412,17 @@ void ApplyCurvePanel::mark_failed_line() {
   edit_->setExtraSelections(marks);
 }
 
+QString ApplyCurvePanel::suggested_name() const {
+  return suggested_save_name(opened_path_, tr("-новая"), tr("кривая"));
+}
+
 void ApplyCurvePanel::paste() {
   const QString text = QGuiApplication::clipboard()->text();
   if (text.isEmpty()) {
     done_->setText(tr("В буфере обмена нет текста."));
     return;
   }
+  opened_path_.clear();
   set_source(text.toUtf8().toStdString());
 }
 
@@ -412,6 +432,13 @@ void ApplyCurvePanel::open_curve() {
 }
 
 bool ApplyCurvePanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+      edit_->insertPlainText(QStringLiteral("\t"));
+      return true;
+    }
+  }
   // A curve file dropped on the field is opened, not pasted in as its name.
   if (watched == edit_ || watched == edit_->viewport()) {
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
@@ -442,6 +469,7 @@ void ApplyCurvePanel::read_curve(const QString& path) {
   }
   if (open_settings && open_settings(path, bytes)) return;
   set_source(std::move(bytes));
+  opened_path_ = path;
   done_->setText(tr("Открыт файл ") + QFileInfo(path).fileName() + QStringLiteral("."));
 }
 
@@ -454,7 +482,8 @@ void ApplyCurvePanel::copy_curve() {
 void ApplyCurvePanel::save_curve() {
   if (!save_->isEnabled()) return;
   if (save_settings && save_settings(source_)) return;
-  const QString path = save_file(this);
+  // A name typed without a suffix is saved as a text file.
+  const QString path = with_text_suffix(save_file(this));
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path) && !confirm_overwrite(this)) return;
   std::string error;

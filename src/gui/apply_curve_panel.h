@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "gui/apply_options_link.h"
 #include "output/apply_curve.h"
 
 class AppliedCurveModel;
@@ -47,6 +48,9 @@ class ApplyCurvePanel : public QWidget {
   void read_curve(const QString& path);
   void copy_curve();
   void save_curve();
+  // The name the save dialog offers: the opened curve's own with "-новая"
+  // (in the window's language), else "кривая.txt".
+  QString suggested_name() const;
 
   // A controller program's settings file takes these over while its curve
   // stands in the field (settings_file_apply.h): opening a file (true when
@@ -76,6 +80,8 @@ class ApplyCurvePanel : public QWidget {
   CurvePlot* plot() const { return plot_; }
   QPushButton* copy_button() const { return copy_; }
   QPushButton* save_button() const { return save_; }
+  QPushButton* close_button() const { return close_; }
+  ApplyOptionControls option_controls() const { return {fraction_, limit_on_, limit_, min_records_}; }
 
  signals:
   // After every apply: the result shown changed.
@@ -94,6 +100,7 @@ class ApplyCurvePanel : public QWidget {
   const veltaro::State& state_;
   veltaro::ChangeGridResult grid_;
   std::string source_;
+  QString opened_path_;   // the file the curve shown came from; empty for a paste or typing
   bool crlf_ = false;      // the curve came with CR LF line ends: typing keeps them
   bool showing_ = false;   // the field is being filled by the program, not the user
   veltaro::CurveResult result_;
@@ -111,4 +118,5 @@ class ApplyCurvePanel : public QWidget {
   QLabel* done_;
   QPushButton* copy_;
   QPushButton* save_;
+  QPushButton* close_;
 };

@@ -106,7 +106,7 @@ QVariant AppliedMapModel::data(const QModelIndex& index, int role) const {
       return int(Qt::AlignCenter);
     case Qt::BackgroundRole:
       if (kind_ != change_map) return {};
-      return packed_colour(veltaro::cell_colour(change_text(*p, separator_)));
+      return packed_colour(veltaro::cell_colour(change_text(*p, separator_), colour_scale_ ? *colour_scale_ : 100));
     case Qt::ForegroundRole:
       if (!changed && kind_ != old_map) return QColor(140, 140, 140);
       return {};

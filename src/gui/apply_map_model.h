@@ -38,6 +38,11 @@ class AppliedMapModel : public QAbstractTableModel {
 
   const Kind kind_;
   const char separator_;
+  const int* colour_scale_ = nullptr;  // the change map's scale (State::colour_scale); none: +-100 %
+
+ public:
+  // The change is coloured at the change map's scale, read at each paint.
+  void set_colour_scale(const int* scale) { colour_scale_ = scale; }
   const veltaro::ApplyResult* result_ = nullptr;
   const veltaro::ChangeGrid* grid_ = nullptr;
   int32_t min_records_ = 0;

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
+#include <QShowEvent>
+#include <QTabBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -30,11 +32,16 @@
 
 #include "shell/state.h"
 #include "gui/apply_map_model.h"
+#include "gui/decimal_spin_box.h"
 #include "gui/live_texts.h"
 #include "gui/ui_language.h"
 #include "gui/settings_location.h"
 #include "gui/apply_curve_panel.h"
 #include "gui/settings_file_apply.h"
+#include "gui/apply_options_link.h"
+#include "gui/placement.h"
+#include "gui/save_names.h"
+#include "gui/side_by_side_tables.h"
 #include "output/apply_map_file.h"
 #include "shell/output_commands.h"
 
@@ -57,8 +64,12 @@ QString default_open(QWidget* parent) {
 
 QString default_save(QWidget* parent) {
   // The overwrite question is the program's own, asked after the dialog.
-  return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ApplyMapWindow", "Сохранить новую карту контроллера"),
-                                      start_folder(parent), filters(), nullptr, QFileDialog::DontConfirmOverwrite);
+  const auto* w = qobject_cast<ApplyMapWindow*>(parent);
+  return QFileDialog::getSaveFileName(
+      parent, QCoreApplication::translate("ApplyMapWindow", "Сохранить новую карту контроллера"),
+      w ? w->suggested_name() : QString(),
+      save_filters(QCoreApplication::translate("ApplyMapWindow", "Карты контроллера (*.txt *.csv)")), nullptr,
+      QFileDialog::DontConfirmOverwrite);
 }
 
 bool default_overwrite(QWidget* parent) {
@@ -98,6 +109,8 @@ QString ApplyMapWindow::summary(const veltaro::ApplyResult& result, int32_t min_
 
 PasteArea::PasteArea(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Tab moves on, as in every field; Ctrl+Tab (or a paste) brings a tab character.
+  setTabChangesFocus(true);
   // textChanged also comes from show_map; only the user's own typing counts.
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (!showing_) emit textEdited();
@@ -113,6 +126,11 @@ void PasteArea::show_map(const QString& text) {
 void PasteArea::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Paste)) {
     emit pasteRequested();
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
+    insertPlainText(QStringLiteral("\t"));
     event->accept();
     return;
   }
@@ -162,7 +180,7 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   open->setObjectName(QStringLiteral("apply_open"));
   connect(open, &QPushButton::clicked, this, &ApplyMapWindow::open_map);
 
-  fraction_ = new QDoubleSpinBox();
+  fraction_ = new DecimalSpinBox(state_.decimal_separator);
   fraction_->setObjectName(QStringLiteral("apply_fraction"));
   fraction_->setRange(0.01, 1);
   fraction_->setSingleStep(0.1);
@@ -172,7 +190,7 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   texts_->tip(fraction_, QT_TR_NOOP("Какую часть изменения перенести в карту: 1 - всё, 0,5 - половину"));
   limit_on_ = texts_->text(new QCheckBox(), QT_TR_NOOP("Предел, %:"));
   limit_on_->setObjectName(QStringLiteral("apply_limit_on"));
-  limit_ = new QDoubleSpinBox();
+  limit_ = new DecimalSpinBox(state_.decimal_separator);
   limit_->setObjectName(QStringLiteral("apply_limit"));
   limit_->setRange(0, 1000);
   limit_->setDecimals(2);
@@ -216,12 +234,14 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   status_->setObjectName(QStringLiteral("apply_status"));
   status_->setWordWrap(true);
 
-  auto* pages = new QTabWidget();
+  // Tabs in a narrow window, side by side in a wide one.
+  auto* pages = new SideBySideTables();
   const char* names[3] = {"apply_old", "apply_new", "apply_change"};
   const char* captions[3] = {QT_TR_NOOP("Старая карта"), QT_TR_NOOP("Новая карта"), QT_TR_NOOP("Изменение, %")};
   const char separator = state_.decimal_separator;
   for (int k = 0; k < 3; ++k) {
     models_[k] = new AppliedMapModel(static_cast<AppliedMapModel::Kind>(k), separator, this);
+    models_[k]->set_colour_scale(&state_.colour_scale);
     tables_[k] = new QTableView();
     tables_[k]->setObjectName(QString::fromLatin1(names[k]));
     tables_[k]->setModel(models_[k]);
@@ -230,15 +250,15 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
     // cell (ResizeToContents) takes seconds on a 255 x 255 map.
     tables_[k]->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tables_[k]->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    pages->addTab(tables_[k], QString());
+    pages->add(tables_[k]);
     texts_->add(
         [pages, k, table = tables_[k]](const QString& caption) {
-          pages->setTabText(k, caption);
+          pages->set_caption(k, caption);
           table->setAccessibleName(caption);
         },
         captions[k]);
   }
-  pages->setCurrentIndex(AppliedMapModel::change_map);
+  pages->set_current(AppliedMapModel::change_map);
 
   copy_ = texts_->text(new QPushButton(), QT_TR_NOOP("Копировать"));
   copy_->setObjectName(QStringLiteral("apply_copy"));
@@ -272,7 +292,10 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   // The window's questions and errors answer for the curve too.
   curve_->confirm_overwrite = [this](QWidget* parent) { return confirm_overwrite(parent); };
   curve_->error_box = [this](QWidget* parent, const QString& message) { error_box(parent, message); };
+  // One set of options for both targets, remembered by this window.
+  link_apply_options({fraction_, limit_on_, limit_, min_records_}, curve_->option_controls());
   auto* targets = new QTabWidget();
+  targets_ = targets;
   targets->setObjectName(QStringLiteral("apply_targets"));
   targets->addTab(map_page, QString());
   targets->addTab(curve_, QString());
@@ -283,10 +306,38 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   auto* window_layout = new QVBoxLayout(this);
   window_layout->setContentsMargins(4, 4, 4, 4);
   window_layout->addWidget(targets);
+  // Ctrl+V pastes into the tab shown wherever the focus is (the fields take
+  // the key first and paste themselves).
+  auto* paste_key = new QShortcut(QKeySequence::Paste, this);
+  connect(paste_key, &QShortcut::activated, this, [this] {
+    if (targets_->currentWidget() == curve_) curve_->paste();
+    else paste();
+  });
+  // Opening a tab puts the focus in its paste field, as opening the window does.
+  connect(targets, &QTabWidget::currentChanged, this, [this] {
+    if (isVisible() && !targets_->tabBar()->hasFocus()) focus_paste_field();
+  });
   grid_.failure = {veltaro::ApplyError::no_run, 0, 0, "Нет завершённого расчёта: сначала выполните расчёт."};
   // The status line and the tables' notes are made of translated parts.
   texts_->then([this] { apply(); });
   refresh();
+}
+
+void ApplyMapWindow::focus_paste_field() {
+  if (targets_->currentWidget() == curve_) curve_->curve_edit()->setFocus(Qt::OtherFocusReason);
+  else paste_->setFocus(Qt::OtherFocusReason);
+}
+
+void ApplyMapWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;
+  // First shown over the main window, not wherever the system puts it.
+  if (!placed_ && parentWidget()) {
+    placed_ = true;
+    centre_over(this, parentWidget());
+  }
+  // Ctrl+V, as the field's hint says, goes to the field at once.
+  focus_paste_field();
 }
 
 void ApplyMapWindow::follow_fade_threshold(int threshold) {
@@ -403,9 +454,16 @@ void ApplyMapWindow::apply() {
   save_->setEnabled(ready);
 }
 
+QString ApplyMapWindow::suggested_name() const {
+  if (!opened_path_.isEmpty()) return suggested_save_name(opened_path_, tr("-новая"), QString());
+  const QString name = tr("карта") + QStringLiteral(".txt");
+  return last_path_.isEmpty() ? name : QFileInfo(last_path_).dir().filePath(name);
+}
+
 void ApplyMapWindow::paste() {
   const QString text = QGuiApplication::clipboard()->text();
   if (text.isEmpty()) return;
+  opened_path_.clear();
   set_source(text.toUtf8().toStdString());
 }
 
@@ -425,6 +483,7 @@ void ApplyMapWindow::open_map() {
     return;
   }
   set_source(std::move(bytes));
+  opened_path_ = path;
 }
 
 void ApplyMapWindow::copy_map() {
@@ -437,7 +496,8 @@ void ApplyMapWindow::copy_map() {
 void ApplyMapWindow::save_map() {
   if (!result_.ok() || source_.empty()) return;
   if (settings_->save_map(source_)) return;
-  const QString path = save_file(this);
+  // A name typed without a suffix is saved as a text file.
+  const QString path = with_text_suffix(save_file(this));
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path) && !confirm_overwrite(this)) return;
   std::string error;

@@ -20,6 +20,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 class QTableView;
 class QTimer;
 class SettingsFileApply;
@@ -109,7 +110,17 @@ class ApplyMapWindow : public QWidget {
   QPushButton* save_button() const { return save_; }
   QPushButton* close_button() const { return close_; }
   QTimer* edit_timer() const { return edit_timer_; }
+  QTabWidget* targets() const { return targets_; }
+
+  // The focus into the paste field of the tab shown (the map's or the curve's).
+  void focus_paste_field();
   const QString& last_path() const { return last_path_; }
+  // The name the save dialog offers: the opened map's own with "-новая"
+  // (in the window's language), else "карта.txt" where the last map was.
+  QString suggested_name() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   ApplyCurvePanel* curve_ = nullptr;
@@ -141,6 +152,9 @@ class ApplyMapWindow : public QWidget {
   QPushButton* close_;
   QTimer* edit_timer_;
   QString last_path_;  // the last map opened or saved
+  QString opened_path_;  // the file the map shown came from; empty for a paste
   bool options_restored_ = false;
+  bool placed_ = false;  // centred over the main window once
+  QTabWidget* targets_ = nullptr;
   bool crlf_ = false;  // the map's lines end in CR LF: an edit keeps them so
 };

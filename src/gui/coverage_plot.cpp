@@ -108,8 +108,6 @@ void CoveragePlot::render() {
   QPainter p(&image_);
   const QRectF area = plot_area();
   const Axis& a = state_.axis;
-  const Evidence& ev = state_.evidence;
-  const QFontMetrics fm(font());
 
   p.setClipRect(area);
   p.setPen(Qt::NoPen);
@@ -127,6 +125,14 @@ void CoveragePlot::render() {
     p.fillRect(QRectF(l, h).normalized().adjusted(0, 0, 0, 1), QColor(255, 170, 80, 70));
   }
 
+  // Each cell's count over its crossing, on a light patch, under the records
+  // so that it hides none of them.
+  p.setPen(Qt::black);
+  for (const Label& label : count_labels()) {
+    p.fillRect(label.box.adjusted(-1, 0, 1, 0), QColor(255, 255, 255, 170));
+    p.drawText(label.box, Qt::AlignCenter, label.text);
+  }
+
   // The records, one call per group.
   for (const Series& s : series_) {
     QVector<QPointF> pixels;
@@ -136,24 +142,6 @@ void CoveragePlot::render() {
     p.drawPoints(pixels.constData(), static_cast<int>(pixels.size()));
   }
 
-  // Each cell's count where the crossing is large enough to hold it.
-  if (ev.method >= 0) {
-    p.setPen(Qt::black);
-    const bool two_counts = ev.method == method_avg_vpr || ev.method == method_avg_map;
-    for (int j = 0; j < a.ob_count && j + 1 < ev.n_kor.col_count(); ++j) {
-      for (int i = 0; i < a.vpr_count && i + 1 < ev.n_kor.row_count(); ++i) {
-        const double point = a.vpr_points[i];
-        const QRectF cell = QRectF(to_pixel(double(a.ob_points[j]) - a.ob_delta_minus, point - double{a.vpr_delta_minus}),
-                                   to_pixel(double(a.ob_points[j]) + a.ob_delta_plus, point + double{a.vpr_delta_plus}))
-                                .normalized();
-        const QString text = two_counts ? QString("%1/%2").arg(ev.n_benz.at(j + 1, i + 1)).arg(ev.n_gaz.at(j + 1, i + 1))
-                                        : QString::number(ev.n_kor.at(j + 1, i + 1));
-        if (cell.width() < fm.horizontalAdvance(text) + 2 || cell.height() < fm.height()) continue;
-        p.drawText(cell, Qt::AlignCenter, text);
-      }
-    }
-  }
-
   p.setClipping(false);
   p.setPen(QColor(90, 90, 90));
   p.setBrush(Qt::NoBrush);
@@ -161,21 +149,95 @@ void CoveragePlot::render() {
   // Labels of the points, leaving out those that would overlap.
   p.setPen(Qt::black);
   p.drawText(QRectF(2, 0, kLeft - 8, kTop - 2), Qt::AlignRight | Qt::AlignBottom, tr("мс \\ об/мин"));
+  for (const Label& label : axis_labels()) {
+    // Values beyond the grid's points are the scale's, not points: lighter.
+    p.setPen(label.point ? QColor(Qt::black) : QColor(110, 110, 110));
+    p.drawText(label.box, Qt::AlignCenter, label.text);
+  }
+}
+
+namespace {
+
+// Half the distance to the nearer neighbour of values[k] (a lone value: `alone`).
+double half_gap(const std::vector<double>& values, size_t k, double alone) {
+  double gap = INFINITY;
+  if (k > 0) gap = std::min(gap, std::abs(values[k] - values[k - 1]));
+  if (k + 1 < values.size()) gap = std::min(gap, std::abs(values[k + 1] - values[k]));
+  return std::isfinite(gap) ? gap / 2 : alone;
+}
+
+}  // namespace
+
+QVector<CoveragePlot::Label> CoveragePlot::count_labels() const {
+  using namespace veltaro;
+  QVector<Label> labels;
+  const Axis& a = state_.axis;
+  const Evidence& ev = state_.evidence;
+  if (ev.method < 0) return labels;
+  const QFontMetrics fm(font());
+  const bool two_counts = ev.method == method_avg_vpr || ev.method == method_avg_map;
+  std::vector<double> obs(a.ob_points.begin(), a.ob_points.begin() + a.ob_count),
+      vprs(a.vpr_points.begin(), a.vpr_points.begin() + a.vpr_count);
+  const QRectF area = plot_area();
+  for (int j = 0; j < a.ob_count && j + 1 < ev.n_kor.col_count(); ++j) {
+    for (int i = 0; i < a.vpr_count && i + 1 < ev.n_kor.row_count(); ++i) {
+      const int32_t benz = ev.n_benz.at(j + 1, i + 1), gaz = ev.n_gaz.at(j + 1, i + 1), kor = ev.n_kor.at(j + 1, i + 1);
+      if (two_counts ? benz <= 0 && gaz <= 0 : kor <= 0) continue;
+      const QString text = two_counts ? QStringLiteral("%1/%2").arg(benz).arg(gaz) : QString::number(kor);
+      // The room a count has: the window's crossing, or up to half-way to
+      // the next points when the windows are narrower than that.
+      const double dob = std::max<double>(half_gap(obs, j, a.ob_delta_plus), a.ob_delta_plus);
+      const double dvpr = std::max<double>(half_gap(vprs, i, a.vpr_delta_plus), a.vpr_delta_plus);
+      const QRectF room = QRectF(to_pixel(obs[j] - dob, vprs[i] - dvpr), to_pixel(obs[j] + dob, vprs[i] + dvpr)).normalized();
+      const QSizeF need(fm.horizontalAdvance(text) + 4, fm.height());
+      if (room.width() < need.width() || room.height() < need.height()) continue;
+      QRectF box(QPointF(0, 0), need);
+      box.moveCenter(to_pixel(obs[j], vprs[i]));
+      if (!area.contains(box)) continue;
+      labels.push_back({box, text, true});
+    }
+  }
+  return labels;
+}
+
+QVector<CoveragePlot::Label> CoveragePlot::axis_labels() const {
+  using namespace veltaro;
+  QVector<Label> labels;
+  const Axis& a = state_.axis;
+  const QFontMetrics fm(font());
+  const QRectF area = plot_area();
+  // The grid's points, then the same step on beyond them to the ends of the
+  // drawn range, so that every part of the plot has its scale.
+  const auto values = [](const auto* points, int count, double lo, double hi) {
+    std::vector<std::pair<double, bool>> out;
+    for (int k = 0; k < count; ++k) out.push_back({double(points[k]), true});
+    if (count >= 2) {
+      const double step_lo = double(points[1]) - double(points[0]);
+      const double step_hi = double(points[count - 1]) - double(points[count - 2]);
+      if (step_lo > 0)
+        for (double v = double(points[0]) - step_lo; v >= lo; v -= step_lo) out.insert(out.begin(), {v, false});
+      if (step_hi > 0)
+        for (double v = double(points[count - 1]) + step_hi; v <= hi; v += step_hi) out.push_back({v, false});
+    }
+    return out;
+  };
   qreal free_from = -1e9;
-  for (int j = 0; j < a.ob_count; ++j) {
-    const QString label = QString::number(a.ob_points[j]);
-    const qreal x = to_pixel(a.ob_points[j], vpr_lo_).x();
-    const qreal w = fm.horizontalAdvance(label);
+  for (const auto& [v, point] : values(a.ob_points.data(), a.ob_count, ob_lo_, ob_hi_)) {
+    const QString text = QString::number(std::lround(v));
+    const qreal x = to_pixel(v, vpr_lo_).x();
+    const qreal w = fm.horizontalAdvance(text);
     if (x - w / 2 < free_from || x < area.left() || x > area.right()) continue;
-    p.drawText(QPointF(x - w / 2, area.top() - 6), label);
+    labels.push_back({QRectF(x - w / 2 - 1, area.top() - 6 - fm.ascent(), w + 2, fm.height()), text, point});
     free_from = x + w / 2 + 6;
   }
   free_from = -1e9;
-  for (int i = 0; i < a.vpr_count; ++i) {
-    const QString label = QString::fromStdString(format_fixed(state_, a.vpr_points[i], 1));
-    const qreal y = to_pixel(ob_lo_, a.vpr_points[i]).y();
+  for (const auto& [v, point] : values(a.vpr_points.data(), a.vpr_count, vpr_lo_, vpr_hi_)) {
+    const QString text = QString::fromStdString(format_fixed(state_, v, 1));
+    const qreal y = to_pixel(ob_lo_, v).y();
     if (y - fm.ascent() / 2.0 < free_from || y < area.top() || y > area.bottom()) continue;
-    p.drawText(QPointF(area.left() - 6 - fm.horizontalAdvance(label), y + fm.ascent() / 2.0 - 1), label);
+    const qreal w = fm.horizontalAdvance(text);
+    labels.push_back({QRectF(area.left() - 6 - w - 1, y - fm.height() / 2.0, w + 2, fm.height()), text, point});
     free_from = y + fm.height() / 2.0 + 2;
   }
+  return labels;
 }

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
+#include <QString>
 #include <QVector>
 #include <QWidget>
 
@@ -21,6 +23,17 @@ class CoveragePlot : public QWidget {
 
   // Colours of the record groups: petrol, gas, engine controller.
   static QColor group_colour(int group);
+
+  // A text the plot draws and where: a cell's record count (petrol/gas for
+  // the methods that compare the two) or a value of an axis.
+  struct Label {
+    QRectF box;
+    QString text;
+    bool point;  // an axis value: a point of the grid (not the scale beyond it)
+  };
+  // The counts that fit over their crossings; the axes' labels that do not overlap.
+  QVector<Label> count_labels() const;
+  QVector<Label> axis_labels() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "shell/last_run.h"
 #include "shell/state.h"
 #include "gui/coverage_plot.h"
+#include "gui/placement.h"
 
 namespace {
 
@@ -93,6 +95,15 @@ void CoverageWindow::changeEvent(QEvent* event) {
     plot_->update();
   }
   QWidget::changeEvent(event);
+}
+
+void CoverageWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // First shown over the main window, not wherever the system puts it.
+  if (!placed_ && !event->spontaneous() && parentWidget()) {
+    placed_ = true;
+    centre_over(this, parentWidget());
+  }
 }
 
 void CoverageWindow::keyPressEvent(QKeyEvent* event) {

@@ -27,10 +27,12 @@ class CoverageWindow : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
   veltaro::State& state_;
+  bool placed_ = false;  // centred over the main window once
   QLabel* summary_;
   CoveragePlot* plot_;
 };

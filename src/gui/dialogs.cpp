@@ -1,12 +1,14 @@
 #include "gui/dialogs.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QUrl>
 
 QStringList trip_file_filters() {
   // AC STAG recordings come last, so that the usual choices keep their places.
@@ -40,8 +42,13 @@ void configure_fl_open(QFileDialog& fl_open) {
   const QStringList filters = trip_file_filters();
   fl_open.setNameFilters(filters);
   auto* files = fl_open.findChild<QFileSystemModel*>();
-  auto use_patterns = [files](const QString& filter) {
-    if (files) files->setNameFilters(trip_file_patterns(filter));
+  // "Все файлы данных" shows the AC STAG recordings too: they are read as
+  // trip logs like the others (the caption keeps its two patterns).
+  auto use_patterns = [files, all_data = filters.front()](const QString& filter) {
+    if (!files) return;
+    QStringList patterns = trip_file_patterns(filter);
+    if (filter == all_data) patterns << QStringLiteral("*.osc");
+    files->setNameFilters(patterns);
   };
   QObject::connect(&fl_open, &QFileDialog::filterSelected, &fl_open, use_patterns);
   fl_open.selectNameFilter(filters.front());
@@ -81,5 +88,6 @@ void show_error(QWidget* parent, const QString& message) {
 }  // namespace
 
 Dialogs standard_dialogs() {
-  return {run_fl_open, run_save_dialog, ask_overwrite, run_print_dialog, show_error};
+  return {run_fl_open, run_save_dialog, ask_overwrite, run_print_dialog, show_error,
+          [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }};
 }

@@ -20,6 +20,8 @@ struct Dialogs {
   std::function<bool(QWidget*, QPrinter&)> choose_printer;
   // Modal error box with the caption "Ошибка".
   std::function<void(QWidget*, const QString&)> error_box;
+  // Opens a document (the user guide) in the system's viewer.
+  std::function<void(const QString&)> open_document;
 };
 
 // The platform's dialogs with the program's titles and filters.

@@ -52,7 +52,8 @@ void FillForm::FormCreate() {
   const veltaro::FillDialogFields initial;
   Edit1->setText(QString::fromStdString(initial.edit1));
   Edit2->setText(QString::fromStdString(initial.edit2));
-  Edit3->setText(QString::fromStdString(initial.edit3));
+  // The step in the run's decimal mark, as the points it fills show.
+  Edit3->setText(QString::fromStdString(initial.edit3).replace(QLatin1Char(','), QLatin1Char(state_.decimal_separator)));
 }
 
 bool FillForm::event(QEvent* e) {

@@ -29,16 +29,20 @@
 #include "gui/data_settings_page.h"
 #include "gui/field_bindings.h"
 #include "gui/file_list.h"
+#include "gui/guide_file.h"
 #include "gui/fill_form.h"
 #include "gui/log_pane.h"
 #include "gui/map_table_model.h"
 #include "gui/map_view.h"
 #include "gui/method_controls.h"
+#include "gui/colour_scale.h"
 #include "gui/coverage_window.h"
 #include "gui/output_menu.h"
+#include "gui/placement.h"
 #include "gui/resources.h"
 #include "gui/recent_logs.h"
 #include "gui/settings_location.h"
+#include "gui/sparse_map_note.h"
 #include "gui/setup_page.h"
 #include "gui/speed_chart.h"
 #include "gui/ui_language.h"
@@ -119,6 +123,17 @@ MainWindow::MainWindow(veltaro::State& state, QWidget* parent)
     go_buttonClick();
   });
   static_cast<QVBoxLayout*>(kmap_page->layout())->insertWidget(0, cold_note_);
+  // Most cells "-": one line says how many have values and why.
+  sparse_note_ = new QLabel();
+  sparse_note_->setObjectName(QStringLiteral("t_kmap_sparse"));
+  sparse_note_->setWordWrap(true);
+  sparse_note_->setContentsMargins(4, 2, 4, 2);
+  sparse_note_->hide();
+  static_cast<QVBoxLayout*>(kmap_page->layout())->insertWidget(1, sparse_note_);
+  // The colours' values under the map, at the scale chosen in the output menu.
+  state_.colour_scale = remembered_colour_scale(window_settings_path());
+  legend_ = new ColourLegend(state_);
+  kmap_page->layout()->addWidget(legend_);
   PageControl1->addTab(kmap_page, QString());
   PageControl1->addTab(map_page("t_benzmap", maps_[1], true), QString());
   PageControl1->addTab(map_page("t_gazmap", maps_[2], true), QString());
@@ -203,6 +218,9 @@ void MainWindow::build_menus() {
   connect(flm_add, &QAction::triggered, this, &MainWindow::file_buttonClick);
   connect(flm_del, &QAction::triggered, this, &MainWindow::flm_delClick);
   connect(flm_clear, &QAction::triggered, this, &MainWindow::clear_buttonClick);
+  // Ctrl+O from anywhere in the window, as "Открыть" does; shown beside "Добавить".
+  flm_add->setShortcut(QKeySequence::Open);
+  addAction(flm_add);
 
   exp_menu = new OutputMenu(state_, dialogs_, this);
   exp_menu->set_fade(&fade_);
@@ -213,6 +231,23 @@ void MainWindow::build_menus() {
   connect(exp_menu, &OutputMenu::fadeChanged, this, [this] {
     if (apply_map_) apply_map_->follow_fade_threshold(fade_.threshold);
   });
+  // The colour scale beside the fading, before the language.
+  auto* scales = new ColourScaleMenu(state_, exp_menu);
+  const QList<QAction*> items = exp_menu->actions();
+  exp_menu->insertMenu(items.at(items.indexOf(exp_menu->em_language->menuAction()) - 1), scales);
+  connect(scales, &ColourScaleMenu::chosen, this, [this] {
+    remember_colour_scale(window_settings_path(), state_.colour_scale);
+    legend_->update();
+    refresh_views();
+    // The apply window colours its changes as the map does.
+    if (apply_map_) apply_map_->refresh();
+  });
+  // The menu's keys (Ctrl+S, Ctrl+P, Ctrl+Shift+A) work with the menu closed.
+  addActions({exp_menu->em_text, exp_menu->em_print, exp_menu->em_apply});
+  // F1: the guide in the window's language.
+  auto* guide = new QShortcut(QKeySequence::HelpContents, this);
+  guide->setObjectName(QStringLiteral("guide_shortcut"));
+  connect(guide, &QShortcut::activated, this, &MainWindow::open_guide);
 }
 
 void MainWindow::bind_fields() {
@@ -295,8 +330,17 @@ void MainWindow::refresh_views() {
   apply_method_controls(*t_setup, *t_csetup, state_.fields.controls, running_);
   for (MapView* map : maps_) map->refresh();
   align_row_headers();
+  if (!running_) {
+    const QString sparse = sparse_map_note(state_);
+    sparse_note_->setText(sparse);
+    sparse_note_->setVisible(!sparse.isEmpty());
+  }
   map_view(0)->set_corner_menu_enabled(!running_);
   exp_menu->refresh_items();
+  // The keys of the menu wait, as the menu does, until a run has ended.
+  for (QAction* command : {exp_menu->em_text, exp_menu->em_print, exp_menu->em_printc})
+    command->setEnabled(!running_);
+  if (running_) exp_menu->em_apply->setEnabled(false);
   t_setup->ds_chart->show_chart(state_.fields.ds_chart);
   logtext->show_lines(state_.fields.logtext);
   if (fill_form_) fill_form_->setEnabled(!running_);
@@ -331,6 +375,15 @@ void MainWindow::show_apply_map() {
   apply_map_->show();
   apply_map_->raise();
   apply_map_->activateWindow();
+}
+
+void MainWindow::open_guide() {
+  const QString path = guide_path(current_language(), QCoreApplication::applicationDirPath());
+  if (path.isEmpty()) {
+    dialogs_.error_box(this, tr("Руководство пользователя (readme.txt) не найдено рядом с программой."));
+    return;
+  }
+  if (dialogs_.open_document) dialogs_.open_document(path);
 }
 
 void MainWindow::alg_selectChange() { call_core(veltaro::alg_selectChange); }

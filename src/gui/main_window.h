@@ -84,6 +84,8 @@ class MainWindow : public QWidget {
   void hand_over_files(const QStringList& paths);
   // Opens the output menu below the change map's corner (keyboard).
   void open_output_menu_at_corner();
+  // F1: the user guide in the window's language, opened by the system.
+  void open_guide();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -122,7 +124,9 @@ class MainWindow : public QWidget {
   MapTableModel* models_[3];
   MapView* maps_[3];
   LogPane* logtext;
-  QLabel* cold_note_ = nullptr;  // above the change map: petrol records of a cold engine
+  QLabel* cold_note_ = nullptr;
+  QWidget* legend_ = nullptr;
+  QLabel* sparse_note_ = nullptr;  // above the change map: most cells without values, and why  // the colour scale under the change map  // above the change map: petrol records of a cold engine
   QMenu* fl_menu = nullptr;
   OutputMenu* exp_menu = nullptr;
   FieldBindings* bindings_;

@@ -51,7 +51,7 @@ QVariant MapTableModel::data(const QModelIndex& index, int role) const {
       if (!coloured_ || col >= table_.col_count() || row >= table_.row_count()) return {};
       const std::string_view text = table_.cell(col, row);
       if (text.empty()) return {};
-      const QColor colour = packed_colour(veltaro::cell_colour(text));
+      const QColor colour = packed_colour(veltaro::cell_colour(text, state_ ? state_->colour_scale : 100));
       return faded(col, row) ? washed_out(colour) : colour;
     }
     case Qt::ForegroundRole:

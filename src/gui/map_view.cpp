@@ -230,7 +230,11 @@ void CornerCell::paintEvent(QPaintEvent*) {
   option.textAlignment = Qt::AlignCenter;
   option.position = QStyleOptionHeader::OnlyOneSection;
   option.orientation = Qt::Horizontal;
+  // The header drawing leaves the painter clipped to the clip region it found,
+  // which is none here: the frame after it would not show.
+  painter.save();
   style()->drawControl(QStyle::CE_Header, &option, &painter, this);
+  painter.restore();
   // The buttons' own frame: some styles draw no focus rectangle at all.
   if (hasFocus()) draw_focus_frame(&painter, rect(), palette());
 }

@@ -33,6 +33,9 @@ OutputMenu::OutputMenu(veltaro::State& state, const Dialogs& dialogs, QWidget* p
   em_print = item("em_print", &OutputMenu::em_printClick);
   em_printc = item("em_printc", &OutputMenu::em_printcClick);
   em_about = item("em_about", &OutputMenu::em_aboutClick);
+  // The usual keys, shown beside the items; the main window takes them too.
+  em_text->setShortcut(QKeySequence::Save);
+  em_print->setShortcut(QKeySequence::Print);
 
   addSeparator();
   em_coverage = addAction(QString());
@@ -82,6 +85,7 @@ OutputMenu::OutputMenu(veltaro::State& state, const Dialogs& dialogs, QWidget* p
   addSeparator();
   em_apply = addAction(QString());
   em_apply->setObjectName(QStringLiteral("em_apply"));
+  em_apply->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
   connect(em_apply, &QAction::triggered, this, &OutputMenu::applyRequested);
   connect(this, &QMenu::aboutToShow, this, &OutputMenu::refresh_items);
   refresh_items();

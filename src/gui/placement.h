@@ -2,6 +2,7 @@
 // Controls of the setup pages stand at fixed places; this names a control and
 // puts it there in one line.
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
@@ -25,4 +26,15 @@ inline void centre_on_screen(QWidget* w) {
   QRect frame = w->frameGeometry();
   frame.moveCenter(screen->availableGeometry().center());
   w->move(frame.topLeft());
+}
+
+// Puts a window in the middle of another (a tool window over the main
+// window). By their insides: the frames are alike, and a new window's frame
+// may not be known yet.
+inline void centre_over(QWidget* w, const QWidget* over) {
+  // The size its layout gives it first (a minimum can make it larger).
+  if (w->layout()) w->layout()->activate();
+  QRect inside = w->geometry();
+  inside.moveCenter(over->window()->geometry().center());
+  w->setGeometry(inside);
 }

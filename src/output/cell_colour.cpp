@@ -15,8 +15,12 @@ int32_t scaled(ExtendedFactor factor, float v) { return static_cast<int32_t>(ext
 
 }  // namespace
 
-uint32_t cell_colour(std::string_view text) {
+uint32_t cell_colour(std::string_view text) { return cell_colour(text, 100); }
+
+uint32_t cell_colour(std::string_view text, int full_scale) {
   float v = static_cast<float>(text_to_float(text));
+  // Stretched so that +-full_scale reaches where +-100 does.
+  if (full_scale > 0 && full_scale < 100) v = static_cast<float>(static_cast<double>(v) * 100.0 / full_scale);
   // A digit run long enough to wrap the place values can read as NaN: treat
   // it as a cell without a value.
   if (v == 0 || std::isnan(v)) return COLOUR_WHITE;

@@ -14,6 +14,11 @@ constexpr uint32_t COLOUR_WHITE = pack_colour(255, 255, 255);
 // (0,135,255) down to -100 %; values beyond +-100 saturate.
 uint32_t cell_colour(std::string_view text);
 
+// The same colours with full colour reached at +-full_scale % instead of
+// +-100 % (10 or 25 show the few per cent a tuner acts on); 100 and any value
+// outside 1..100 give cell_colour(text).
+uint32_t cell_colour(std::string_view text, int full_scale);
+
 // Whether a point of the change map's client area lies over the corner cell
 // [0, 0]; the right and bottom edges count as inside. Column 0 and row 0 never
 // scroll, so no scroll offset enters.

@@ -52,7 +52,7 @@ bool draw_document(const PrintInput& in, PrintCanvas& canvas, bool colour, Print
     for (int32_t k = 0; k < cols; ++k) {
       const int32_t left = 5 + k * W;
       if (colour && k > 0 && r > 0) {
-        if (!canvas.fill_rect({left, y, left + W, y + R}, cell_colour(t.cell(k, r)))) return false;
+        if (!canvas.fill_rect({left, y, left + W, y + R}, cell_colour(t.cell(k, r), in.colour_scale))) return false;
       }
       const std::string_view text = (k == 0 && r == 0) ? "Впр.\\Об." : std::string_view(t.cell(k, r));
       const PrintRect box{k * W + P + 5, y + Q, (k + 1) * W - P, y + Q + L};

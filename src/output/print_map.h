@@ -41,6 +41,7 @@ class PrintReport {
 struct PrintInput {
   const MapTable& kor;
   ClockFn clock = &local_now;
+  int colour_scale = 100;  // the colour printout's full colour at +-this many % (cell_colour)
 };
 
 // False (after the error box and the log line "Нет данных для печати!") when

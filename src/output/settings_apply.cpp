@@ -98,6 +98,8 @@ void apply_ddf(std::string_view bytes, const ChangeGrid& grid, const ApplyOption
       }
     } else if (change.status == CurveStatus::no_value) {
       ++c.counts.no_value;
+    } else if (change.status == CurveStatus::no_value_near) {
+      ++c.counts.no_value_near;
     } else if (change.status == CurveStatus::few_records) {
       ++c.counts.few_records;
     } else {

@@ -24,7 +24,7 @@ class StateReport final : public PrintReport {
   State& state_;
 };
 
-PrintInput print_input(const State& state) { return {state.fields.g_kor, state.clock}; }
+PrintInput print_input(const State& state) { return {state.fields.g_kor, state.clock, state.colour_scale}; }
 
 }  // namespace
 

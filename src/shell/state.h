@@ -62,6 +62,11 @@ struct State {
   // --petrol-log, --trim-lag); all off at start.
   TrimOptions trim_options;
 
+  // The change map's colours (window and colour printout) reach full colour
+  // at +-this many %: 100 as the program always coloured, or 25 or 10 (a
+  // setting beside the settings file).
+  int colour_scale = 100;
+
   // Synchronisation coefficients as last read by sync_check / run_two.
   float sync_k = 0;
   int32_t sync_b = 0;

@@ -49,18 +49,19 @@ TEST(CliSettingsFile, DdfModelCurveIntoANewFile) {
   const std::string out = dir.file("setup new.dat");
   const CliRun r = test::run_cli(with_run({"--apply-to", in, "--apply-out", out}), dir);
   EXPECT_EQ(r.status, 0) << r.err;
-  // 2,503 ms: the 2,5 row's +10 (the 3,0 row has no value); 3,503 and 4,0 ms:
-  // the 4,0 row's +12,5; 1,503 ms lies before the grid: Offset stays.
+  // 2,503 ms: the 2,5 row's +10 (the 3,0 row has no value); 4,0 ms: the 4,0
+  // row's +12,5; 3,503 ms lies next to the 3,5 row, which has no value, and
+  // keeps its time; 1,503 ms lies before the grid: Offset stays.
   std::string expected = replaced(original, "M2YP2=530\r\n", "M2YP2=583\r\n");
-  expected = replaced(expected, "M2YP4=750\r\n", "M2YP4=844\r\n");
   expected = replaced(expected, "M2YP5=860\r\n", "M2YP5=968\r\n");
   EXPECT_EQ(test::read_file(out), expected);
   EXPECT_EQ(test::read_file(in), original);
   EXPECT_EQ(r.err,
             "Файл настроек KME Diego (.ddf): меняются значения раздела [Model]\n"
             "Точек без изменения, нет значений: 9\n"
+            "Точек без изменения, нет значений вокруг: 1\n"
             "Точек без изменения, вне сетки расчёта: 3\n"
-            "Изменено ключей: 3\n");
+            "Изменено ключей: 2\n");
   EXPECT_EQ(r.out.find("M2YP"), std::string::npos) << "the file goes to the file only";
 }
 
@@ -78,15 +79,17 @@ TEST(CliSettingsFile, Ml8MapAfterTheLogUnderItsKeystream) {
   EXPECT_EQ(got.substr(0, got.find("MappaK0_0=")), plain.substr(0, plain.find("MappaK0_0=")));
   EXPECT_EQ(got.substr(got.find("[Calibrazione]")), plain.substr(plain.find("[Calibrazione]")));
   // The run's cells with a value lie at 2,5 ms by the lowest speeds (+10) and
-  // at 4,0 ms by the middle ones (+12,5): those coefficients change, and
-  // nothing else of the file does.
+  // at 4,0 ms × 2000 rpm (+12,5): those coefficients change, and nothing else
+  // of the file does; 1600 rpm lies nearer the empty 1500 rpm column and keeps
+  // its coefficient.
   EXPECT_NE(got.find("MappaK2_0=117\r\n"), std::string::npos) << "106 x 1,1 = 116,6";
-  EXPECT_NE(got.find("MappaK5_2=134\r\n"), std::string::npos) << "119 x 1,125 = 133,875";
+  EXPECT_NE(got.find("MappaK5_2=119\r\n"), std::string::npos) << "kept";
+  EXPECT_NE(got.find("MappaK5_3=136\r\n"), std::string::npos) << "121 x 1,125 = 136,125";
   EXPECT_NE(got.find("MappaK0_0=100\r\n"), std::string::npos);
   EXPECT_NE(r.err.find("Settings file AEB (.ml8): the values of section [MappaCoefficientiK] change\n"),
             std::string::npos)
       << r.err;
-  EXPECT_NE(r.err.find("Keys changed: 5\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Keys changed: 3\n"), std::string::npos) << r.err;
 }
 
 struct Refused {

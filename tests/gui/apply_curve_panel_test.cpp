@@ -265,7 +265,10 @@ TEST_F(CurvePanelTest, TypingIsAppliedAfterAPause) {
   QTextCursor end(p.curve_edit()->document());
   end.movePosition(QTextCursor::End);
   p.curve_edit()->setTextCursor(end);
-  QTest::keyClicks(p.curve_edit(), "4,5\t1,00");
+  // Tab moves on to the next field; Ctrl+Tab types the tab.
+  QTest::keyClicks(p.curve_edit(), "4,5");
+  QTest::keyClick(p.curve_edit(), Qt::Key_Tab, Qt::ControlModifier);
+  QTest::keyClicks(p.curve_edit(), "1,00");
   ASSERT_TRUE(QTest::qWaitFor([&] { return p.table()->model()->rowCount() == 3; }, 3000))
       << p.status()->text().toStdString();
   EXPECT_EQ(p.source(), "2,5\t1,60\r\n4\t1,60\r\n4,5\t1,00");

@@ -58,5 +58,39 @@ TEST(CoverageWindow, PlotsTheRecordsOfARunAndSaysWhereTheyFell) {
   EXPECT_TRUE(summary.contains("нет ячейки бензина с таким давлением — 1")) << summary.toStdString();
 }
 
+TEST(CoverageWindow, CountsShowAtTheDefaultWindowsAndTheScaleCoversTheWholePlot) {
+  auto state = std::make_unique<State>();
+  const std::string fixtures = std::string(VELTARO_FIXTURES) + "/run/";
+  state->fields.files_list.items = {fixtures + "trip_a.csv", fixtures + "trip_b.txt"};
+  go_buttonClick(*state);
+  ASSERT_EQ(state->calc_error, 0);
+  for (QSize size : {QSize(700, 500), QSize(1600, 1000)}) {
+    CoverageWindow window(*state);
+    window.resize(size);
+    window.show();
+    QApplication::processEvents();
+    const CoveragePlot* plot = window.plot();
+    // Each count stands over a cell that has records, as the change map's tooltips count them.
+    const QVector<CoveragePlot::Label> counts = plot->count_labels();
+    EXPECT_FALSE(counts.isEmpty()) << size.width() << ": the default +-0,05 ms windows hide no count";
+    for (const CoveragePlot::Label& c : counts) EXPECT_NE(c.text, "0/0") << size.width();
+    // The labels of the speed axis reach from the left quarter of the plot to its right quarter.
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (const CoveragePlot::Label& l : plot->axis_labels()) {
+      if (l.box.right() > 84) {  // above the plot: speeds; left of it: injection times
+        left = std::min(left, l.box.center().x());
+        right = std::max(right, l.box.center().x());
+      } else {
+        top = std::min(top, l.box.center().y());
+        bottom = std::max(bottom, l.box.center().y());
+      }
+    }
+    EXPECT_LT(left, 84 + (plot->width() - 100) / 4.0) << size.width();
+    EXPECT_GT(right, 84 + (plot->width() - 100) * 3 / 4.0) << size.width();
+    EXPECT_LT(top, 28 + (plot->height() - 40) / 4.0) << size.width();
+    EXPECT_GT(bottom, 28 + (plot->height() - 40) * 3 / 4.0) << size.width();
+  }
+}
+
 }  // namespace
 }  // namespace veltaro::test

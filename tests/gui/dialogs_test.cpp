@@ -23,7 +23,8 @@ TEST(FlOpen, CaptionsStandAsTheyAreAndPatternsAreTheOnesTheyName) {
   EXPECT_EQ(fl_open.selectedNameFilter(), captions.front());
   const auto* files = fl_open.findChild<QFileSystemModel*>();
   ASSERT_NE(files, nullptr);
-  EXPECT_EQ(files->nameFilters(), (QStringList{"*.txt", "*.csv"}));
+  // The first filter shows the AC STAG recordings as well.
+  EXPECT_EQ(files->nameFilters(), (QStringList{"*.txt", "*.csv", "*.osc"}));
 
   const struct {
     const char* caption;

@@ -75,11 +75,11 @@ TEST_F(GuiTest, CornerOfTheChangeMapOpensTheOutputMenu) {
   });
   QTest::mouseRelease(corner, Qt::RightButton, Qt::NoModifier, QPoint(corner->width(), corner->height()));
   EXPECT_TRUE(opened);
-  // The four commands first, as they stand; the evidence items after them,
-  // then the change map applied to the controller's map.
+  // The four commands first, as they stand; the evidence items and the colour
+  // scale after them, then the change map applied to the controller's map.
   const QStringList items{"Сохранить как текст", "Печать ч/б", "Печать в цвете", "О программе", "",
                           "Покрытие данных", "Бледные ячейки при малом числе записей", "Порог числа записей: 3…",
-                          "", "Язык", "", "Применить к карте контроллера…"};
+                          "Шкала цвета", "", "Язык", "", "Применить к карте контроллера…"};
   QStringList captions;
   for (QAction* a : main().output_menu()->actions()) captions << a->text();
   EXPECT_EQ(captions, items);

@@ -95,7 +95,7 @@ TEST_F(SettingsFileWindowTest, Ml8OpensOnTheMapTabAndSavesAsTheCommandLineWrites
   EXPECT_FALSE(line->isHidden());
   EXPECT_TRUE(line->text().contains("AEB (.ml8)")) << line->text().toStdString();
   EXPECT_TRUE(line->text().contains("[MappaCoefficientiK]"));
-  EXPECT_TRUE(line->text().contains("Изменится ключей: 7.")) << line->text().toStdString();
+  EXPECT_TRUE(line->text().contains("Изменится ключей: 5.")) << line->text().toStdString();
 
   save_path = QString::fromStdString(dir.file("auto new.ml8"));
   w->save_button()->click();

@@ -44,6 +44,20 @@ TEST(CellColour, DigitRunThatWrapsToNanIsWhite) {
   EXPECT_EQ(cell_colour(text), rgb(255, 255, 255));
 }
 
+TEST(CellColour, ANarrowerScaleReachesFullColourSooner) {
+  // At +-10 % a value shows as ten times that value at +-100 %; beyond the scale it saturates.
+  const struct {
+    const char* text;
+    int scale;
+    const char* same_as;  // at +-100 %
+  } cases[] = {{"5,00", 10, "50"},     {"-2,50", 10, "-25"},  {"10", 10, "100"},     {"37,5", 10, "100"},
+               {"-80", 10, "-100"},    {"5", 25, "20"},        {"-12,5", 25, "-50"},  {"0,00", 10, "0"},
+               {"-", 10, "-"},         {"50,00", 100, "50,00"}, {"7", 0, "7"},         {"7", 250, "7"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(cell_colour(c.text, c.scale), cell_colour(c.same_as)) << c.text << " at " << c.scale;
+  EXPECT_EQ(cell_colour("5,00", 10), rgb(255, 195, 127)) << "as 50 % is filled at +-100 %";
+}
+
 struct CornerCase {
   int x, y;
   bool inside;

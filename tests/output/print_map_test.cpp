@@ -177,6 +177,23 @@ TEST(PrintMap, ColourFillsDataCellsOnlyBeforeTheirText) {
   EXPECT_EQ(s.report.lines.back(), "Готово.");
 }
 
+TEST(PrintMap, TheColourPrintoutFollowsTheWindowsScale) {
+  Printout s;
+  small_map(s.kor);
+  s.kor.set_cell(1, 1, "5,00");
+  RecordingCanvas c(4760, 6800, 92);
+  PrintInput in{s.kor, &fixed_time};
+  in.colour_scale = 10;
+  ASSERT_TRUE(print_map_document(in, c, true, s.report));
+  std::vector<std::string> fills;
+  for (const std::string& call : c.calls)
+    if (call.rfind("fill", 0) == 0) fills.push_back(call);
+  // 5 % at +-10 % takes the colour 50 % has at +-100 %.
+  const std::vector<std::string> expected = {"fill 1588,222-3171,333 255,195,127",
+                                             "fill 3171,222-4754,333 255,255,255"};
+  EXPECT_EQ(fills, expected);
+}
+
 TEST(PrintMap, TenColumnsEndAtTheRightEdgeWhileRulesStopShort) {
   Printout s;
   s.kor.set_size(10, 3);
