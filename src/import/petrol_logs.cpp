@@ -10,6 +10,7 @@
 #include "import/log_file.h"
 #include "import/log_source.h"
 #include "import/recognise.h"
+#include "import/speed_column.h"
 #include "import/trim_lag.h"
 #include "import/trim_units.h"
 #include "import/warmth.h"
@@ -60,6 +61,8 @@ Checked load_petrol_log(const std::string& path, Charset charset, const TrimOpti
   TrimColumns trims;
   trims.sft_in_percent = c.sft_percent;
   trims.lft_in_percent = c.lft != 0 && c.lft_percent;
+  const double vpr_scale = c.vpr_benz_us ? 1000.0 : 1.0;  // microseconds to ms
+  SpeedColumn speed;
   RowFields fields;
   while (reader.next(line)) {
     if (!split_row(line, layout.splitter, widest, fields)) continue;
@@ -75,14 +78,17 @@ Checked load_petrol_log(const std::string& path, Charset charset, const TrimOpti
     }
     const double ms = r.time.col == 0 ? 0.0 : logged_ms(fields[r.time.col], r.time.ms_per_unit);
     store.append_pet(speed_from_float(text_to_float(fields[c.ob])),
-                     static_cast<float>(text_to_float(fields[c.vpr_benz])),
+                     static_cast<float>(text_to_float(fields[c.vpr_benz]) / vpr_scale),
                      static_cast<float>(text_to_float(fields[c.sft])),
                      c.lft == 0 ? 0.0f : static_cast<float>(text_to_float(fields[c.lft])), ms);
+    speed.note(fields[c.ob], store.pet_ob, store.pet_count - 1);
     trims.sft_number = true;
     trims.lft_number = trims.lft_number || c.lft != 0;
   }
+  const int32_t thousands = speed.settle();
   to.evidence.petrol.cold += cold_rows;
   to.log.line(count_line("Записей на бензине: ", store.pet_count - first));
+  if (thousands > 0) to.log.line(thousands_speed_line(thousands));
   if (r.time.col != 0) {
     int32_t none = 0;
     const TrimTrack track{store.pet_ob.data(), store.pet_vpr.data(), store.pet_sft.data(), store.pet_lft.data(),

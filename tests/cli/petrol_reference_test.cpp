@@ -299,6 +299,40 @@ TEST(PetrolReference, APetrolLogOfTheEngineControllerServesAsTheReference) {
   EXPECT_NE(none.r.err.find("Нет ни одной записи на бензине на прогретом двигателе"), std::string::npos);
 }
 
+// A petrol log that writes its injection time in microseconds is read in ms,
+// as the engine-controller log itself is: the same reference, the same map.
+TEST(PetrolReference, APetrolLogInMicrosecondsGivesTheSameReference) {
+  test::TempDir dir;
+  const Drive drive;
+  const std::string log = dir.write("gas.txt", gas_log(drive, false));
+  const std::string in_ms = petrol_log(drive);
+  std::string in_us;
+  for (const std::string& line : lines_of(in_ms)) {
+    std::vector<std::string> f;
+    size_t start = 0;
+    for (size_t end; (end = line.find(';', start)) != std::string::npos; start = end + 1)
+      f.push_back(line.substr(start, end - start));
+    f.push_back(line.substr(start));
+    if (in_us.empty()) {
+      f[2] = "Injection time (us)";
+    } else {
+      std::string ms = f[2];
+      for (char& ch : ms)
+        if (ch == ',') ch = '.';
+      f[2] = std::to_string(std::lround(std::stod(ms) * 1000));
+    }
+    std::string joined;
+    for (size_t i = 0; i < f.size(); ++i) joined += (i ? ";" : "") + f[i];
+    in_us += joined + "\n";
+  }
+  const CliRun ms = run_method_two(dir, log, {"--petrol-log", dir.write("petrol_ms.csv", in_ms), "--trim-lag", "800"});
+  const CliRun us = run_method_two(dir, log, {"--petrol-log", dir.write("petrol_us.csv", in_us), "--trim-lag", "800"});
+  ASSERT_EQ(us.r.status, 0) << us.r.out << us.r.err;
+  EXPECT_EQ(us.change, ms.change);
+  EXPECT_EQ(us.source, ms.source);
+  EXPECT_LE(worst_miss(us, 6), 0.01) << us.r.out;
+}
+
 // The gas controller's own log: its petrol rows were logged with the reducer
 // at 22 °C, so by the default limits there is no reference at all.
 TEST(PetrolReference, TheColdPetrolRowsOfARealLogFormNoReference) {
