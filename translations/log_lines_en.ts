@@ -874,8 +874,8 @@
         <translation>Relative to petrol: petrol records in the cell %1</translation>
     </message>
     <message>
-        <source>Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше 3</source>
-        <translation>Relative to petrol: the mean of all petrol records (%1), fewer than 3 in the cell</translation>
+        <source>Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше %2</source>
+        <translation>Relative to petrol: the mean of all petrol records (%1), fewer than %2 in the cell</translation>
     </message>
 </context>
 <context>
@@ -977,10 +977,11 @@
                             всех записей на бензине
   --petrol-log FILE         журнал контроллера двигателя, записанный на бензине
                             (включает --petrol-reference); можно повторять
-  --trim-lag MS             метод 2: коррекции записи брать из первой записи
-                            того же файла, сделанной не раньше чем через MS
-                            мс (0..10000; 0 - как без параметра); нужен
-                            столбец времени; журнал подсказывает величину
+  --trim-lag MS             метод 2 и метод 3 с коррекциями из самого журнала
+                            газового контроллера: коррекции записи брать из
+                            первой записи того же файла, сделанной не раньше
+                            чем через MS мс (0..10000; 0 - как без параметра);
+                            нужен столбец времени; журнал подсказывает величину
   --export PATH             сохранить карту изменений как текст
   --tables                  после журнала вывести таблицы g_kor, g_benz, g_gaz
   --counts                  после таблиц вывести число записей за каждым
@@ -1066,10 +1067,12 @@ Options (the value is the next argument or follows '=': --method=2):
                             the mean of all petrol records
   --petrol-log FILE         an engine ECU log recorded on petrol (switches
                             on --petrol-reference); may be repeated
-  --trim-lag MS             method 2: take a record's trims from the first
-                            record of the same file logged at least MS ms
-                            later (0..10000; 0 - as without the option);
-                            needs a time column; the log suggests the value
+  --trim-lag MS             method 2, and method 3 with the trims from the
+                            LPG controller log itself: take a record's trims
+                            from the first record of the same file logged at
+                            least MS ms later (0..10000; 0 - as without the
+                            option); needs a time column; the log suggests
+                            the value
   --export PATH             save the change map as text
   --tables                  after the log, print the tables g_kor, g_benz, g_gaz
   --counts                  after the tables, print the number of records

@@ -874,8 +874,8 @@
         <translation>Względem benzyny: rekordów na benzynie w komórce %1</translation>
     </message>
     <message>
-        <source>Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше 3</source>
-        <translation>Względem benzyny: średnia wszystkich rekordów na benzynie (%1), w komórce mniej niż 3</translation>
+        <source>Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше %2</source>
+        <translation>Względem benzyny: średnia wszystkich rekordów na benzynie (%1), w komórce mniej niż %2</translation>
     </message>
 </context>
 <context>
@@ -977,10 +977,11 @@
                             всех записей на бензине
   --petrol-log FILE         журнал контроллера двигателя, записанный на бензине
                             (включает --petrol-reference); можно повторять
-  --trim-lag MS             метод 2: коррекции записи брать из первой записи
-                            того же файла, сделанной не раньше чем через MS
-                            мс (0..10000; 0 - как без параметра); нужен
-                            столбец времени; журнал подсказывает величину
+  --trim-lag MS             метод 2 и метод 3 с коррекциями из самого журнала
+                            газового контроллера: коррекции записи брать из
+                            первой записи того же файла, сделанной не раньше
+                            чем через MS мс (0..10000; 0 - как без параметра);
+                            нужен столбец времени; журнал подсказывает величину
   --export PATH             сохранить карту изменений как текст
   --tables                  после журнала вывести таблицы g_kor, g_benz, g_gaz
   --counts                  после таблиц вывести число записей за каждым
@@ -1066,10 +1067,12 @@ Opcje (wartość - następny argument albo po '=': --method=2):
                             benzynie w komórce - średnia wszystkich
   --petrol-log FILE         log sterownika silnika nagrany na benzynie
                             (włącza --petrol-reference); można powtarzać
-  --trim-lag MS             metoda 2: korekty rekordu brać z pierwszego
-                            rekordu tego samego pliku zapisanego co najmniej
-                            MS ms później (0..10000; 0 - jak bez opcji);
-                            wymaga kolumny czasu; log podpowiada wartość
+  --trim-lag MS             metoda 2 oraz metoda 3 z korektami z samego logu
+                            sterownika gazowego: korekty rekordu brać
+                            z pierwszego rekordu tego samego pliku zapisanego
+                            co najmniej MS ms później (0..10000; 0 - jak bez
+                            opcji); wymaga kolumny czasu; log podpowiada
+                            wartość
   --export PATH             zapisz mapę zmian jako tekst
   --tables                  po logu wypisz tabele g_kor, g_benz, g_gaz
   --counts                  po tabelach wypisz liczbę rekordów za każdą

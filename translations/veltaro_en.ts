@@ -724,10 +724,12 @@ and from the list of petrol logs; records of a cold engine are not taken</transl
         <translation>Trim lag, ms</translation>
     </message>
     <message>
-        <source>Метод 2: коррекции записи брать из записи, сделанной на столько позже (0 - из той же записи);
-нужен столбец времени; журнал расчёта подсказывает величину</source>
-        <translation>Method 2: take a record&apos;s trims from the record logged this much later (0 - from the same record);
-needs a time column; the run log suggests the value</translation>
+        <source>Метод 2 и метод 3 с коррекциями из самого журнала газового контроллера: коррекции записи брать
+из записи, сделанной на столько позже (0 - из той же записи); нужен столбец времени;
+журнал расчёта подсказывает величину</source>
+        <translation>Method 2, and method 3 with the trims from the LPG controller log itself: take a record&apos;s trims
+from the record logged this much later (0 - from the same record); needs a time column;
+the run log suggests the value</translation>
     </message>
     <message>
         <source>Журналы сканера контроллера двигателя, записанные на бензине</source>

@@ -727,10 +727,12 @@ i z listy logów na benzynie; rekordy zimnego silnika nie są brane</translation
         <translation>Opóźnienie korekt, ms</translation>
     </message>
     <message>
-        <source>Метод 2: коррекции записи брать из записи, сделанной на столько позже (0 - из той же записи);
-нужен столбец времени; журнал расчёта подсказывает величину</source>
-        <translation>Metoda 2: korekty rekordu brać z rekordu zapisanego o tyle później (0 - z tego samego rekordu);
-wymaga kolumny czasu; log obliczenia podpowiada wartość</translation>
+        <source>Метод 2 и метод 3 с коррекциями из самого журнала газового контроллера: коррекции записи брать
+из записи, сделанной на столько позже (0 - из той же записи); нужен столбец времени;
+журнал расчёта подсказывает величину</source>
+        <translation>Metoda 2 oraz metoda 3 z korektami z samego logu sterownika gazowego: korekty rekordu brać
+z rekordu zapisanego o tyle później (0 - z tego samego rekordu); wymaga kolumny czasu;
+log obliczenia podpowiada wartość</translation>
     </message>
     <message>
         <source>Журналы сканера контроллера двигателя, записанные на бензине</source>

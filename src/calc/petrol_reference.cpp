@@ -47,6 +47,7 @@ MethodResult ecu_petrol_result(const Axis& a, const RecordStore& s, int32_t cell
   petrol.used = true;
   petrol.records = all.records;
   petrol.mean = all.mean;
+  petrol.cell_min = cell_min;
   petrol.n.reset(a.ob_count + 1, a.vpr_count + 1);
   petrol.source.reset(static_cast<size_t>(a.ob_count + 1) * (a.vpr_count + 1));
 

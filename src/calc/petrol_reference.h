@@ -30,7 +30,7 @@ inline double net_of_petrol(double gas_trim, double petrol_trim) {
 // petrol records as the reference when it has at least `cell_min` of them,
 // else the mean of all of them. Writes per cell which reference it took and
 // on how many records to petrol.n and petrol.source (shaped like the map),
-// and petrol.used, records, mean; petrol.cold is left as it is.
+// and petrol.used, records, mean, cell_min; petrol.cold is left as it is.
 MethodResult ecu_petrol_result(const Axis& axis, const RecordStore& store, int32_t cell_min, PetrolEvidence& petrol,
                                const CellTick& tick = {});
 

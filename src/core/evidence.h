@@ -117,6 +117,7 @@ struct PetrolEvidence {
   int32_t records = 0;    // warm petrol records in the reference
   int32_t cold = 0;       // petrol records left out as cold
   double mean = 0;        // their mean total trim, %
+  int32_t cell_min = 0;   // a cell with fewer of its own took the mean of all
   CountTable n;           // [column, row]: petrol records the cell's reference stands on
   ZeroedArray<uint8_t> source;  // [column, row] of the map: a PetrolSource
 };

@@ -9,8 +9,17 @@
 
 namespace veltaro {
 
+// A cell whose petrol records are fewer than this, by default, takes the mean
+// of all warm petrol records as its reference (the window's fading threshold
+// as it starts; veltaro-cli keeps it).
+inline constexpr int32_t PETROL_CELL_MIN_RECORDS = 3;
+
 struct TrimOptions {
   bool petrol_reference = false;
+  // A cell with fewer petrol records than this takes the mean of all warm
+  // petrol records as its reference. The window passes its fading threshold:
+  // the number of records the user takes as too few to trust a cell.
+  int32_t petrol_cell_min = PETROL_CELL_MIN_RECORDS;
   // Engine-controller logs recorded on petrol, beside the petrol rows of a
   // gas-controller log that carries the trims.
   std::vector<std::string> petrol_logs;
@@ -22,10 +31,6 @@ struct TrimOptions {
 
   bool any() const { return petrol_reference || lag_ms > 0 || estimate_lag || !petrol_logs.empty(); }
 };
-
-// A cell whose petrol records are fewer than this takes the mean of all warm
-// petrol records as its reference (the window's fading threshold).
-inline constexpr int32_t PETROL_CELL_MIN_RECORDS = 3;
 
 // The longest lag the estimate tries, ms.
 inline constexpr int32_t LAG_ESTIMATE_MAX_MS = 3000;

@@ -134,8 +134,9 @@ void DataSettingsPage::retranslate() {
   Label_trim_lag->setBuddy(cs_trim_lag);
   cs_trim_lag->setAccessibleName(Label_trim_lag->text());
   cs_trim_lag->setToolTip(
-      tr("Метод 2: коррекции записи брать из записи, сделанной на столько позже (0 - из той же записи);\n"
-         "нужен столбец времени; журнал расчёта подсказывает величину"));
+      tr("Метод 2 и метод 3 с коррекциями из самого журнала газового контроллера: коррекции записи брать\n"
+         "из записи, сделанной на столько позже (0 - из той же записи); нужен столбец времени;\n"
+         "журнал расчёта подсказывает величину"));
   Label_petrol_logs->setText(tr("Журналы на бензине"));
   Label_petrol_logs->adjustSize();
   Label_petrol_logs->setBuddy(cs_petrol_logs);

@@ -228,7 +228,11 @@ void MainWindow::build_menus() {
   connect(exp_menu, &OutputMenu::coverageRequested, this, &MainWindow::show_coverage);
   connect(exp_menu, &OutputMenu::applyRequested, this, &MainWindow::show_apply_map);
   connect(exp_menu, &OutputMenu::fadeChanged, this, &MainWindow::refresh_views);
+  // The petrol reference's fallback takes the fading threshold too (from the
+  // next run on).
+  state_.trim_options.petrol_cell_min = fade_.threshold;
   connect(exp_menu, &OutputMenu::fadeChanged, this, [this] {
+    state_.trim_options.petrol_cell_min = fade_.threshold;
     if (apply_map_) apply_map_->follow_fade_threshold(fade_.threshold);
   });
   // The colour scale beside the fading, before the language.

@@ -871,10 +871,10 @@ const LogLineEntry kLogLines[] = {
      {"Relative to petrol: petrol records in the cell %1",
       "Względem benzyny: rekordów na benzynie w komórce %1",
       "Відносно бензину: записів на бензині в комірці %1"}},
-    {"Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше 3",
-     {"Relative to petrol: the mean of all petrol records (%1), fewer than 3 in the cell",
-      "Względem benzyny: średnia wszystkich rekordów na benzynie (%1), w komórce mniej niż 3",
-      "Відносно бензину: середнє всіх записів на бензині (%1), у комірці їх менше 3"}},
+    {"Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше %2",
+     {"Relative to petrol: the mean of all petrol records (%1), fewer than %2 in the cell",
+      "Względem benzyny: średnia wszystkich rekordów na benzynie (%1), w komórce mniej niż %2",
+      "Відносно бензину: середнє всіх записів на бензині (%1), у комірці їх менше %2"}},
     // PickList
     {"среднему времени впрыска (оригинальный макрос)",
      {"average injection time (original macro)",
@@ -970,10 +970,11 @@ const LogLineEntry kLogLines[] = {
      "                            всех записей на бензине\n"
      "  --petrol-log FILE         журнал контроллера двигателя, записанный на бензине\n"
      "                            (включает --petrol-reference); можно повторять\n"
-     "  --trim-lag MS             метод 2: коррекции записи брать из первой записи\n"
-     "                            того же файла, сделанной не раньше чем через MS\n"
-     "                            мс (0..10000; 0 - как без параметра); нужен\n"
-     "                            столбец времени; журнал подсказывает величину\n"
+     "  --trim-lag MS             метод 2 и метод 3 с коррекциями из самого журнала\n"
+     "                            газового контроллера: коррекции записи брать из\n"
+     "                            первой записи того же файла, сделанной не раньше\n"
+     "                            чем через MS мс (0..10000; 0 - как без параметра);\n"
+     "                            нужен столбец времени; журнал подсказывает величину\n"
      "  --export PATH             сохранить карту изменений как текст\n"
      "  --tables                  после журнала вывести таблицы g_kor, g_benz, g_gaz\n"
      "  --counts                  после таблиц вывести число записей за каждым\n"
@@ -1058,10 +1059,12 @@ const LogLineEntry kLogLines[] = {
      "                            the mean of all petrol records\n"
      "  --petrol-log FILE         an engine ECU log recorded on petrol (switches\n"
      "                            on --petrol-reference); may be repeated\n"
-     "  --trim-lag MS             method 2: take a record's trims from the first\n"
-     "                            record of the same file logged at least MS ms\n"
-     "                            later (0..10000; 0 - as without the option);\n"
-     "                            needs a time column; the log suggests the value\n"
+     "  --trim-lag MS             method 2, and method 3 with the trims from the\n"
+     "                            LPG controller log itself: take a record's trims\n"
+     "                            from the first record of the same file logged at\n"
+     "                            least MS ms later (0..10000; 0 - as without the\n"
+     "                            option); needs a time column; the log suggests\n"
+     "                            the value\n"
      "  --export PATH             save the change map as text\n"
      "  --tables                  after the log, print the tables g_kor, g_benz, g_gaz\n"
      "  --counts                  after the tables, print the number of records\n"
@@ -1150,10 +1153,12 @@ const LogLineEntry kLogLines[] = {
      "                            benzynie w komórce - średnia wszystkich\n"
      "  --petrol-log FILE         log sterownika silnika nagrany na benzynie\n"
      "                            (włącza --petrol-reference); można powtarzać\n"
-     "  --trim-lag MS             metoda 2: korekty rekordu brać z pierwszego\n"
-     "                            rekordu tego samego pliku zapisanego co najmniej\n"
-     "                            MS ms później (0..10000; 0 - jak bez opcji);\n"
-     "                            wymaga kolumny czasu; log podpowiada wartość\n"
+     "  --trim-lag MS             metoda 2 oraz metoda 3 z korektami z samego logu\n"
+     "                            sterownika gazowego: korekty rekordu brać\n"
+     "                            z pierwszego rekordu tego samego pliku zapisanego\n"
+     "                            co najmniej MS ms później (0..10000; 0 - jak bez\n"
+     "                            opcji); wymaga kolumny czasu; log podpowiada\n"
+     "                            wartość\n"
      "  --export PATH             zapisz mapę zmian jako tekst\n"
      "  --tables                  po logu wypisz tabele g_kor, g_benz, g_gaz\n"
      "  --counts                  po tabelach wypisz liczbę rekordów za każdą\n"
@@ -1241,10 +1246,12 @@ const LogLineEntry kLogLines[] = {
      "                            середнє всіх записів на бензині\n"
      "  --petrol-log FILE         журнал контролера двигуна, записаний на бензині\n"
      "                            (вмикає --petrol-reference); можна повторювати\n"
-     "  --trim-lag MS             метод 2: корекції запису брати з першого запису\n"
-     "                            того ж файлу, зробленого не раніше ніж через MS\n"
-     "                            мс (0..10000; 0 - як без параметра); потрібен\n"
-     "                            стовпець часу; журнал підказує величину\n"
+     "  --trim-lag MS             метод 2 і метод 3 з корекціями із самого журналу\n"
+     "                            газового контролера: корекції запису брати\n"
+     "                            з першого запису того ж файлу, зробленого\n"
+     "                            не раніше ніж через MS мс (0..10000; 0 - як без\n"
+     "                            параметра); потрібен стовпець часу; журнал\n"
+     "                            підказує величину\n"
      "  --export PATH             зберегти карту змін як текст\n"
      "  --tables                  після журналу вивести таблиці g_kor, g_benz, g_gaz\n"
      "  --counts                  після таблиць вивести кількість записів за кожним\n"

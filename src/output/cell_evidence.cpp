@@ -34,7 +34,8 @@ std::string petrol_note(const Evidence& ev, int col, int row) {
     case petrol_cell:
       return "\nОтносительно бензина: записей на бензине в ячейке " + n;
     case petrol_all:
-      return "\nОтносительно бензина: среднее всех записей на бензине (" + n + "), в ячейке их меньше 3";
+      return "\nОтносительно бензина: среднее всех записей на бензине (" + n + "), в ячейке их меньше " +
+             std::to_string(p.cell_min);
     default:
       return {};
   }

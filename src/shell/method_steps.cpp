@@ -70,7 +70,7 @@ void calc_ecu(State& state, const RunInput& in) {
   if (state.calc_error) return;
   log_add(state, "Построение таблицы...");
   show_page(state, Page::t_kmap);
-  MethodResult result = petrol ? ecu_petrol_result(in.axis, state.store, PETROL_CELL_MIN_RECORDS,
+  MethodResult result = petrol ? ecu_petrol_result(in.axis, state.store, state.trim_options.petrol_cell_min,
                                                    state.evidence.petrol, events_of(state))
                                : ecu_result(in.axis, state.store, events_of(state));
   // A log that says when the controller was not correcting has had those

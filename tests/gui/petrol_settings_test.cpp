@@ -9,6 +9,7 @@
 
 #include "gui/data_settings_page.h"
 #include "gui/map_view.h"
+#include "gui/output_menu.h"
 #include "gui_fixture.h"
 
 namespace veltaro::test {
@@ -76,6 +77,29 @@ TEST_F(GuiTest, TooltipsSayWhichPetrolReferenceACellTook) {
   EXPECT_EQ(cell(2, 2).data(Qt::DisplayRole).toString(), "6,00");
   EXPECT_TRUE(cell(2, 2).data(Qt::ToolTipRole).toString().contains("записей на бензине в ячейке 4"));
   EXPECT_TRUE(cell(4, 3).data(Qt::ToolTipRole).toString().contains("среднее всех записей на бензине (4)"));
+}
+
+// The fading threshold of the change map's menu is the petrol reference's
+// too: with 5 the four petrol records of the cell are too few of its own.
+TEST_F(GuiTest, TheFadingThresholdDecidesWhenACellTakesAllPetrolRecords) {
+  start();
+  EXPECT_EQ(state->trim_options.petrol_cell_min, 3);
+  main().cell_fade().threshold = 5;
+  emit main().output_menu()->fadeChanged();
+  EXPECT_EQ(state->trim_options.petrol_cell_min, 5);
+  find<QCheckBox>("cs_petrol_reference")->setChecked(true);
+  find<QComboBox>("alg_select")->setCurrentIndex(2);
+  std::string log = "TEMPO\tGIRI\tGAS\tBENZ\tMAP\tT.RID\tSLOW\tFAST\n";
+  for (int k = 0; k < 4; ++k) log += std::to_string(k * 100) + "\t1000\t0\t2.5\t0.4\t60\t1\t3\n";
+  for (int k = 4; k < 7; ++k) log += std::to_string(k * 100) + "\t1000\t3.0\t2.5\t0.4\t60\t1\t9.24\n";
+  files_to_open = {QString::fromStdString(dir.write("drive.txt", log))};
+  find<QPushButton>("file_button")->click();
+  find<QPushButton>("go_button")->click();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  const QModelIndex cell = main().map_view(0)->model()->index(1, 1);
+  EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), "6,00");
+  EXPECT_TRUE(cell.data(Qt::ToolTipRole).toString().contains("среднее всех записей на бензине (4), в ячейке их меньше 5"))
+      << cell.data(Qt::ToolTipRole).toString().toStdString();
 }
 
 }  // namespace
