@@ -168,6 +168,10 @@
         <translation>Data records: %1</translation>
     </message>
     <message>
+        <source>Не осталось ни одной записи на бензине: все %1 сделаны на холодном двигателе и пропущены. Запишите поездку на бензине после прогрева.</source>
+        <translation>No petrol record is left: all %1 were logged on a cold engine and left out. Record a petrol trip with the engine warmed up.</translation>
+    </message>
+    <message>
         <source>Все записи на бензине, кроме %1, сделаны на холодном двигателе и пропущены (%2): запишите поездку на бензине после прогрева.</source>
         <translation>All petrol records but %1 were logged on a cold engine and left out (%2): record a petrol trip with the engine warmed up.</translation>
     </message>

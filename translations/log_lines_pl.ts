@@ -168,6 +168,10 @@
         <translation>Rekordów danych: %1</translation>
     </message>
     <message>
+        <source>Не осталось ни одной записи на бензине: все %1 сделаны на холодном двигателе и пропущены. Запишите поездку на бензине после прогрева.</source>
+        <translation>Nie został żaden zapis jazdy na benzynie: wszystkie %1 wykonano na zimnym silniku i pominięto. Zapisz jazdę na benzynie po rozgrzaniu silnika.</translation>
+    </message>
+    <message>
         <source>Все записи на бензине, кроме %1, сделаны на холодном двигателе и пропущены (%2): запишите поездку на бензине после прогрева.</source>
         <translation>Wszystkie rekordy na benzynie oprócz %1 zapisano na zimnym silniku i pominięto (%2): nagraj jazdę na benzynie po rozgrzaniu silnika.</translation>
     </message>

@@ -907,6 +907,10 @@ the run log suggests the value</translation>
         <source>Руководство пользователя (readme.txt) не найдено рядом с программой.</source>
         <translation>The user guide (readme.txt) was not found beside the program.</translation>
     </message>
+    <message>
+        <source>&quot;Без холодного пуска&quot; остаётся включённым (страница &quot;Настройки данных&quot;): запишите поездку на бензине после прогрева или снимите его, чтобы считать по холодным записям.</source>
+        <translation>&quot;Skip cold start&quot; stays on (the &quot;Data settings&quot; page): record a petrol trip with the engine warmed up, or clear it to calculate from the cold records.</translation>
+    </message>
 </context>
 <context>
     <name>OutputMenu</name>

@@ -910,6 +910,10 @@ log obliczenia podpowiada wartość</translation>
         <source>Руководство пользователя (readme.txt) не найдено рядом с программой.</source>
         <translation>Nie znaleziono instrukcji obsługi (readme.txt) obok programu.</translation>
     </message>
+    <message>
+        <source>&quot;Без холодного пуска&quot; остаётся включённым (страница &quot;Настройки данных&quot;): запишите поездку на бензине после прогрева или снимите его, чтобы считать по холодным записям.</source>
+        <translation>&quot;Bez zimnego startu&quot; pozostaje włączone (strona &quot;Ustawienia danych&quot;): zapisz jazdę na benzynie po rozgrzaniu silnika albo odznacz tę opcję, aby liczyć z zimnych zapisów.</translation>
+    </message>
 </context>
 <context>
     <name>OutputMenu</name>

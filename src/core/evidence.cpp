@@ -55,6 +55,11 @@ std::string cold_warning_line(const ColdStart& cold) {
          " °C): запишите поездку на бензине после прогрева.";
 }
 
+std::string no_warm_petrol_line(int32_t dropped) {
+  return "Не осталось ни одной записи на бензине: все " + std::to_string(dropped) +
+         " сделаны на холодном двигателе и пропущены. Запишите поездку на бензине после прогрева.";
+}
+
 std::string_view drop_name(Drop drop) {
   switch (drop) {
     case drop_open_loop: return "open_loop";

@@ -77,6 +77,7 @@ struct ColdStart {
   int32_t records = 0;   // petrol-driving records with a reading
   double warmest = 0;    // the highest reading among the cold ones, °C
   bool dropped = false;  // cold records were left out on request
+  int32_t none_left = 0; // left out on request, and no petrol record was left: how many were
   // More than half of them cold, and kept.
   bool warn() const { return known && !dropped && records > 0 && cold * 2 > records; }
 };
@@ -84,6 +85,10 @@ struct ColdStart {
 // "Записи на бензине сделаны на холодном двигателе (N из M, температура до T
 // °C): запишите поездку на бензине после прогрева."
 std::string cold_warning_line(const ColdStart& cold);
+
+// "Не осталось ни одной записи на бензине: все N сделаны на холодном
+// двигателе и пропущены. Запишите поездку на бензине после прогрева."
+std::string no_warm_petrol_line(int32_t dropped);
 
 // Records of a run's logs whose engine was turning (a speed above 0) and how
 // many of them were logged below 300 rpm: most of them there is a speed

@@ -46,6 +46,7 @@
 #include "gui/setup_page.h"
 #include "gui/speed_chart.h"
 #include "gui/ui_language.h"
+#include "shell/file_command.h"
 #include "shell/handlers.h"
 
 namespace {
@@ -187,9 +188,20 @@ void MainWindow::retranslate() {
 
 void MainWindow::show_cold_note() {
   const veltaro::ColdStart& cold = state_.evidence.cold;
+  if (cold.none_left > 0) {
+    // Left out on request, nothing was left: the option stays on until the user clears it.
+    cold_note_->setText(shown_line(veltaro::no_warm_petrol_line(cold.none_left)).toHtmlEscaped() +
+                        QLatin1Char(' ') + cold_option_stays_on().toHtmlEscaped());
+    return;
+  }
   if (!cold.warn()) return;
   cold_note_->setText(shown_line(veltaro::cold_warning_line(cold)).toHtmlEscaped() + QStringLiteral(" <a href=\"drop\">") +
                       tr("Не брать эти записи и пересчитать") + QStringLiteral("</a>"));
+}
+
+QString MainWindow::cold_option_stays_on() {
+  return tr("\"Без холодного пуска\" остаётся включённым (страница \"Настройки данных\"): запишите поездку на бензине "
+            "после прогрева или снимите его, чтобы считать по холодным записям.");
 }
 
 MainWindow::~MainWindow() {
@@ -422,10 +434,15 @@ void MainWindow::file_buttonClick() {
 }
 
 void MainWindow::take_files(const QStringList& paths) {
-  if (auto* recent = findChild<RecentLogs*>()) recent->add(paths);
   std::vector<std::string> chosen;
+  QStringList logs;
   // Native separators: on Windows the log names a file by the text after its last backslash.
-  for (const QString& path : paths) chosen.push_back(QDir::toNativeSeparators(path).toStdString());
+  for (const QString& path : paths) {
+    chosen.push_back(QDir::toNativeSeparators(path).toStdString());
+    // A file that is no log is not offered again among the last logs.
+    if (veltaro::holds_a_log(state_, chosen.back())) logs << path;
+  }
+  if (auto* recent = findChild<RecentLogs*>()) recent->add(logs);
   const auto take = [&chosen](veltaro::State& state) { veltaro::take_chosen_files(state, chosen); };
   call_core(take);
 }
@@ -479,7 +496,7 @@ void MainWindow::go_buttonClick() {
     if (auto* label = findChild<QLabel*>(QString::fromLatin1(note))) label->setVisible(trims_only);
   const veltaro::ColdStart& cold = state_.evidence.cold;
   show_cold_note();
-  cold_note_->setVisible(cold.warn());
+  cold_note_->setVisible(cold.warn() || cold.none_left > 0);
   refresh_views();
   if (coverage_ && coverage_->isVisible()) coverage_->refresh();
   if (apply_map_) apply_map_->refresh();

@@ -68,6 +68,9 @@ class MainWindow : public QWidget {
 
   // Heights of the page control and the log pane for a client height.
   static std::pair<int, int> form_heights(int client_height);
+  // Under a run that the cold rule left without petrol records (its box and
+  // the note above the change map): the option stays on.
+  static QString cold_option_stays_on();
 
   // The handlers of the window's own events.
   void alg_selectChange();

@@ -26,13 +26,18 @@ void QtWindowPort::error_box(std::string_view message) {
 
 void QtWindowPort::failure_box(const veltaro::Failure& failure) {
   window_.refresh_views();
-  window_.dialogs().error_box(&window_, failure_box_text(failure));
+  QStringList window_lines;
+  // The cold rule left no petrol record: say that the option is still on.
+  if (failure.code == veltaro::FailureCode::too_few_records && window_.state().evidence.cold.none_left > 0)
+    window_lines << MainWindow::cold_option_stays_on();
+  window_.dialogs().error_box(&window_, failure_box_text(failure, window_lines));
 }
 
-QString QtWindowPort::failure_box_text(const veltaro::Failure& failure) {
+QString QtWindowPort::failure_box_text(const veltaro::Failure& failure, const QStringList& window_lines) {
   QString text = shown_line(veltaro::failure_text(failure.code));
   // Why the step failed, under the message (which column is missing, ...).
   for (const std::string& line : failure.detail) text += QLatin1Char('\n') + shown_line(line);
+  for (const QString& line : window_lines) text += QLatin1Char('\n') + line;
   if (!failure.file.empty())
     text += QLatin1Char('\n') + QCoreApplication::translate("QtWindowPort", "Файл: %1")
                                      .arg(QDir::toNativeSeparators(QString::fromStdString(failure.file)));

@@ -5,6 +5,7 @@
 // brought up to date at each of those moments.
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 #include "core/window_port.h"
 
@@ -36,7 +37,8 @@ class QtWindowPort : public veltaro::WindowPort {
   // A failure's box text: its message, the lines saying why, and below them
   // the file the stop is about when there is one (the log line keeps the
   // message alone).
-  static QString failure_box_text(const veltaro::Failure& failure);
+  // `window_lines` (the window's own) come after the failure's detail, before the file.
+  static QString failure_box_text(const veltaro::Failure& failure, const QStringList& window_lines = {});
 
  private:
   MainWindow& window_;

@@ -137,19 +137,25 @@ LoadedRows load_file(const FileLayout& layout, bool all_as_gas, const ColdRule& 
   return seen;
 }
 
-void load_gas_logs(const std::vector<std::string>& paths, Charset charset, const ColdRule& rule,
-                   const LoadTarget& to) {
+std::vector<RefusedLog> load_gas_logs(const std::vector<std::string>& paths, Charset charset, const ColdRule& rule,
+                                      const LoadTarget& to) {
   RecordStore& store = to.store;
   store.reset_counts();
+  std::vector<RefusedLog> refused;
   for (const std::string& path : paths) {
     const Recognition r = recognise_log(path, charset);
     switch (r.layout.file_kind) {
-      case LogKind::unknown:
-        to.log.line("Неизвестный формат файла: " + std::string(short_name(path)));
-        for (const std::string& line : refusal_lines(r, LogKind::gas)) to.log.line(line);
+      case LogKind::unknown: {
+        RefusedLog& file = refused.emplace_back();
+        file.path = path;
+        file.lines.push_back("Неизвестный формат файла: " + std::string(short_name(path)));
+        for (std::string& line : refusal_lines(r, LogKind::gas)) file.lines.push_back(std::move(line));
+        for (const std::string& line : file.lines) to.log.line(line);
         break;
+      }
       case LogKind::ecu:
-        to.log.line("Неподходящий тип файла: " + std::string(short_name(path)));
+        refused.push_back({path, {"Неподходящий тип файла: " + std::string(short_name(path))}});
+        to.log.line(refused.back().lines.front());
         break;
       default:
         load_file(r.layout, false, rule, to);
@@ -158,17 +164,29 @@ void load_gas_logs(const std::vector<std::string>& paths, Charset charset, const
   }
   to.log.line(count_line("Записей движения на бензине: ", store.benz_count));
   to.log.line(count_line("Записей движения на газе: ", store.gas_count));
+  // Every petrol record was cold and left out: the run stops, and the log keeps why.
+  const int32_t dropped = to.evidence.drops[group_benz].count[drop_cold];
+  if (store.benz_count == 0 && dropped > 0) {
+    to.evidence.cold.none_left = dropped;
+    to.log.line(no_warm_petrol_line(dropped));
+  }
+  return refused;
 }
 
 std::vector<Failure> gas_record_failures(const RecordStore& store, const Evidence& evidence,
-                                         const std::vector<std::string>& paths) {
+                                         const std::vector<std::string>& paths,
+                                         const std::vector<RefusedLog>& refused) {
   // The logs are pooled: only a single one can be blamed.
   const std::string file = paths.size() == 1 ? paths.front() : std::string();
   if (store.gas_count < 3 || store.benz_count < 3) {
     // With the cold records left out, say why so few petrol records are left.
     const int32_t dropped = evidence.drops[group_benz].count[drop_cold];
     std::vector<std::string> why;
-    if (store.benz_count < 3 && dropped > 0)
+    // Files that were no log of this kind gave no record: the first reason to see.
+    for (const RefusedLog& log : refused) why.insert(why.end(), log.lines.begin(), log.lines.end());
+    if (store.benz_count == 0 && dropped > 0)
+      why.push_back(no_warm_petrol_line(dropped));
+    else if (store.benz_count < 3 && dropped > 0)
       why.push_back("Все записи на бензине, кроме " + std::to_string(store.benz_count) +
                     ", сделаны на холодном двигателе и пропущены (" + std::to_string(dropped) +
                     "): запишите поездку на бензине после прогрева.");

@@ -113,4 +113,8 @@ LogKind recognise_file(State& state, std::string_view path) {
   return state.layout.file_kind;
 }
 
+bool holds_a_log(const State& state, std::string_view path) {
+  return recognise_log(path, chosen_charset(state)).layout.file_kind != LogKind::unknown;
+}
+
 }  // namespace veltaro

@@ -38,4 +38,8 @@ void cs_splitterChange(State& state);
 // kind, columns, header line, separator, format) and returns the kind.
 LogKind recognise_file(State& state, std::string_view path);
 
+// Whether the file at `path` is a log of either kind by cs_charset (the
+// window keeps only such files among the last logs opened). Reads the file.
+bool holds_a_log(const State& state, std::string_view path);
+
 }  // namespace veltaro

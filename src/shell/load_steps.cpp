@@ -14,8 +14,9 @@ namespace veltaro {
 void load_gas_files(State& state, const std::vector<std::string>& paths) {
   state.all_as_gas = 0;
   StateLog log(state);
-  load_gas_logs(paths, charset_of_item(state.fields.cs_charset.index), state.cold_rule, load_target(state, log));
-  const std::vector<Failure> failures = gas_record_failures(state.store, state.evidence, paths);
+  const std::vector<RefusedLog> refused =
+      load_gas_logs(paths, charset_of_item(state.fields.cs_charset.index), state.cold_rule, load_target(state, log));
+  const std::vector<Failure> failures = gas_record_failures(state.store, state.evidence, paths, refused);
   for (const Failure& failure : failures) report_failure(state, failure);
   if (!failures.empty() && failures.front().code == FailureCode::too_few_records) return;
   normalise_pressures(state.store, log);

@@ -97,18 +97,51 @@ TEST(GasLogColdStart, PetrolRowsOfAColdEngineAreNamedOrLeftOut) {
                             kLog},
                            dir);
     EXPECT_EQ(r.err, cold_line);
-    // Left out on request: no petrol record is left, and the reason follows the error.
+    // Left out on request: no petrol record is left. The log says so between the
+    // counts and the error, and the reason follows the error.
+    const std::string none_left =
+        "Не осталось ни одной записи на бензине: все 4 сделаны на холодном двигателе и пропущены. Запишите "
+        "поездку на бензине после прогрева.\n";
     const auto dropped = run_cli({"--decimal-separator", ",", "--method", method, "--drop-cold", "--counts", kLog}, dir);
     EXPECT_EQ(dropped.status, 1);
-    EXPECT_NE(dropped.out.find("Записей движения на бензине: 0\n"), std::string::npos);
-    EXPECT_NE(dropped.out.find("Ошибка: Недостаточно данных!\n"), std::string::npos);
-    EXPECT_EQ(dropped.err,
-              "Все записи на бензине, кроме 0, сделаны на холодном двигателе и пропущены (4): запишите поездку на "
-              "бензине после прогрева.\n");
+    EXPECT_NE(dropped.out.find("Записей движения на бензине: 0\nЗаписей движения на газе: 5\n" + none_left +
+                               "Ошибка: Недостаточно данных!\n"),
+              std::string::npos)
+        << dropped.out;
+    EXPECT_EQ(dropped.err, none_left);
     // Warm limits below every reading: nothing is cold.
     const auto warm = run_cli({"--decimal-separator", ",", "--method", method, "--cold-limits", "10,10", kLog}, dir);
     EXPECT_EQ(warm.err, "");
   }
+}
+
+// One warm petrol record left: the reason names how many are left, and the log
+// has no line of its own for it.
+TEST(GasLogColdStart, AWarmPetrolRecordLeftKeepsTheCountedReason) {
+  test::TempDir dir;
+  std::string text = test::read_file(kLog);
+  const std::string cold_row = "\t0.400000\t22.000000\t";  // the petrol row at 1200 ms
+  ASSERT_EQ(text.find(cold_row), text.rfind(cold_row));
+  text.replace(text.find(cold_row), cold_row.size(), "\t0.400000\t50.000000\t");
+  const std::string one_warm = dir.write("one_warm.txt", text);
+  const auto r = run_cli({"--decimal-separator", ",", "--method", "0", "--drop-cold", one_warm}, dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("Записей движения на бензине: 1\nЗаписей движения на газе: 5\nОшибка: Недостаточно данных!\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.err,
+            "Все записи на бензине, кроме 1, сделаны на холодном двигателе и пропущены (3): запишите поездку на "
+            "бензине после прогрева.\n");
+}
+
+// The line that no petrol record is left is translated as the log's others are.
+TEST(GasLogColdStart, NoPetrolRecordLeftIsSaidInTheRunsLanguage) {
+  test::TempDir dir;
+  const auto en = run_cli({"--lang", "en", "--decimal-separator", ",", "--method", "0", "--drop-cold", kLog}, dir);
+  EXPECT_NE(en.out.find("No petrol record is left: all 4 were logged on a cold engine and left out. Record a "
+                        "petrol trip with the engine warmed up.\n"),
+            std::string::npos)
+      << en.out;
 }
 
 // The temperature column changes nothing of the map while the setting is off.

@@ -249,7 +249,8 @@ TEST_F(GuiTest, SettingsAreSavedOnCloseAndRestoredAtTheNextStart) {
 }  // namespace
 TEST_F(GuiTest, TheLastLogsOpenedAreOfferedOnTheOpenButton) {
   start();
-  const std::string gone = dir.write("уехал.csv", "x");
+  // A log (only logs are kept) that is deleted after it was opened.
+  const std::string gone = dir.write("уехал.csv", read_file(fixture("run/trip_a.csv")));
   files_to_open = {QString::fromStdString(gone), QString::fromStdString(fixture("run/trip_a.csv"))};
   find<QPushButton>("file_button")->click();
   std::filesystem::remove(gone);
