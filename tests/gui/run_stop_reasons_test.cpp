@@ -35,6 +35,7 @@ TEST_F(GuiTest, AFileThatIsNoLogIsNamedInTheBoxAndNotKeptAmongTheLastLogs) {
       SCOPED_TRACE(method);
       errors.clear();
       start();
+      find<QPushButton>("clear_button")->click();  // the list kept from the last start: this file alone
       find<QComboBox>("alg_select")->setCurrentIndex(method);
       const std::string path = dir.write(c.name, c.text);
       files_to_open = {QString::fromStdString(path)};
