@@ -23,7 +23,7 @@ namespace {
 class StreamWindow : public HeadlessWindow {
  public:
   explicit StreamWindow(std::FILE* out) : out_(out) {}
-  void log_line_added(std::string_view line) override {
+  void log_line_added(const Message& line) override {
     const std::string text = shown(line);
     std::fwrite(text.data(), 1, text.size(), out_);
     std::fputc('\n', out_);
@@ -219,7 +219,7 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
   }
   // What the error box would add under its message (which column is missing).
   if (state.failure)
-    for (const std::string& line : state.failure->detail) print_lines(err, "%s\n", line.c_str());
+    for (const Message& line : state.failure->detail) print_line(err, line);
   if (state.evidence.cold.warn()) print_lines(err, "%s\n", cold_warning_line(state.evidence.cold).c_str());
   if (state.evidence.low_speeds.warn())
     print_lines(err, "%s\n", low_speed_line(state.evidence.low_speeds).c_str());

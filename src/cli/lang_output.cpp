@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "l10n/log_lines.h"
+#include "l10n/wording.h"
 
 namespace veltaro::cli {
 
@@ -27,6 +28,14 @@ std::string shown(std::string_view text) {
     start = end + 1;
   }
   return out;
+}
+
+std::string shown(const Message& message) { return worded(message, g_lang); }
+
+void print_line(std::FILE* out, const Message& message) {
+  const std::string text = shown(message);
+  std::fwrite(text.data(), 1, text.size(), out);
+  std::fputc('\n', out);
 }
 
 void print_lines(std::FILE* out, const char* format, ...) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/message.h"
 #include "l10n/lang.h"
 
 namespace veltaro::cli {
@@ -16,6 +17,12 @@ Lang output_lang();
 
 // `text` in the output language, line by line.
 std::string shown(std::string_view text);
+
+// A message in the output language.
+std::string shown(const Message& message);
+
+// The message in the output language and a line end.
+void print_line(std::FILE* out, const Message& message);
 
 // fprintf that shows each line of the result in the output language.
 #if defined(__GNUC__)

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/message.h"
+
 namespace veltaro {
 
 enum class FailureCode : uint8_t {
@@ -31,12 +33,12 @@ enum class FailureCode : uint8_t {
 inline constexpr int kFailureCodeCount = static_cast<int>(FailureCode::no_time_column) + 1;
 
 // The message of a stop, as the error box and the "Ошибка: " log line give it.
-std::string_view failure_text(FailureCode code);
+MessageKey failure_text(FailureCode code);
 
 struct Failure {
   FailureCode code;
-  std::string file;                 // the log the stop is about; empty when it is no one file's
-  std::vector<std::string> detail;  // lines under the message in the box (why), not logged
+  std::string file;             // the log the stop is about; empty when it is no one file's
+  std::vector<Message> detail;  // lines under the message in the box (why), not logged
 };
 
 // A step's value or why it stopped.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/failure.h"
+#include "core/message.h"
 
 namespace veltaro {
 
@@ -30,12 +31,12 @@ class WindowPort {
   // Let the window handle its pending events (repaint, user input).
   virtual void process_events() {}
   // Modal error box: caption "Ошибка", error icon, single OK button.
-  virtual void error_box(std::string_view /*message*/) {}
+  virtual void error_box(const Message& /*message*/) {}
   // The same box for a step's failure: its message, and what the window adds
   // under it (the detail lines, the file). Without more, the message alone.
   virtual void failure_box(const Failure& failure) { error_box(failure_text(failure.code)); }
   // A line has just been appended to the run log.
-  virtual void log_line_added(std::string_view /*line*/) {}
+  virtual void log_line_added(const Message& /*line*/) {}
   // Bring a page of the page control to the front.
   virtual void show_page(Page /*page*/) {}
   // Show the injection-time fill dialog without waiting for it.

@@ -62,6 +62,8 @@ enum Method : int {
 };
 
 inline constexpr const char* VERSION_LINE = "Veltaro v. 0.4.2 a3 (сборка 2020/02/04)";
+inline constexpr const char* VERSION_NUMBER = "0.4.2 a3";  // the two parts of VERSION_LINE
+inline constexpr const char* VERSION_BUILD = "2020/02/04";
 inline constexpr const char* FILE_GAS_NONE = "Файл данных газового контроллера не открыт";
 inline constexpr const char* FILE_CONT_NONE = "Файл данных контроллера двигателя не открыт";
 inline constexpr const char* FILE_NOT_LOADED = "Файл не загружен.";

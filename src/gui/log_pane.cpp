@@ -13,26 +13,29 @@ LogPane::LogPane(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
-void LogPane::show_lines(const std::vector<std::string>& lines) {
+void LogPane::show_lines(const std::vector<veltaro::Message>& lines) {
   size_t same = 0;
-  while (same < shown_.size() && same < lines.size() && shown_[same] == lines[same]) ++same;
+  while (same < shown_.size() && same < lines.size() && shown_russian_[same] == veltaro::russian(lines[same])) ++same;
   if (same < shown_.size()) {
     clear();
     shown_.clear();
+    shown_russian_.clear();
     same = 0;
   }
   for (size_t i = same; i < lines.size(); ++i) {
-    appendPlainText(shown_line(lines[i]));
+    appendPlainText(shown(lines[i]));
     shown_.push_back(lines[i]);
+    shown_russian_.push_back(veltaro::russian(lines[i]));
   }
   if (same < lines.size()) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 void LogPane::retranslate() {
   setAccessibleName(tr("Журнал расчёта"));
-  // The same Russian lines, shown anew in the window's language.
-  const std::vector<std::string> lines = std::move(shown_);
+  // The same lines, shown anew in the window's language.
+  const std::vector<veltaro::Message> lines = std::move(shown_);
   shown_.clear();
+  shown_russian_.clear();
   clear();
   show_lines(lines);
 }

@@ -5,17 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "core/message.h"
+
 class LogPane : public QPlainTextEdit {
   Q_OBJECT
 
  public:
   explicit LogPane(QWidget* parent = nullptr);
   // Appends the lines not yet shown; starts over when the log was emptied.
-  void show_lines(const std::vector<std::string>& lines);
-  // Shows the lines again in the window's language (each line is kept in
-  // Russian, as the run wrote it, and translated for display).
+  void show_lines(const std::vector<veltaro::Message>& lines);
+  // Shows the lines again in the window's language (each line is kept as
+  // the message the run wrote, and worded for display).
   void retranslate();
 
  private:
-  std::vector<std::string> shown_;
+  std::vector<veltaro::Message> shown_;
+  std::vector<std::string> shown_russian_;  // what tells a line shown from a new one
 };

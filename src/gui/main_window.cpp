@@ -358,7 +358,7 @@ void MainWindow::refresh_views() {
     command->setEnabled(!running_);
   if (running_) exp_menu->em_apply->setEnabled(false);
   t_setup->ds_chart->show_chart(state_.fields.ds_chart);
-  logtext->show_lines(state_.fields.logtext);
+  logtext->show_lines(state_.log);
   if (fill_form_) fill_form_->setEnabled(!running_);
 }
 

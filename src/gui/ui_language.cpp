@@ -134,6 +134,33 @@ QString language_name(veltaro::Lang lang) {
   return QStringLiteral("Русский");
 }
 
+QString shown(const veltaro::Message& message) {
+  if (message.legacy) return shown_line(message.args.front().text);
+  QStringList args;
+  args.reserve(static_cast<qsizetype>(message.args.size()));
+  for (const veltaro::MessageArg& a : message.args) {
+    if (a.phrases.empty()) {
+      args << QString::fromStdString(a.text);
+      continue;
+    }
+    QString joined;
+    for (size_t k = 0; k < a.phrases.size(); ++k) {
+      if (k) joined += QString::fromUtf8(a.separator.data(), static_cast<qsizetype>(a.separator.size()));
+      joined += shown(a.phrases[k]);
+    }
+    args << joined;
+  }
+  const std::string source(message.key.source);
+  const std::string context(message.key.context);
+  // A text without context is set in as it stands (a file's own line).
+  const QString text = context.empty() ? QString::fromStdString(source)
+                                       : QCoreApplication::translate(context.c_str(), source.c_str());
+  std::vector<std::string> worded;
+  worded.reserve(static_cast<size_t>(args.size()));
+  for (const QString& a : args) worded.push_back(a.toStdString());
+  return QString::fromStdString(veltaro::fill_in(text.toStdString(), worded));
+}
+
 QString shown_line(std::string_view text) {
   if (g_language == veltaro::Lang::ru) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   // Several lines (a cell's explanation, an error box) are translated one by one.

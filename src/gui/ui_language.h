@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <string_view>
 
+#include "core/message.h"
 #include "l10n/lang.h"
 
 // The language of a first start: the first of the user's interface languages
@@ -33,3 +34,6 @@ QString language_name(veltaro::Lang lang);
 
 // A run's Russian line (or lines) in the window's language.
 QString shown_line(std::string_view text);
+// A message in the window's language: its key through the installed
+// catalogue, its arguments set in (phrases worded the same way).
+QString shown(const veltaro::Message& message);

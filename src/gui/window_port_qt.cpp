@@ -19,9 +19,9 @@ void QtWindowPort::process_events() {
   since_pump_.restart();
 }
 
-void QtWindowPort::error_box(std::string_view message) {
+void QtWindowPort::error_box(const veltaro::Message& message) {
   window_.refresh_views();  // the box's own event loop paints the window as it stands
-  window_.dialogs().error_box(&window_, shown_line(message));
+  window_.dialogs().error_box(&window_, shown(message));
 }
 
 void QtWindowPort::failure_box(const veltaro::Failure& failure) {
@@ -34,9 +34,9 @@ void QtWindowPort::failure_box(const veltaro::Failure& failure) {
 }
 
 QString QtWindowPort::failure_box_text(const veltaro::Failure& failure, const QStringList& window_lines) {
-  QString text = shown_line(veltaro::failure_text(failure.code));
+  QString text = shown(veltaro::failure_text(failure.code));
   // Why the step failed, under the message (which column is missing, ...).
-  for (const std::string& line : failure.detail) text += QLatin1Char('\n') + shown_line(line);
+  for (const veltaro::Message& line : failure.detail) text += QLatin1Char('\n') + shown(line);
   for (const QString& line : window_lines) text += QLatin1Char('\n') + line;
   if (!failure.file.empty())
     text += QLatin1Char('\n') + QCoreApplication::translate("QtWindowPort", "Файл: %1")
@@ -44,7 +44,7 @@ QString QtWindowPort::failure_box_text(const veltaro::Failure& failure, const QS
   return text;
 }
 
-void QtWindowPort::log_line_added(std::string_view) { window_.log_pane()->show_lines(window_.state().fields.logtext); }
+void QtWindowPort::log_line_added(const veltaro::Message&) { window_.log_pane()->show_lines(window_.state().log); }
 
 void QtWindowPort::show_page(veltaro::Page page) { window_.page_control()->setCurrentIndex(static_cast<int>(page)); }
 

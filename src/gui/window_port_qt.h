@@ -18,9 +18,9 @@ class QtWindowPort : public veltaro::WindowPort {
   explicit QtWindowPort(MainWindow& window) : window_(window) {}
 
   void process_events() override;
-  void error_box(std::string_view message) override;
+  void error_box(const veltaro::Message& message) override;
   void failure_box(const veltaro::Failure& failure) override;
-  void log_line_added(std::string_view line) override;
+  void log_line_added(const veltaro::Message& line) override;
   void show_page(veltaro::Page page) override;
   void show_fill_dialog() override;
 

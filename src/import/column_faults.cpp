@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/message.h"
 #include "core/text.h"
 #include "import/charset.h"
 #include "import/ecu_loader.h"
@@ -63,7 +64,7 @@ enum class Advice : uint8_t { choose, explain };
 
 struct Candidate {
   int column = 0;  // 1-based; 0 for none
-  std::string_view why;
+  MessageKey why;
   Advice advice = Advice::choose;
 };
 
@@ -88,21 +89,21 @@ Candidate candidate_for(uint8_t LogColumns::*role, const std::vector<std::string
     const std::string upper = " " + utf8_simple_upper(captions[k]) + " ";
     if (role == &LogColumns::ob) {
       if (has_any(upper, kSpeedLooks) && !has_any(upper, kNotEngineSpeed))
-        return {column, "не известное название оборотов", Advice::choose};
+        return {column, VT_TR("LogPhrase", "не известное название оборотов"), Advice::choose};
     } else if (role == &LogColumns::vpr_benz) {
       if (!has_any(upper, kTimeLooks) || has_any(upper, kNotPetrolTime)) continue;
       if (has(upper, "%") || has(upper, "DUTY"))
-        return {column, "скважность в процентах, а не время впрыска в мс", Advice::explain};
+        return {column, VT_TR("LogPhrase", "скважность в процентах, а не время впрыска в мс"), Advice::explain};
       if (!time_unit_or_none(upper)) continue;
-      return {column, "не известное название времени впрыска", Advice::choose};
+      return {column, VT_TR("LogPhrase", "не известное название времени впрыска"), Advice::choose};
     } else if (role == &LogColumns::sft) {
       if (!has_any(upper, kTrimLooks)) continue;
       const TrimMarks marks = trim_marks_of(captions[k]);
-      if (marks.long_term) return {column, "долговременная коррекция, а не кратковременная", Advice::explain};
+      if (marks.long_term) return {column, VT_TR("LogPhrase", "долговременная коррекция, а не кратковременная"), Advice::explain};
       if (marks.not_trim)
-        return {column, "не коррекция топливоподачи (датчик кислорода, состав смеси или зажигание)",
+        return {column, VT_TR("LogPhrase", "не коррекция топливоподачи (датчик кислорода, состав смеси или зажигание)"),
                 Advice::explain};
-      return {column, "не известное название кратковременной коррекции", Advice::choose};
+      return {column, VT_TR("LogPhrase", "не известное название кратковременной коррекции"), Advice::choose};
     }
   }
   return {};
@@ -110,10 +111,10 @@ Candidate candidate_for(uint8_t LogColumns::*role, const std::vector<std::string
 
 }  // namespace
 
-std::vector<std::string> column_choice_faults(const LogColumns& c, const std::vector<std::string>& captions) {
-  std::vector<std::string> lines;
-  std::string missing;
-  std::vector<std::string> why;
+std::vector<Message> column_choice_faults(const LogColumns& c, const std::vector<std::string>& captions) {
+  std::vector<Message> lines;
+  std::vector<Message> missing;
+  std::vector<Message> why;
   const LogColumns known = captions.empty() ? LogColumns{} : roles_of_captions(captions);
   bool time_candidate = false;
   // In a log the examination recognised, the vocabulary's columns were
@@ -121,35 +122,35 @@ std::vector<std::string> column_choice_faults(const LogColumns& c, const std::ve
   // ever. In one it did not, they are there to choose: the role is no longer
   // named as missing, its column is.
   const bool recognised = kind_of(known) != LogKind::unknown;
-  const auto add = [&](uint8_t LogColumns::*role, std::string_view name, std::string_view column) {
+  const auto add = [&](uint8_t LogColumns::*role, MessageKey name, MessageKey column) {
     if (c.*role != 0) return;
     if (known.*role != 0 && !recognised) {
-      why.push_back("«" + shown(captions[static_cast<size_t>(known.*role - 1)]) + "»: " + std::string(column) +
-                    " — выберите его в списке.");
+      why.push_back(msg(VT_TR("LogLine", "«%1»: %2 — выберите его в списке."),
+                        shown(captions[static_cast<size_t>(known.*role - 1)]), column));
       time_candidate = time_candidate || role == &LogColumns::vpr_benz;
       return;
     }
-    if (!missing.empty()) missing += ", ";
-    missing += name;
+    missing.emplace_back(name);
     if (known.*role != 0) return;
     const Candidate found = candidate_for(role, captions, known, c);
     if (found.column == 0) return;
     time_candidate = time_candidate || role == &LogColumns::vpr_benz;
-    std::string line = "«" + shown(captions[static_cast<size_t>(found.column - 1)]) + "»: " + std::string(found.why);
-    line += found.advice == Advice::choose ? " — выберите его в списке." : ".";
-    why.push_back(std::move(line));
+    const std::string caption = shown(captions[static_cast<size_t>(found.column - 1)]);
+    why.push_back(found.advice == Advice::choose ? msg(VT_TR("LogLine", "«%1»: %2 — выберите его в списке."), caption, found.why)
+                                                 : msg(VT_TR("LogLine", "«%1»: %2."), caption, found.why));
   };
-  add(&LogColumns::ob, "обороты", "столбец оборотов");
-  add(&LogColumns::vpr_benz, "время впрыска", "столбец времени впрыска");
-  add(&LogColumns::sft, "кратковременная коррекция", "столбец кратковременной коррекции");
+  add(&LogColumns::ob, VT_TR("LogPhrase", "обороты"), VT_TR("LogPhrase", "столбец оборотов"));
+  add(&LogColumns::vpr_benz, VT_TR("LogPhrase", "время впрыска"), VT_TR("LogPhrase", "столбец времени впрыска"));
+  add(&LogColumns::sft, VT_TR("LogPhrase", "кратковременная коррекция"),
+      VT_TR("LogPhrase", "столбец кратковременной коррекции"));
   if (!missing.empty() || !why.empty()) {
-    if (!missing.empty()) lines.push_back("Не выбран столбец: " + missing);
-    for (std::string& line : why) lines.push_back(std::move(line));
+    if (!missing.empty()) lines.push_back(msg(VT_TR("LogLine", "Не выбран столбец: %1"), phrase_list(std::move(missing), ", ")));
+    for (Message& line : why) lines.push_back(std::move(line));
     if (c.ob != 0 && c.sft != 0 && c.vpr_benz == 0 && !time_candidate)
-      lines.push_back("В журналах OBD-II времени впрыска обычно нет: метод «данным двух контроллеров» берёт "
-                      "его из журнала газового контроллера.");
+      lines.emplace_back(VT_TR("LogLine", "В журналах OBD-II времени впрыска обычно нет: метод «данным двух контроллеров» берёт "
+                                          "его из журнала газового контроллера."));
   } else if (c.lft == c.sft || c.ob == c.vpr_benz || c.vpr_benz == c.sft || c.sft == c.ob) {
-    lines.push_back("Один столбец выбран для двух величин.");
+    lines.emplace_back(VT_TR("LogLine", "Один столбец выбран для двух величин."));
   }
   return lines;
 }

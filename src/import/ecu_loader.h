@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/failure.h"
+#include "core/message.h"
 #include "core/log_layout.h"
 #include "core/trim_options.h"
 #include "import/load_target.h"
@@ -18,8 +19,8 @@ namespace veltaro {
 // left without a column and, given the log's `captions` (the items of the
 // engine-speed list), for each of them the column that looks like it although
 // the vocabulary did not take it, and why.
-std::vector<std::string> column_choice_faults(const LogColumns& columns,
-                                              const std::vector<std::string>& captions = {});
+std::vector<Message> column_choice_faults(const LogColumns& columns,
+                                          const std::vector<std::string>& captions = {});
 
 // Empties to.store and loads the log at `path` by the separator, header
 // lines, format and fuel-system status column of `examined` and the given

@@ -181,7 +181,7 @@ std::vector<Failure> gas_record_failures(const RecordStore& store, const Evidenc
   if (store.gas_count < 3 || store.benz_count < 3) {
     // With the cold records left out, say why so few petrol records are left.
     const int32_t dropped = evidence.drops[group_benz].count[drop_cold];
-    std::vector<std::string> why;
+    std::vector<Message> why;
     // Files that were no log of this kind gave no record: the first reason to see.
     for (const RefusedLog& log : refused) why.insert(why.end(), log.lines.begin(), log.lines.end());
     if (store.benz_count == 0 && dropped > 0)

@@ -43,10 +43,10 @@ char chosen_separator(int choice, size_t semicolons, size_t tabs, size_t commas)
   }
 }
 
-std::vector<std::string> hint_lines(CharsetHint hint) {
+std::vector<Message> hint_lines(CharsetHint hint) {
   std::string line = charset_hint_line(hint);
   if (line.empty()) return {};
-  return {std::move(line)};
+  return {Message(std::move(line))};
 }
 
 }  // namespace

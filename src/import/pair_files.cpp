@@ -122,10 +122,10 @@ Checked load_one_log(const Recognition& r, std::string_view cont, int32_t lag_ms
   // Not one row on gas (or none with a later partner): no record to compute
   // from, and the user should know why.
   if (store.gas_count == 0) {
-    std::vector<std::string> why;
+    std::vector<Message> why;
     if (on_gas == 0 && petrol > 0)
-      why.push_back("Все записи журнала (" + std::to_string(petrol) +
-                    ") сделаны при движении на бензине: запишите поездку на газе.");
+      why.push_back(msg(VT_TR("LogLine", "Все записи журнала (%1) сделаны при движении на бензине: запишите поездку на газе."),
+                        petrol));
     return Failure{FailureCode::too_few_records, layout.cur_file, std::move(why)};
   }
   if (store.ecu_count > 0 && !sft_number) return Failure{FailureCode::ecu_log_unusable, std::string(cont), {}};

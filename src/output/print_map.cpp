@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* PRINT_FONT = "Times New Roman";
 constexpr int PRINT_FONT_POINTS = 10;
-constexpr const char* NO_DATA = "Нет данных для печати!";
+constexpr MessageKey NO_DATA = VT_TR("LogLine", "Нет данных для печати!");
 
 // Sizes are rounded as the cell colours are (output/extended_product.h):
 // T = 55 gives L = 60 (60.5 is an exact half), where a double product would
@@ -28,7 +28,7 @@ int32_t scaled(ExtendedFactor factor, int64_t value) {
 bool draw_document(const PrintInput& in, PrintCanvas& canvas, bool colour, PrintReport& report) {
   const MapTable& t = in.kor;
   if (!canvas.begin_document()) return false;
-  report.log("Подготовка к печати таблицы...");
+  report.log(VT_TR("LogLine", "Подготовка к печати таблицы..."));
   report.process_events();
 
   if (!canvas.set_font(PRINT_FONT, PRINT_FONT_POINTS, true)) return false;
@@ -71,7 +71,7 @@ bool draw_document(const PrintInput& in, PrintCanvas& canvas, bool colour, Print
     }
   }
 
-  report.log("Печать...");
+  report.log(VT_TR("LogLine", "Печать..."));
   report.process_events();
   return true;
 }
@@ -99,7 +99,7 @@ bool check_print_data(const MapTable& t, PrintReport& report) {
 }
 
 bool print_map_document(const PrintInput& in, PrintCanvas& canvas, bool colour, PrintReport& report) {
-  report.log(colour ? "Печать карты изменений в цвете..." : "Печать карты изменений ч/б...");
+  report.log(colour ? VT_TR("LogLine", "Печать карты изменений в цвете...") : VT_TR("LogLine", "Печать карты изменений ч/б..."));
   bool ok = draw_document(in, canvas, colour, report);
   std::string error;
   if (!ok) error = canvas.last_error();
@@ -110,10 +110,10 @@ bool print_map_document(const PrintInput& in, PrintCanvas& canvas, bool colour, 
     error = canvas.last_error();
   }
   if (!ok) {
-    report.error_box(error);
+    report.error_box(Message::verbatim(error));  // the printer system's own words
     return false;
   }
-  report.log("Готово.");
+  report.log(VT_TR("LogLine", "Готово."));
   return true;
 }
 

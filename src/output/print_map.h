@@ -7,6 +7,7 @@
 
 #include "core/clock.h"
 #include "core/map_table.h"
+#include "core/message.h"
 #include "output/print_canvas.h"
 
 namespace veltaro {
@@ -28,9 +29,9 @@ PrintGeometry print_geometry(int32_t text_height, int32_t page_width, int32_t co
 // the window's pending events, and the error box.
 class PrintReport {
  public:
-  virtual void log(std::string_view line) = 0;
+  virtual void log(const Message& line) = 0;
   virtual void process_events() = 0;
-  virtual void error_box(std::string_view message) = 0;
+  virtual void error_box(const Message& message) = 0;
 
  protected:
   ~PrintReport() = default;

@@ -6,11 +6,21 @@
 
 namespace veltaro {
 
+Message version_message() {
+  return msg(VT_TR("LogLine", "Veltaro v. %1 (сборка %2)"), VERSION_NUMBER, VERSION_BUILD);
+}
+
+void log_restart(State& state) {
+  state.fields.logtext = {VERSION_LINE};
+  state.log = {version_message()};
+}
+
 void process_events(State& state) { state.window->process_events(); }
 
-void log_add(State& state, std::string_view text) {
-  state.fields.logtext.emplace_back(text);
-  state.window->log_line_added(state.fields.logtext.back());
+void log_add(State& state, const Message& text) {
+  state.fields.logtext.push_back(russian(text));
+  state.log.push_back(text);
+  state.window->log_line_added(text);
   process_events(state);
 }
 

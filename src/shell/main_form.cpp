@@ -13,7 +13,7 @@ void FormShow(State& state, const std::string& settings_path) {
   WorkingFields& f = state.fields;
   // Every field at its initial value; the log holds the version line only.
   set_initial_fields(f, state.decimal_separator);
-  f.logtext = {VERSION_LINE};
+  log_restart(state);
   state.window->show_page(Page::t_setup);
   clear_buttonClick(state);
   state.all_as_gas = 0;

@@ -16,9 +16,9 @@ namespace {
 class StateReport final : public PrintReport {
  public:
   explicit StateReport(State& state) : state_(state) {}
-  void log(std::string_view line) override { log_add(state_, line); }
+  void log(const Message& line) override { log_add(state_, line); }
   void process_events() override { veltaro::process_events(state_); }
-  void error_box(std::string_view message) override { state_.window->error_box(message); }
+  void error_box(const Message& message) override { state_.window->error_box(message); }
 
  private:
   State& state_;

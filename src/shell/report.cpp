@@ -20,13 +20,11 @@ void report_failure(State& state, Failure failure) {
   state.failure = std::move(failure);
   ++state.failures_reported;
   state.window->failure_box(*state.failure);
-  std::string line = "Ошибка: ";
-  line += failure_text(state.failure->code);
-  log_add(state, line);
+  log_add(state, msg(VT_TR("LogLine", "Ошибка: %1"), failure_text(state.failure->code)));
   state.calc_error = 1;
 }
 
-void StateLog::line(std::string_view text) { log_add(state_, text); }
+void StateLog::line(const Message& text) { log_add(state_, text); }
 
 void StateLog::events() { process_events(state_); }
 

@@ -22,7 +22,7 @@ void report_failure(State& state, Failure failure);
 class StateLog : public LogSink {
  public:
   explicit StateLog(State& state) : state_(state) {}
-  void line(std::string_view text) override;
+  void line(const Message& text) override;
   void events() override;
 
  private:

@@ -39,7 +39,8 @@ void run_steps(State& state) {
   state.failure.reset();
   state.change = {};
   state.fields.logtext.clear();
-  log_add(state, VERSION_LINE);
+  state.log.clear();
+  log_add(state, version_message());
   const LocalTime start = state.clock();
   log_add(state, "Начало: " + clock_text(start));
 

@@ -14,6 +14,8 @@
 #include "core/evidence.h"
 #include "core/failure.h"
 #include "core/log_layout.h"
+#include "core/message.h"
+#include "shell/log.h"
 #include "core/record_store.h"
 #include "core/trim_options.h"
 #include "core/value_grid.h"
@@ -28,6 +30,9 @@ struct State {
   State& operator=(const State&) = delete;
 
   WorkingFields fields;
+  // The run log as messages, line for line with fields.logtext (its Russian
+  // text); the window and veltaro-cli word these in their language.
+  std::vector<Message> log{version_message()};
   RecordStore store;
   // The layout of the file last recognised or examined (recognise_file,
   // inspect_file); no loader reads it: each is handed the layout it reads by.

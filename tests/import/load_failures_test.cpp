@@ -34,7 +34,7 @@ TEST(ExamineLog, FailsNamingTheLog) {
     ASSERT_FALSE(examined.ok());
     EXPECT_EQ(examined.failure().code, c.code);
     EXPECT_EQ(examined.failure().file, path);
-    EXPECT_EQ(examined.failure().detail, c.detail);
+    EXPECT_EQ(russian_lines(examined.failure().detail), c.detail);
     EXPECT_TRUE(log.lines.empty());
   }
 }
@@ -82,7 +82,7 @@ TEST(LoadEcuFile, FailsNamingTheLog) {
     ASSERT_FALSE(loaded.ok());
     EXPECT_EQ(loaded.failure().code, c.code);
     EXPECT_EQ(loaded.failure().file, path);
-    EXPECT_EQ(loaded.failure().detail, c.detail);
+    EXPECT_EQ(russian_lines(loaded.failure().detail), c.detail);
     EXPECT_EQ(s.store.ecu_count, c.records);
   }
 }

@@ -140,7 +140,7 @@ TEST(LoadPairFiles, AGasLogWithTrimsAndNoRowOnGasStopsWithTheReason) {
   ASSERT_FALSE(paired.ok());
   EXPECT_EQ(paired.failure().code, FailureCode::too_few_records);
   EXPECT_EQ(paired.failure().file, log);
-  EXPECT_EQ(paired.failure().detail,
+  EXPECT_EQ(russian_lines(paired.failure().detail),
             std::vector<std::string>{"Все записи журнала (8) сделаны при движении на бензине: запишите поездку на газе."});
   const std::vector<std::string>& lines = s.log();
   ASSERT_GE(lines.size(), 3u);

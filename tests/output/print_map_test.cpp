@@ -83,9 +83,9 @@ struct Report final : PrintReport {
   std::vector<std::string> lines;
   std::vector<std::string> error_boxes;
   int events_processed = 0;
-  void log(std::string_view line) override { lines.emplace_back(line); }
+  void log(const Message& line) override { lines.push_back(russian(line)); }
   void process_events() override { ++events_processed; }
-  void error_box(std::string_view message) override { error_boxes.emplace_back(message); }
+  void error_box(const Message& message) override { error_boxes.push_back(russian(message)); }
 };
 
 // A change map printed at the fixed time.

@@ -10,13 +10,13 @@ namespace veltaro::test {
 class RecordingWindow : public WindowPort {
  public:
   void process_events() override { ++events_processed; }
-  void error_box(std::string_view message) override { error_boxes.emplace_back(message); }
+  void error_box(const Message& message) override { error_boxes.push_back(russian(message)); }
   // A failure's box is recorded twice: as the failure, and as the message it shows.
   void failure_box(const Failure& failure) override {
     failures.push_back(failure);
     WindowPort::failure_box(failure);
   }
-  void log_line_added(std::string_view line) override { log_lines.emplace_back(line); }
+  void log_line_added(const Message& line) override { log_lines.push_back(russian(line)); }
   void show_page(Page page) override { pages_shown.push_back(page); }
   void show_fill_dialog() override { ++fill_dialogs_shown; }
   ScreenSize screen_size() const override { return screen; }

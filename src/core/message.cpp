@@ -1,0 +1,62 @@
+#include "core/message.h"
+
+namespace veltaro {
+
+Message::Message(std::string russian) : key{{}, "%1"}, legacy(true) { args.push_back({std::move(russian), {}, {}}); }
+
+Message Message::verbatim(std::string text) {
+  Message m(MessageKey{{}, "%1"});
+  m.args.push_back({std::move(text), {}, {}});
+  return m;
+}
+
+MessageArg phrase_list(std::vector<Message> items, std::string_view separator) {
+  return {{}, std::move(items), separator};
+}
+
+std::string fill_in(std::string_view tmpl, const std::vector<std::string>& args) {
+  std::string out;
+  out.reserve(tmpl.size() + 16 * args.size());
+  size_t i = 0;
+  while (i < tmpl.size()) {
+    const char c = tmpl[i];
+    if (c == '%' && i + 1 < tmpl.size() && tmpl[i + 1] >= '1' && tmpl[i + 1] <= '9') {
+      const auto n = static_cast<size_t>(tmpl[i + 1] - '1');
+      if (n < args.size()) {
+        out += args[n];
+        i += 2;
+        continue;
+      }
+    }
+    out += c;
+    ++i;
+  }
+  return out;
+}
+
+std::string russian(const Message& m) {
+  std::vector<std::string> args;
+  args.reserve(m.args.size());
+  for (const MessageArg& a : m.args) {
+    if (a.phrases.empty()) {
+      args.push_back(a.text);
+      continue;
+    }
+    std::string joined;
+    for (size_t k = 0; k < a.phrases.size(); ++k) {
+      if (k) joined += a.separator;
+      joined += russian(a.phrases[k]);
+    }
+    args.push_back(std::move(joined));
+  }
+  return fill_in(m.key.source, args);
+}
+
+std::vector<std::string> russian_lines(const std::vector<Message>& lines) {
+  std::vector<std::string> out;
+  out.reserve(lines.size());
+  for (const Message& m : lines) out.push_back(russian(m));
+  return out;
+}
+
+}  // namespace veltaro
