@@ -607,6 +607,10 @@
         <translation>OBD log, one value per line</translation>
     </message>
     <message>
+        <source>ME7 Logger</source>
+        <translation>ME7 Logger</translation>
+    </message>
+    <message>
         <source>VCDS, измерительные блоки</source>
         <translation>VCDS, measuring blocks</translation>
     </message>

@@ -607,6 +607,10 @@
         <translation>log OBD, jedna wartość w wierszu</translation>
     </message>
     <message>
+        <source>ME7 Logger</source>
+        <translation>ME7 Logger</translation>
+    </message>
+    <message>
         <source>VCDS, измерительные блоки</source>
         <translation>VCDS, bloki pomiarowe</translation>
     </message>

@@ -607,6 +607,10 @@
         <translation>журнал OBD, одне значення в рядку</translation>
     </message>
     <message>
+        <source>ME7 Logger</source>
+        <translation>ME7 Logger</translation>
+    </message>
+    <message>
         <source>VCDS, измерительные блоки</source>
         <translation>VCDS, вимірювальні блоки</translation>
     </message>

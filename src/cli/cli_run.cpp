@@ -220,9 +220,8 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
   // What the error box would add under its message (which column is missing).
   if (state.failure)
     for (const Message& line : state.failure->detail) print_line(err, line);
-  if (state.evidence.cold.warn()) print_lines(err, "%s\n", cold_warning_line(state.evidence.cold).c_str());
-  if (state.evidence.low_speeds.warn())
-    print_lines(err, "%s\n", low_speed_line(state.evidence.low_speeds).c_str());
+  if (state.evidence.cold.warn()) print_line(err, cold_warning_line(state.evidence.cold));
+  if (state.evidence.low_speeds.warn()) print_line(err, low_speed_line(state.evidence.low_speeds));
   if (state.evidence.zero_trim_cells > 0)
     print_lines(err, "Ячеек только с нулевой коррекцией (возможно, разомкнутый контур): %d\n",
                  state.evidence.zero_trim_cells);

@@ -44,20 +44,22 @@ std::string_view miss_name(Miss miss) {
   }
 }
 
-std::string low_speed_line(const LowSpeeds& speeds) {
-  return "Обороты ниже 300 об/мин в " + std::to_string(speeds.below) + " из " + std::to_string(speeds.turning) +
-         " записей: проверьте столбец оборотов (не в тысячах ли он записан).";
+Message low_speed_line(const LowSpeeds& speeds) {
+  return msg(VT_TR("LogLine", "Обороты ниже 300 об/мин в %1 из %2 записей: проверьте столбец оборотов (не в тысячах "
+                              "ли он записан)."),
+             speeds.below, speeds.turning);
 }
 
-std::string cold_warning_line(const ColdStart& cold) {
-  return "Записи на бензине сделаны на холодном двигателе (" + std::to_string(cold.cold) + " из " +
-         std::to_string(cold.records) + ", температура до " + std::to_string(std::lround(cold.warmest)) +
-         " °C): запишите поездку на бензине после прогрева.";
+Message cold_warning_line(const ColdStart& cold) {
+  return msg(VT_TR("LogLine", "Записи на бензине сделаны на холодном двигателе (%1 из %2, температура до %3 °C): "
+                              "запишите поездку на бензине после прогрева."),
+             cold.cold, cold.records, std::lround(cold.warmest));
 }
 
-std::string no_warm_petrol_line(int32_t dropped) {
-  return "Не осталось ни одной записи на бензине: все " + std::to_string(dropped) +
-         " сделаны на холодном двигателе и пропущены. Запишите поездку на бензине после прогрева.";
+Message no_warm_petrol_line(int32_t dropped) {
+  return msg(VT_TR("LogLine", "Не осталось ни одной записи на бензине: все %1 сделаны на холодном двигателе и "
+                              "пропущены. Запишите поездку на бензине после прогрева."),
+             dropped);
 }
 
 std::string_view drop_name(Drop drop) {

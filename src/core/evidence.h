@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/message.h"
 #include "core/zeroed_array.h"
 
 namespace veltaro {
@@ -84,11 +85,11 @@ struct ColdStart {
 
 // "Записи на бензине сделаны на холодном двигателе (N из M, температура до T
 // °C): запишите поездку на бензине после прогрева."
-std::string cold_warning_line(const ColdStart& cold);
+Message cold_warning_line(const ColdStart& cold);
 
 // "Не осталось ни одной записи на бензине: все N сделаны на холодном
 // двигателе и пропущены. Запишите поездку на бензине после прогрева."
-std::string no_warm_petrol_line(int32_t dropped);
+Message no_warm_petrol_line(int32_t dropped);
 
 // Records of a run's logs whose engine was turning (a speed above 0) and how
 // many of them were logged below 300 rpm: most of them there is a speed
@@ -101,7 +102,7 @@ struct LowSpeeds {
 
 // "Обороты ниже 300 об/мин в N из M записей: проверьте столбец оборотов (не в
 // тысячах ли он записан)."
-std::string low_speed_line(const LowSpeeds& speeds);
+Message low_speed_line(const LowSpeeds& speeds);
 
 // The rows of one record group that loading left out, for the rules that
 // applied to its logs (a rule that could not apply prints no line).

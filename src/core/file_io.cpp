@@ -143,9 +143,12 @@ void copy_permissions(const std::string& from, std::FILE* to) {
 
 #endif
 
-std::string system_error_text(int err) {
-  return err != 0 ? std::string(std::strerror(err)) : std::string("Ошибка ввода-вывода");
+Message system_error_message(int err) {
+  if (err != 0) return Message::verbatim(std::strerror(err));
+  return VT_TR("LogLine", "Ошибка ввода-вывода");
 }
+
+std::string system_error_text(int err) { return russian(system_error_message(err)); }
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/message.h"
+
 namespace veltaro {
 
 // The path as the standard library's file system functions take it.
@@ -33,7 +35,10 @@ FileKind file_kind_of(std::string_view utf8);
 FileKind file_kind_of(int fd);
 
 // The system's description of an errno value, as the program shows it when a
-// file cannot be read or written; "Ошибка ввода-вывода" when there is none (0).
+// file cannot be read or written (shown as the system gives it, in every
+// language); "Ошибка ввода-вывода" when there is none (0).
+Message system_error_message(int err);
+// The same in Russian.
 std::string system_error_text(int err);
 
 // How a write ended: `error` holds the system's description when it failed.

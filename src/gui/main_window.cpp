@@ -190,12 +190,12 @@ void MainWindow::show_cold_note() {
   const veltaro::ColdStart& cold = state_.evidence.cold;
   if (cold.none_left > 0) {
     // Left out on request, nothing was left: the option stays on until the user clears it.
-    cold_note_->setText(shown_line(veltaro::no_warm_petrol_line(cold.none_left)).toHtmlEscaped() +
+    cold_note_->setText(shown(veltaro::no_warm_petrol_line(cold.none_left)).toHtmlEscaped() +
                         QLatin1Char(' ') + cold_option_stays_on().toHtmlEscaped());
     return;
   }
   if (!cold.warn()) return;
-  cold_note_->setText(shown_line(veltaro::cold_warning_line(cold)).toHtmlEscaped() + QStringLiteral(" <a href=\"drop\">") +
+  cold_note_->setText(shown(veltaro::cold_warning_line(cold)).toHtmlEscaped() + QStringLiteral(" <a href=\"drop\">") +
                       tr("Не брать эти записи и пересчитать") + QStringLiteral("</a>"));
 }
 

@@ -22,8 +22,8 @@ const float kNoValue = std::numeric_limits<float>::quiet_NaN();
 
 Failure lag_without_time(std::string_view path) {
   return Failure{FailureCode::no_time_column, std::string(path),
-                 {"Запаздывание коррекций задаётся только для журнала со столбцом времени (TEMPO, Time, "
-                  "Время, SECONDS, TimeStamp)."}};
+                 {VT_TR("LogLine", "Запаздывание коррекций задаётся только для журнала со столбцом времени (TEMPO, Time, "
+                        "Время, SECONDS, TimeStamp).")}};
 }
 
 void lag_trims(const TrimTrack& track, int32_t first, int32_t& count, const TrimTrack& pet, int32_t pet_first,
@@ -31,18 +31,18 @@ void lag_trims(const TrimTrack& track, int32_t first, int32_t& count, const Trim
   if (options.any()) {
     const LagEstimate e = estimate_trim_lag(track, first, count, LAG_ESTIMATE_MAX_MS);
     if (e.found)
-      log.line("Запаздывание коррекций по журналу: около " + std::to_string(std::lround(e.lag_ms)) +
-               " мс (шаг записи " + std::to_string(std::lround(e.interval_ms)) + " мс); это лишь подсказка.");
+      log.line(msg(VT_TR("LogLine", "Запаздывание коррекций по журналу: около %1 мс (шаг записи %2 мс); это лишь подсказка."),
+                   std::lround(e.lag_ms), std::lround(e.interval_ms)));
     else
-      log.line("Запаздывание коррекций по журналу не определено: мало записей подряд.");
+      log.line(VT_TR("LogLine", "Запаздывание коррекций по журналу не определено: мало записей подряд."));
   }
   if (options.lag_ms <= 0) return;
   const int32_t left = pair_trims_later(track, first, count, options.lag_ms);
   const int32_t pet_left = pair_trims_later(pet, pet_first, pet_count, options.lag_ms);
   count -= left;
   pet_count -= pet_left;
-  log.line("Запаздывание коррекций " + std::to_string(options.lag_ms) +
-           " мс: пропущено записей без более поздней пары: " + std::to_string(left + pet_left));
+  log.line(msg(VT_TR("LogLine", "Запаздывание коррекций %1 мс: пропущено записей без более поздней пары: %2"),
+               options.lag_ms, left + pet_left));
 }
 
 Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, const LogColumns& columns,
@@ -64,7 +64,7 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
   const char splitter = examined.splitter;
   to.log.line(loading_line(path, splitter, {ob, vpr, sft, lft}));
   if (examined.format != LogFormat::wide)
-    for (const std::string& l : format_lines(reader.table())) to.log.line(l);
+    for (const Message& l : format_lines(reader.table())) to.log.line(l);
 
   // A lag needs to know when each row was logged.
   if (options.lag_ms > 0 && examined.time.col == 0)
@@ -143,13 +143,13 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
   const int32_t thousands = speed.settle();
 
   drops.count[drop_no_number] = settle_missing_trims(store, lft != 0, trims.lft_number);
-  to.log.line(count_line("Записей данных: ", store.ecu_count));
+  to.log.line(count_line(VT_TR("LogLine", "Записей данных: %1"), store.ecu_count));
   if (thousands > 0) to.log.line(thousands_speed_line(thousands));
   note_low_speeds(speed.speeds(), to);
-  if (gas != 0) to.log.line("Пропущено записей движения на бензине: " + std::to_string(petrol));
+  if (gas != 0) to.log.line(msg(VT_TR("LogLine", "Пропущено записей движения на бензине: %1"), petrol));
   if (drops.count[drop_open_loop] > 0)
-    to.log.line("Пропущено записей без коррекции (разомкнутый контур): " +
-                std::to_string(drops.count[drop_open_loop]));
+    to.log.line(msg(VT_TR("LogLine", "Пропущено записей без коррекции (разомкнутый контур): %1"),
+                    drops.count[drop_open_loop]));
   to.evidence.petrol.cold += petrol_cold;
   if (time.col != 0) {
     const TrimTrack gas_track{store.ecu_ob.data(), store.ecu_vpr.data(), store.ecu_sft.data(), store.ecu_lft.data(),
@@ -162,7 +162,7 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
   // A short-term column empty in every row would read as a trim of 0 in
   // every cell: no map at all rather than a map of zeros.
   if (!trims.sft_number)
-    return Failure{FailureCode::columns_wrong, path, {"В столбце кратковременной коррекции нет чисел."}};
+    return Failure{FailureCode::columns_wrong, path, {VT_TR("LogLine", "В столбце кратковременной коррекции нет чисел.")}};
   const TrimScaling scaling = normalise_trims(store, trims, to.log);
   // The petrol rows of the same columns are in the same unit.
   scale_trims(store.pet_sft.data(), store.pet_lft.data(), store.pet_count, scaling);

@@ -62,10 +62,10 @@ FormatOutcome convert_me7_logger(std::string_view bytes) {
     if (!signed_preamble) return {};
     if (lines.done()) {
       return refused(LogFormat::me7_logger, FormatFault::truncated,
-                     "Журнал ME7 Logger обрывается до строки имён переменных.");
+                     VT_TR("LogLine", "Журнал ME7 Logger обрывается до строки имён переменных."));
     }
     return refused(LogFormat::me7_logger, FormatFault::no_header,
-                   "В журнале ME7 Logger нет строки имён переменных (TimeStamp, ...).");
+                   VT_TR("LogLine", "В журнале ME7 Logger нет строки имён переменных (TimeStamp, ...)."));
   }
 
   std::vector<Field> units;
@@ -80,11 +80,11 @@ FormatOutcome convert_me7_logger(std::string_view bytes) {
   if (!signed_preamble && !(shaped && format_text::equals_ascii_nocase(aliases[0].text, "TIME"))) return {};
   if (!have_aliases) {
     return refused(LogFormat::me7_logger, FormatFault::truncated,
-                   "Журнал ME7 Logger обрывается в строках заголовка.");
+                   VT_TR("LogLine", "Журнал ME7 Logger обрывается в строках заголовка."));
   }
   if (aliases.empty() || !aliases[0].quoted) {
     return refused(LogFormat::me7_logger, FormatFault::no_header,
-                   "В журнале ME7 Logger за строками имён и единиц нет строки псевдонимов в кавычках.");
+                   VT_TR("LogLine", "В журнале ME7 Logger за строками имён и единиц нет строки псевдонимов в кавычках."));
   }
 
   while (!names.empty() && names.back().text.empty()) names.pop_back();
@@ -134,10 +134,9 @@ FormatOutcome convert_me7_logger(std::string_view bytes) {
   }
 
   FormatOutcome outcome = format_text::converted(LogFormat::me7_logger, std::move(out));
-  if (skipped > 0) outcome.table.notes.push_back("Строк без отметки времени пропущено: " + std::to_string(skipped));
+  if (skipped > 0) outcome.table.notes.push_back(msg(VT_TR("LogLine", "Строк без отметки времени пропущено: %1"), skipped));
   if (dropped > 0) {
-    outcome.table.notes.push_back("Переменных сверх " + std::to_string(MAX_FIELDS) + " отброшено: " +
-                                  std::to_string(dropped));
+    outcome.table.notes.push_back(msg(VT_TR("LogLine", "Переменных сверх %1 отброшено: %2"), MAX_FIELDS, dropped));
   }
   return outcome;
 }

@@ -159,10 +159,10 @@ FormatOutcome convert_obd_long(std::string_view bytes) {
   } else if (!header_field_is(fields, 2, "VALUE") || !header_field_is(fields, 3, "UNITS")) {
     if (!lines.ended()) {
       return refused(LogFormat::obd_long, FormatFault::truncated,
-                     "Журнал OBD обрывается в строке заголовка.");
+                     VT_TR("LogLine", "Журнал OBD обрывается в строке заголовка."));
     }
     return refused(LogFormat::obd_long, FormatFault::no_header,
-                   "Заголовок журнала OBD не \"SECONDS\";\"PID\";\"VALUE\";\"UNITS\".");
+                   VT_TR("LogLine", "Заголовок журнала OBD не \"SECONDS\";\"PID\";\"VALUE\";\"UNITS\"."));
   }
 
   std::vector<Reading> readings;
@@ -211,7 +211,7 @@ FormatOutcome convert_obd_long(std::string_view bytes) {
 
   if (engine < 0) {
     return refused(LogFormat::obd_long, FormatFault::no_engine_speed,
-                   "В журнале OBD нет параметра оборотов двигателя.");
+                   VT_TR("LogLine", "В журнале OBD нет параметра оборотов двигателя."));
   }
 
   const auto earlier = [](const Reading& a, const Reading& b) { return a.seconds < b.seconds; };
@@ -263,11 +263,10 @@ FormatOutcome convert_obd_long(std::string_view bytes) {
 
   FormatOutcome outcome = format_text::converted(LogFormat::obd_long, std::move(out));
   if (skipped > 0) {
-    outcome.table.notes.push_back("Строк без показания пропущено: " + std::to_string(skipped));
+    outcome.table.notes.push_back(msg(VT_TR("LogLine", "Строк без показания пропущено: %1"), skipped));
   }
   if (dropped > 0) {
-    outcome.table.notes.push_back("Параметров сверх " + std::to_string(kMaxParams) +
-                                  " отброшено: " + std::to_string(dropped));
+    outcome.table.notes.push_back(msg(VT_TR("LogLine", "Параметров сверх %1 отброшено: %2"), kMaxParams, dropped));
   }
   return outcome;
 }

@@ -268,13 +268,12 @@ std::string utc_text(uint32_t seconds) {
   return s;
 }
 
-FormatOutcome refuse(FormatFault fault, std::string_view what) {
+FormatOutcome refuse(FormatFault fault, Message what) {
   FormatOutcome out;
   out.kind = FormatOutcome::Kind::refused;
   out.format = LogFormat::stag_osc;
   out.fault = fault;
-  out.reason = "Запись осциллографа: ";
-  out.reason += what;
+  out.reason = msg(VT_TR("LogLine", "Запись осциллографа: %1"), std::move(what));
   return out;
 }
 
@@ -345,22 +344,22 @@ FormatOutcome convert_stag_osc(std::string_view bytes) {
   const Bytes b(bytes);
 
   Table t;
-  if (!find_table(b, t)) return refuse(FormatFault::bad_structure, "таблица каналов не найдена.");
+  if (!find_table(b, t)) return refuse(FormatFault::bad_structure, VT_TR("LogPhrase", "таблица каналов не найдена."));
   const Layout l = layout_of(b, t);
-  if (!l.speed) return refuse(FormatFault::no_engine_speed, "нет канала оборотов двигателя.");
+  if (!l.speed) return refuse(FormatFault::no_engine_speed, VT_TR("LogPhrase", "нет канала оборотов двигателя."));
   // The channel table is this format's header: without one injector's petrol
   // and gas time there is nothing a gas-controller log is made of.
-  if (!l.petrol) return refuse(FormatFault::no_header, "нет каналов времени впрыска бензина и газа одного цилиндра.");
+  if (!l.petrol) return refuse(FormatFault::no_header, VT_TR("LogPhrase", "нет каналов времени впрыска бензина и газа одного цилиндра."));
 
-  if (b.size() - t.end < 4) return refuse(FormatFault::truncated, "файл обрывается после таблицы каналов.");
+  if (b.size() - t.end < 4) return refuse(FormatFault::truncated, VT_TR("LogPhrase", "файл обрывается после таблицы каналов."));
   const uint32_t length = b.u32(t.end);
   const size_t data = t.end + 4;
   if (length % t.record_size != 0) {
-    return refuse(FormatFault::bad_structure, "длина данных " + number(length) + " байт не кратна длине отсчёта " +
-                                                  number(t.record_size) + " байт.");
+    return refuse(FormatFault::bad_structure, msg(VT_TR("LogPhrase", "длина данных %1 байт не кратна длине отсчёта %2 байт."),
+                                                  number(length), number(t.record_size)));
   }
   if (length > b.size() - data) {
-    return refuse(FormatFault::truncated, "данные (" + number(length) + " байт) выходят за конец файла.");
+    return refuse(FormatFault::truncated, msg(VT_TR("LogPhrase", "данные (%1 байт) выходят за конец файла."), number(length)));
   }
   const auto count = static_cast<uint32_t>(length / t.record_size);
 
@@ -381,10 +380,10 @@ FormatOutcome convert_stag_osc(std::string_view bytes) {
     // A file cut inside these words and one whose words do not fit look the
     // same past the first 20 bytes; only a shorter tail is surely cut.
     if (b.size() - data_end < kTrailerSize) {
-      return refuse(FormatFault::truncated, "файл обрывается после данных, нет времени начала и конца записи.");
+      return refuse(FormatFault::truncated, VT_TR("LogPhrase", "файл обрывается после данных, нет времени начала и конца записи."));
     }
     return refuse(FormatFault::bad_structure,
-                  "после данных не найдены начало и конец записи с числом отсчётов " + number(count) + ".");
+                  msg(VT_TR("LogPhrase", "после данных не найдены начало и конец записи с числом отсчётов %1."), number(count)));
   }
 
   FormatOutcome out;
@@ -392,8 +391,8 @@ FormatOutcome convert_stag_osc(std::string_view bytes) {
   out.format = LogFormat::stag_osc;
   out.table.format = LogFormat::stag_osc;
   write_rows(b, data, count, t.record_size, l, start, end, out.table);
-  out.table.notes.push_back("Запись: начало " + utc_text(start) + ", конец " + utc_text(end) +
-                            " (UTC), отсчётов: " + number(count));
+  out.table.notes.push_back(
+      msg(VT_TR("LogLine", "Запись: начало %1, конец %2 (UTC), отсчётов: %3"), utc_text(start), utc_text(end), number(count)));
   return out;
 }
 

@@ -189,7 +189,7 @@ FormatOutcome converted(LogFormat format, std::string text) {
   return o;
 }
 
-FormatOutcome refused(LogFormat format, FormatFault fault, std::string reason) {
+FormatOutcome refused(LogFormat format, FormatFault fault, Message reason) {
   FormatOutcome o;
   o.kind = FormatOutcome::Kind::refused;
   o.format = format;

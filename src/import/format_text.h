@@ -67,6 +67,6 @@ std::string cp1252_to_utf8(std::string_view s);
 void append_utf8(std::string& out, char32_t c);
 
 FormatOutcome converted(LogFormat format, std::string text);
-FormatOutcome refused(LogFormat format, FormatFault fault, std::string reason);
+FormatOutcome refused(LogFormat format, FormatFault fault, Message reason);
 
 }  // namespace veltaro::format_text

@@ -23,7 +23,7 @@ FormatOutcome convert_utf16(std::string_view bytes) {
   }
   if (bytes.size() % 2 != 0) {
     return refused(LogFormat::utf16, FormatFault::bad_encoding,
-                   "Файл UTF-16 обрывается на половине символа: нечётное число байтов.");
+                   VT_TR("LogLine", "Файл UTF-16 обрывается на половине символа: нечётное число байтов."));
   }
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t units = bytes.size() / 2;
@@ -43,7 +43,7 @@ FormatOutcome convert_utf16(std::string_view bytes) {
     const char32_t next = i + 1 < units ? unit(i + 1) : 0;
     if (u > 0xDBFF || next < 0xDC00 || next > 0xDFFF) {
       return refused(LogFormat::utf16, FormatFault::bad_encoding,
-                     "В файле UTF-16 суррогат без пары (байт " + std::to_string(2 * i) + ").");
+                     msg(VT_TR("LogLine", "В файле UTF-16 суррогат без пары (байт %1)."), 2 * i));
     }
     format_text::append_utf8(out, 0x10000 + ((u - 0xD800) << 10) + (next - 0xDC00));
     ++i;

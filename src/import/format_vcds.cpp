@@ -77,7 +77,7 @@ FormatOutcome convert_text(std::string_view text) {
   const size_t labels_at = group + 2;
   const size_t units_at = shape == Shape::classic ? group + 3 : group + 4;
   if (units_at >= got) {
-    return refused(LogFormat::vcds, FormatFault::truncated, "Журнал VCDS обрывается в строках заголовка.");
+    return refused(LogFormat::vcds, FormatFault::truncated, VT_TR("LogLine", "Журнал VCDS обрывается в строках заголовка."));
   }
   std::vector<Field> names;
   std::vector<Field> labels;
@@ -88,7 +88,7 @@ FormatOutcome convert_text(std::string_view text) {
   const std::string_view time_label = labels.size() > 1 ? labels[1].text : std::string_view{};
   if (time_label.empty()) {
     return refused(LogFormat::vcds, FormatFault::no_header,
-                   "В журнале VCDS нет строки с метками столбцов времени.");
+                   VT_TR("LogLine", "В журнале VCDS нет строки с метками столбцов времени."));
   }
 
   const size_t width = std::max({names.size(), labels.size(), units.size()});
@@ -111,7 +111,7 @@ FormatOutcome convert_text(std::string_view text) {
     value_columns.push_back(c);
   }
   if (time_column == 0 || value_columns.empty()) {
-    return refused(LogFormat::vcds, FormatFault::no_header, "В заголовке журнала VCDS нет столбцов значений.");
+    return refused(LogFormat::vcds, FormatFault::no_header, VT_TR("LogLine", "В заголовке журнала VCDS нет столбцов значений."));
   }
 
   std::string out;
@@ -160,8 +160,7 @@ FormatOutcome convert_text(std::string_view text) {
   while (lines.next(line)) add_row(line);
   FormatOutcome outcome = format_text::converted(LogFormat::vcds, std::move(out));
   if (dropped > 0) {
-    outcome.table.notes.push_back("Значений сверх " + std::to_string(MAX_FIELDS - 1) + " отброшено: " +
-                                  std::to_string(dropped));
+    outcome.table.notes.push_back(msg(VT_TR("LogLine", "Значений сверх %1 отброшено: %2"), MAX_FIELDS - 1, dropped));
   }
   return outcome;
 }

@@ -38,7 +38,7 @@ LoadedRows load_file(const FileLayout& layout, bool all_as_gas, const ColdRule& 
 
   to.log.line(loading_line(layout.cur_file, layout.splitter, {c.ob, c.vpr_benz, c.vpr_gas, c.map, c.sft, c.lft}));
   if (layout.format != LogFormat::wide)
-    for (const std::string& l : format_lines(reader.table())) to.log.line(l);
+    for (const Message& l : format_lines(reader.table())) to.log.line(l);
   if (layout.format == LogFormat::stag_osc) {
     // Samples of a switch-over are neither petrol nor gas driving.
     LoadDrops& drops = evidence.drops[group_gaz];
@@ -148,13 +148,13 @@ std::vector<RefusedLog> load_gas_logs(const std::vector<std::string>& paths, Cha
       case LogKind::unknown: {
         RefusedLog& file = refused.emplace_back();
         file.path = path;
-        file.lines.push_back("Неизвестный формат файла: " + std::string(short_name(path)));
-        for (std::string& line : refusal_lines(r, LogKind::gas)) file.lines.push_back(std::move(line));
-        for (const std::string& line : file.lines) to.log.line(line);
+        file.lines.push_back(msg(VT_TR("LogLine", "Неизвестный формат файла: %1"), short_name(path)));
+        for (Message& line : refusal_lines(r, LogKind::gas)) file.lines.push_back(std::move(line));
+        for (const Message& line : file.lines) to.log.line(line);
         break;
       }
       case LogKind::ecu:
-        refused.push_back({path, {"Неподходящий тип файла: " + std::string(short_name(path))}});
+        refused.push_back({path, {msg(VT_TR("LogLine", "Неподходящий тип файла: %1"), short_name(path))}});
         to.log.line(refused.back().lines.front());
         break;
       default:
@@ -162,8 +162,8 @@ std::vector<RefusedLog> load_gas_logs(const std::vector<std::string>& paths, Cha
         break;
     }
   }
-  to.log.line(count_line("Записей движения на бензине: ", store.benz_count));
-  to.log.line(count_line("Записей движения на газе: ", store.gas_count));
+  to.log.line(count_line(VT_TR("LogLine", "Записей движения на бензине: %1"), store.benz_count));
+  to.log.line(count_line(VT_TR("LogLine", "Записей движения на газе: %1"), store.gas_count));
   // Every petrol record was cold and left out: the run stops, and the log keeps why.
   const int32_t dropped = to.evidence.drops[group_benz].count[drop_cold];
   if (store.benz_count == 0 && dropped > 0) {
@@ -187,9 +187,9 @@ std::vector<Failure> gas_record_failures(const RecordStore& store, const Evidenc
     if (store.benz_count == 0 && dropped > 0)
       why.push_back(no_warm_petrol_line(dropped));
     else if (store.benz_count < 3 && dropped > 0)
-      why.push_back("Все записи на бензине, кроме " + std::to_string(store.benz_count) +
-                    ", сделаны на холодном двигателе и пропущены (" + std::to_string(dropped) +
-                    "): запишите поездку на бензине после прогрева.");
+      why.push_back(msg(VT_TR("LogLine", "Все записи на бензине, кроме %1, сделаны на холодном двигателе и пропущены "
+                              "(%2): запишите поездку на бензине после прогрева."),
+                        store.benz_count, dropped));
     return {Failure{FailureCode::too_few_records, file, std::move(why)}};
   }
   const auto count_positive = [](const RecordColumn<float>& values, int32_t count) {
@@ -215,8 +215,8 @@ void normalise_pressures(RecordStore& store, LogSink& log) {
   normalise(store.gas_map, store.gas_count);
   normalise(store.benz_map, store.benz_count);
   if (changed > 0) {
-    log.line("Данные MAP нормализованы для " + std::to_string(changed) + " из " +
-             std::to_string(store.gas_count + store.benz_count) + " точек.");
+    log.line(msg(VT_TR("LogLine", "Данные MAP нормализованы для %1 из %2 точек."), changed,
+                 store.gas_count + store.benz_count));
   }
 }
 

@@ -28,7 +28,7 @@ LoadedRows load_file(const FileLayout& layout, bool all_as_gas, const ColdRule& 
 // the lines the log received about it (why it was not read).
 struct RefusedLog {
   std::string path;
-  std::vector<std::string> lines;
+  std::vector<Message> lines;
 };
 
 // Empties to.store and loads every file of `paths` (recognised in `charset`),

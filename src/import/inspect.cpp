@@ -44,9 +44,9 @@ char chosen_separator(int choice, size_t semicolons, size_t tabs, size_t commas)
 }
 
 std::vector<Message> hint_lines(CharsetHint hint) {
-  std::string line = charset_hint_line(hint);
+  Message line = charset_hint_line(hint);
   if (line.empty()) return {};
-  return {Message(std::move(line))};
+  return {std::move(line)};
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ Outcome<Examination> examine_log(std::string_view file, Charset chosen, int spli
   std::string_view text = bytes.text();
   const bool converted = recognition.conversion.kind == FormatOutcome::Kind::converted;
   if (converted) {
-    for (const std::string& line : format_lines(recognition.conversion.table)) log.line(line);
+    for (const Message& line : format_lines(recognition.conversion.table)) log.line(line);
     text = recognition.conversion.table.text;
     charset = Charset::utf8;
   } else if (recognition.conversion.kind == FormatOutcome::Kind::refused) {

@@ -251,9 +251,8 @@ bool holds_number(std::string_view field) {
   return false;
 }
 
-std::string loading_line(std::string_view path, char splitter, std::initializer_list<uint8_t> columns) {
-  std::string line = "Загрузка файла: ";
-  line += short_name(path);
+Message loading_line(std::string_view path, char splitter, std::initializer_list<uint8_t> columns) {
+  std::string line(short_name(path));
   line += " ( ";
   line += splitter == ',' ? "C " : splitter == ';' ? "SC " : "TAB ";
   for (const uint8_t col : columns) {
@@ -262,14 +261,12 @@ std::string loading_line(std::string_view path, char splitter, std::initializer_
     line += ' ';
   }
   line += ')';
-  return line;
+  return msg(VT_TR("LogLine", "Загрузка файла: %1"), std::move(line));
 }
 
-std::string count_line(std::string_view caption, int32_t count) {
-  std::string line(caption);
-  line += std::to_string(count);
-  if (count == MAX_RECORDS) line += " (!максимум!)";
-  return line;
+Message count_line(MessageKey caption, int32_t count) {
+  if (count == MAX_RECORDS) return msg(caption, msg(VT_TR("LogPhrase", "%1 (!максимум!)"), count));
+  return msg(caption, count);
 }
 
 }  // namespace veltaro

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/large_block.h"
+#include "core/message.h"
 #include <string>
 #include <string_view>
 
@@ -93,9 +94,10 @@ bool split_row(std::string_view line, char separator, int widest, RowFields& fie
 bool holds_number(std::string_view field);
 
 // "Загрузка файла: <short name> ( <tag> <columns> )" with the columns that are not 0.
-std::string loading_line(std::string_view path, char splitter, std::initializer_list<uint8_t> columns);
+Message loading_line(std::string_view path, char splitter, std::initializer_list<uint8_t> columns);
 
-// A count line, with " (!максимум!)" when the group is full.
-std::string count_line(std::string_view caption, int32_t count);
+// A count line (`caption` with %1 for the count), with " (!максимум!)" after
+// the count when the group is full.
+Message count_line(MessageKey caption, int32_t count);
 
 }  // namespace veltaro

@@ -2,22 +2,22 @@
 
 namespace veltaro {
 
-std::string_view log_format_name(LogFormat format) {
+MessageKey log_format_name(LogFormat format) {
   switch (format) {
     case LogFormat::obd_long:
-      return "журнал OBD, одно значение в строке";
+      return VT_TR("LogPhrase", "журнал OBD, одно значение в строке");
     case LogFormat::me7_logger:
-      return "ME7 Logger";
+      return VT_TR("LogPhrase", "ME7 Logger");
     case LogFormat::vcds:
-      return "VCDS, измерительные блоки";
+      return VT_TR("LogPhrase", "VCDS, измерительные блоки");
     case LogFormat::utf16:
-      return "текст UTF-16";
+      return VT_TR("LogPhrase", "текст UTF-16");
     case LogFormat::stag_osc:
-      return "запись осциллографа AC STAG";
+      return VT_TR("LogPhrase", "запись осциллографа AC STAG");
     case LogFormat::wide:
       break;
   }
-  return "таблица";
+  return VT_TR("LogPhrase", "таблица");
 }
 
 }  // namespace veltaro

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/log_layout.h"
+#include "core/message.h"
 #include "import/charset.h"
 
 namespace veltaro {
@@ -25,7 +26,7 @@ struct WideTable {
   std::string text;
   // Lines for the run log after the format line (a recording's start, end and
   // sample count), in order.
-  std::vector<std::string> notes;
+  std::vector<Message> notes;
   // Samples the conversion left out because the controller was switching
   // between petrol and gas (stag_osc).
   int32_t switching = 0;
@@ -51,7 +52,7 @@ struct FormatOutcome {
   LogFormat format = LogFormat::wide;  // the format that converted or refused
   WideTable table;
   FormatFault fault = FormatFault::none;
-  std::string reason;  // one Russian line naming what did not fit (refused only)
+  Message reason;  // one line naming what did not fit (refused only)
 };
 
 // Each unit looks at the whole bytes of a file.
@@ -65,6 +66,6 @@ FormatOutcome convert_utf16(std::string_view bytes);
 FormatOutcome convert_stag_osc(std::string_view bytes);
 
 // The name the run log gives a format ("Формат журнала: <name>, преобразован").
-std::string_view log_format_name(LogFormat format);
+MessageKey log_format_name(LogFormat format);
 
 }  // namespace veltaro

@@ -54,10 +54,10 @@ bool LogLines::open(std::string_view path, LogFormat format) {
 
 bool LogLines::next(std::string_view& line) { return converted_ ? reader_.next(line) : stream_.next(line); }
 
-std::vector<std::string> format_lines(const WideTable& table) {
-  std::vector<std::string> lines;
-  lines.push_back("Формат журнала: " + std::string(log_format_name(table.format)) + ", преобразован");
-  for (const std::string& note : table.notes) lines.push_back(note);
+std::vector<Message> format_lines(const WideTable& table) {
+  std::vector<Message> lines;
+  lines.push_back(msg(VT_TR("LogLine", "Формат журнала: %1, преобразован"), log_format_name(table.format)));
+  for (const Message& note : table.notes) lines.push_back(note);
   return lines;
 }
 

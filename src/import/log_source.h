@@ -40,6 +40,6 @@ class LogLines {
 
 // The run-log lines that say a log was converted: "Формат журнала: <name>,
 // преобразован", then the notes of the conversion.
-std::vector<std::string> format_lines(const WideTable& table);
+std::vector<Message> format_lines(const WideTable& table);
 
 }  // namespace veltaro

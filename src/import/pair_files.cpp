@@ -21,20 +21,20 @@ PairSlot pick_pair_file(std::string_view path, Charset charset, LogSink& log) {
   PairSlot slot = PairSlot::none;
   switch (r.layout.file_kind) {
     case LogKind::gas:
-      log.line("Выбран файл данных газового контроллера: " + std::string(short_name(path)));
+      log.line(msg(VT_TR("LogLine", "Выбран файл данных газового контроллера: %1"), short_name(path)));
       slot = PairSlot::gas;
       break;
     case LogKind::ecu:
-      log.line("Выбран файл данных контроллера двигателя: " + std::string(short_name(path)));
+      log.line(msg(VT_TR("LogLine", "Выбран файл данных контроллера двигателя: %1"), short_name(path)));
       slot = PairSlot::ecu;
       break;
     default:
-      log.line("Файл не поддерживается: " + std::string(short_name(path)));
-      for (const std::string& line : refusal_lines(r, LogKind::unknown)) log.line(line);
+      log.line(msg(VT_TR("LogLine", "Файл не поддерживается: %1"), short_name(path)));
+      for (const Message& line : refusal_lines(r, LogKind::unknown)) log.line(line);
       return slot;
   }
   if (r.layout.format != LogFormat::wide)
-    for (const std::string& line : format_lines(r.conversion.table)) log.line(line);
+    for (const Message& line : format_lines(r.conversion.table)) log.line(line);
   return slot;
 }
 
@@ -76,7 +76,7 @@ Checked load_one_log(const Recognition& r, std::string_view cont, int32_t lag_ms
   if (!reader.open(layout.cur_file, layout.format)) return Done{};
   to.log.line(loading_line(layout.cur_file, layout.splitter, {c.ob, c.vpr_benz, c.vpr_gas, c.map, t.sft, t.lft}));
   if (layout.format != LogFormat::wide)
-    for (const std::string& l : format_lines(reader.table())) to.log.line(l);
+    for (const Message& l : format_lines(reader.table())) to.log.line(l);
   // A lag needs to know when each row was logged; without one the time
   // column plays no part.
   if (lag_ms > 0 && r.time.col == 0) return lag_without_time(layout.cur_file);
@@ -114,9 +114,9 @@ Checked load_one_log(const Recognition& r, std::string_view cont, int32_t lag_ms
   no_number = settle_missing_trims(store, t.lft != 0, lft_number);
   to.evidence.drops[group_ecu].checked[drop_no_number] = true;
   to.evidence.drops[group_ecu].count[drop_no_number] = no_number;
-  to.log.line("Пропущено записей движения на бензине: " + std::to_string(petrol));
-  to.log.line("Записей газового контроллера: " + std::to_string(store.gas_count));
-  to.log.line("Записей контроллера двигателя: " + std::to_string(store.ecu_count));
+  to.log.line(msg(VT_TR("LogLine", "Пропущено записей движения на бензине: %1"), petrol));
+  to.log.line(msg(VT_TR("LogLine", "Записей газового контроллера: %1"), store.gas_count));
+  to.log.line(msg(VT_TR("LogLine", "Записей контроллера двигателя: %1"), store.ecu_count));
   const int32_t on_gas = store.gas_count;
   if (lag_ms > 0) lag_one_log(store, lag_ms, to.log);
   // Not one row on gas (or none with a later partner): no record to compute
@@ -131,8 +131,8 @@ Checked load_one_log(const Recognition& r, std::string_view cont, int32_t lag_ms
   if (store.ecu_count > 0 && !sft_number) return Failure{FailureCode::ecu_log_unusable, std::string(cont), {}};
   if (store.ecu_count > 0)
     normalise_trims(store, {t.sft_percent, t.lft != 0 && t.lft_percent, sft_number, lft_number}, to.log);
-  to.log.line("Коррекции взяты из журнала газового контроллера: каждая запись — своя пара, синхронизация не "
-              "нужна (K и B не используются).");
+  to.log.line(VT_TR("LogLine", "Коррекции взяты из журнала газового контроллера: каждая запись — своя пара, синхронизация не "
+                    "нужна (K и B не используются)."));
   return Done{};
 }
 
@@ -154,8 +154,8 @@ Outcome<Pairing> load_pair_files(std::string_view gas, std::string_view cont, Ch
   const LoadedRows ecu = load_file(e.layout, true, ColdRule{}, to);
   to.evidence.drops[group_ecu].checked[drop_no_number] = true;
   to.evidence.drops[group_ecu].count[drop_no_number] = ecu.no_number;
-  to.log.line("Записей газового контроллера: " + std::to_string(to.store.gas_count));
-  to.log.line("Записей контроллера двигателя: " + std::to_string(to.store.ecu_count));
+  to.log.line(msg(VT_TR("LogLine", "Записей газового контроллера: %1"), to.store.gas_count));
+  to.log.line(msg(VT_TR("LogLine", "Записей контроллера двигателя: %1"), to.store.ecu_count));
   // Rows whose short-term trim field is empty throughout would read as trims of
   // 0 and give a map of zeros. (Too few rows are the synchronisation's to report.)
   if (to.store.ecu_count > 0 && !ecu.sft_number) return Failure{FailureCode::ecu_log_unusable, std::string(cont), {}};

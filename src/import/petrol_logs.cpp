@@ -25,7 +25,7 @@ Checked load_petrol_log(const std::string& path, Charset charset, const TrimOpti
   const FileLayout& layout = r.layout;
   const bool gas_with_trims = layout.file_kind == LogKind::gas && r.gas_trims.sft != 0;
   if (layout.file_kind == LogKind::unknown) {
-    to.log.line("Неизвестный формат файла: " + std::string(short_name(path)));
+    to.log.line(msg(VT_TR("LogLine", "Неизвестный формат файла: %1"), short_name(path)));
     return Done{};
   }
   LogColumns c = layout.cols;
@@ -37,7 +37,7 @@ Checked load_petrol_log(const std::string& path, Charset charset, const TrimOpti
   }
   // Without an injection time the records fit no cell of the map.
   if ((!gas_with_trims && layout.file_kind != LogKind::ecu) || c.vpr_benz == 0 || c.sft == 0) {
-    to.log.line("Неподходящий тип файла: " + std::string(short_name(path)));
+    to.log.line(msg(VT_TR("LogLine", "Неподходящий тип файла: %1"), short_name(path)));
     return Done{};
   }
   if (options.lag_ms > 0 && r.time.col == 0)
@@ -46,7 +46,7 @@ Checked load_petrol_log(const std::string& path, Charset charset, const TrimOpti
   if (!reader.open(path, layout.format)) return Done{};
   to.log.line(loading_line(path, layout.splitter, {c.ob, c.vpr_benz, c.sft, c.lft}));
   if (layout.format != LogFormat::wide)
-    for (const std::string& l : format_lines(reader.table())) to.log.line(l);
+    for (const Message& l : format_lines(reader.table())) to.log.line(l);
   std::string_view line;
   for (int skipped = 0; skipped < layout.head_line && reader.next(line); ++skipped) {
   }
@@ -87,7 +87,7 @@ Checked load_petrol_log(const std::string& path, Charset charset, const TrimOpti
   }
   const int32_t thousands = speed.settle();
   to.evidence.petrol.cold += cold_rows;
-  to.log.line(count_line("Записей на бензине: ", store.pet_count - first));
+  to.log.line(count_line(VT_TR("LogLine", "Записей на бензине: %1"), store.pet_count - first));
   if (thousands > 0) to.log.line(thousands_speed_line(thousands));
   if (r.time.col != 0) {
     int32_t none = 0;

@@ -180,49 +180,49 @@ Recognition recognise_log(std::string_view path, Charset charset) {
   return r;
 }
 
-std::string missing_roles_line(const LogColumns& nearest, LogKind wanted) {
-  std::string missing;
-  const auto add = [&missing](bool found, std::string_view role) {
+Message missing_roles_line(const LogColumns& nearest, LogKind wanted) {
+  std::vector<Message> missing;
+  const auto add = [&missing](bool found, MessageKey role) {
     if (found) return;
-    if (!missing.empty()) missing += ", ";
-    missing += role;
+    missing.emplace_back(role);
   };
-  add(nearest.ob != 0, "обороты");
+  add(nearest.ob != 0, VT_TR("LogPhrase", "обороты"));
   if (wanted == LogKind::gas) {
-    add(nearest.vpr_benz != 0, "время впрыска бензина");
-    add(nearest.vpr_gas != 0, "время впрыска газа");
+    add(nearest.vpr_benz != 0, VT_TR("LogPhrase", "время впрыска бензина"));
+    add(nearest.vpr_gas != 0, VT_TR("LogPhrase", "время впрыска газа"));
   } else {
-    add(nearest.sft != 0, "кратковременная коррекция");
+    add(nearest.sft != 0, VT_TR("LogPhrase", "кратковременная коррекция"));
   }
-  return missing.empty() ? std::string() : "Не найдены столбцы: " + missing + ".";
+  if (missing.empty()) return {};
+  return msg(VT_TR("LogLine", "Не найдены столбцы: %1."), phrase_list(std::move(missing), ", "));
 }
 
-std::string charset_hint_line(CharsetHint hint) {
+Message charset_hint_line(CharsetHint hint) {
   switch (hint) {
     case CharsetHint::utf8:
-      return "Похоже, файл записан в кодировке UTF-8: выберите «UTF8» в списке «Кодировка» на странице "
-             "«Настройки данных».";
+      return VT_TR("LogLine", "Похоже, файл записан в кодировке UTF-8: выберите «UTF8» в списке «Кодировка» на странице "
+                   "«Настройки данных».");
     case CharsetHint::cp1251:
-      return "Похоже, файл записан в однобайтовой кодировке Windows: выберите «CP1251» (русский, украинский) "
-             "или «CP1250» (польский) в списке «Кодировка» на странице «Настройки данных».";
+      return VT_TR("LogLine", "Похоже, файл записан в однобайтовой кодировке Windows: выберите «CP1251» (русский, украинский) "
+                   "или «CP1250» (польский) в списке «Кодировка» на странице «Настройки данных».");
     case CharsetHint::none:
       break;
   }
   return {};
 }
 
-std::vector<std::string> refusal_lines(const Recognition& r, LogKind wanted) {
-  std::vector<std::string> lines;
+std::vector<Message> refusal_lines(const Recognition& r, LogKind wanted) {
+  std::vector<Message> lines;
   if (!r.read || r.empty) return lines;
   if (r.conversion.kind == FormatOutcome::Kind::refused) {
     lines.push_back(r.conversion.reason);
   } else {
     if (r.conversion.kind == FormatOutcome::Kind::converted)
       lines.push_back(format_lines(r.conversion.table).front());
-    std::string missing = wanted == LogKind::unknown ? std::string() : missing_roles_line(r.nearest, wanted);
+    Message missing = wanted == LogKind::unknown ? Message() : missing_roles_line(r.nearest, wanted);
     if (!missing.empty()) lines.push_back(std::move(missing));
   }
-  std::string hint = charset_hint_line(r.hint);
+  Message hint = charset_hint_line(r.hint);
   if (!hint.empty()) lines.push_back(std::move(hint));
   return lines;
 }

@@ -48,13 +48,13 @@ Recognition recognise_text(std::string_view text, Charset charset);
 
 // The line a refusal adds under its message: the roles not found, for a log
 // of `wanted` kind (empty when every role was there).
-std::string missing_roles_line(const LogColumns& nearest, LogKind wanted);
+Message missing_roles_line(const LogColumns& nearest, LogKind wanted);
 
 // The line that suggests the other charset (empty for none).
-std::string charset_hint_line(CharsetHint hint);
+Message charset_hint_line(CharsetHint hint);
 
 // The lines a refusal of a file that exists adds under its message: why its
 // format could not be read, or the roles not found, then the charset hint.
-std::vector<std::string> refusal_lines(const Recognition& r, LogKind wanted);
+std::vector<Message> refusal_lines(const Recognition& r, LogKind wanted);
 
 }  // namespace veltaro

@@ -76,8 +76,8 @@ int32_t SpeedColumn::settle() {
   return count;
 }
 
-std::string thousands_speed_line(int32_t records) {
-  return "Обороты с разделителем тысяч (1.501 = 1501 об/мин) прочитаны как тысячи: " + std::to_string(records);
+Message thousands_speed_line(int32_t records) {
+  return msg(VT_TR("LogLine", "Обороты с разделителем тысяч (1.501 = 1501 об/мин) прочитаны как тысячи: %1"), records);
 }
 
 void note_low_speeds(const LowSpeeds& speeds, const LoadTarget& to) {

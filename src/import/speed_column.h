@@ -43,7 +43,7 @@ class SpeedColumn {
 };
 
 // "Обороты с разделителем тысяч (1.501 = 1501 об/мин) прочитаны как тысячи: N"
-std::string thousands_speed_line(int32_t records);
+Message thousands_speed_line(int32_t records);
 
 // Adds a log's speeds to the run's and says so in the log when most of its
 // records lie below 300 rpm.

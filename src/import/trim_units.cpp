@@ -51,7 +51,7 @@ TrimScaling normalise_trims(float* sft, float* lft, int32_t n, const TrimColumns
                          });
   if (sft_ratio) {
     scale_trims(sft, lft, n, {true, false});
-    log.line("Данные коррекции нормализованы.");
+    log.line(VT_TR("LogLine", "Данные коррекции нормализованы."));
   }
   // One engine controller logs both trims in one unit: a long-term trim of
   // +0,78 % held for a whole drive is no ratio when the short-term trims are
@@ -68,7 +68,7 @@ TrimScaling normalise_trims(float* sft, float* lft, int32_t n, const TrimColumns
       }();
   if (lft_ratio) {
     scale_trims(sft, lft, n, {false, true});
-    log.line("Данные долгосрочной коррекции нормализованы.");
+    log.line(VT_TR("LogLine", "Данные долгосрочной коррекции нормализованы."));
   }
   return {sft_ratio, lft_ratio};
 }

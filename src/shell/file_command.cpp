@@ -95,7 +95,7 @@ void inspect_file(State& state, std::string_view file) {
     log_add(state, "Файл автоматически определён. Проверьте настройки при необходимости.");
   } else {
     log_add(state, "Файл распознан, но автоматически не определён. Настройте вручную.");
-    const std::string hint = charset_hint_line(ex.hint);
+    const Message hint = charset_hint_line(ex.hint);
     if (!hint.empty()) log_add(state, hint);
     show_page(state, Page::t_csetup);
   }

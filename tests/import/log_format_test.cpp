@@ -37,13 +37,13 @@ class FormatUnitTest : public ::testing::TestWithParam<UnitCase> {};
 TEST_P(FormatUnitTest, GivesItsTableOrFault) {
   const UnitCase& c = GetParam();
   const FormatOutcome o = c.unit(fixture(c.file));
-  ASSERT_EQ(o.kind, c.kind) << o.reason;
+  ASSERT_EQ(o.kind, c.kind) << russian(o.reason);
   EXPECT_EQ(o.fault, c.fault);
   if (c.kind == Kind::not_this_format) return;
   EXPECT_EQ(o.format, c.format);
   if (c.kind == Kind::refused) {
     EXPECT_FALSE(o.reason.empty());
-    EXPECT_EQ(o.reason.find('\n'), std::string::npos);
+    EXPECT_EQ(russian(o.reason).find('\n'), std::string::npos);
     return;
   }
   EXPECT_EQ(o.table.format, c.format);
@@ -143,7 +143,7 @@ class ObdPivotTest : public ::testing::TestWithParam<PivotCase> {};
 
 TEST_P(ObdPivotTest, MakesTheTable) {
   const FormatOutcome o = convert_obd_long(GetParam().bytes);
-  ASSERT_EQ(o.kind, Kind::converted) << o.reason;
+  ASSERT_EQ(o.kind, Kind::converted) << russian(o.reason);
   EXPECT_EQ(o.table.text, GetParam().text);
 }
 
@@ -189,7 +189,7 @@ TEST(ObdLong, NotesTheLinesThatHoldNoReading) {
   ASSERT_EQ(o.kind, Kind::converted);
   EXPECT_EQ(o.table.text, "Время (с)\tRPM (rpm)\n1\t800\n");
   ASSERT_EQ(o.table.notes.size(), 1u);
-  EXPECT_EQ(o.table.notes[0], "Строк без показания пропущено: 2");
+  EXPECT_EQ(russian(o.table.notes[0]), "Строк без показания пропущено: 2");
 }
 
 // More parameters or columns than a table's 256 fields: the rest are left
@@ -237,13 +237,13 @@ class FormatWidthTest : public ::testing::TestWithParam<WideCase> {};
 
 TEST_P(FormatWidthTest, KeepsAtMost256Fields) {
   const FormatOutcome o = GetParam().unit(GetParam().bytes());
-  ASSERT_EQ(o.kind, Kind::converted) << o.reason;
+  ASSERT_EQ(o.kind, Kind::converted) << russian(o.reason);
   const std::string& t = o.table.text;
   size_t tabs_in_header = 0;
   for (size_t i = 0; i < t.find('\n'); ++i) tabs_in_header += t[i] == '\t';
   EXPECT_EQ(tabs_in_header, 255u);
   ASSERT_EQ(o.table.notes.size(), 1u);
-  EXPECT_EQ(o.table.notes[0], GetParam().note);
+  EXPECT_EQ(russian(o.table.notes[0]), GetParam().note);
 }
 
 const WideCase kWideCases[] = {
@@ -278,7 +278,7 @@ class VcdsRealWorldTest : public ::testing::TestWithParam<RealCase> {};
 TEST_P(VcdsRealWorldTest, ConvertsWithOneTimeColumn) {
   const RealCase& c = GetParam();
   const FormatOutcome o = convert_vcds(test::read_file(test::kRealWorld + c.file));
-  ASSERT_EQ(o.kind, Kind::converted) << o.reason;
+  ASSERT_EQ(o.kind, Kind::converted) << russian(o.reason);
   const std::string& t = o.table.text;
   const size_t header_end = t.find('\n');
   ASSERT_NE(header_end, std::string::npos);

@@ -50,7 +50,7 @@ TEST(SpeedColumn, MostRecordsBelow300AreAWarning) {
   EXPECT_TRUE((LowSpeeds{51, 100}).warn());
   EXPECT_FALSE((LowSpeeds{50, 100}).warn());
   EXPECT_FALSE((LowSpeeds{2, 2}).warn());  // too few to tell
-  EXPECT_EQ(low_speed_line({6, 6}),
+  EXPECT_EQ(russian(low_speed_line({6, 6})),
             "Обороты ниже 300 об/мин в 6 из 6 записей: проверьте столбец оборотов (не в тысячах ли он записан).");
 }
 

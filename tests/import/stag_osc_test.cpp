@@ -97,7 +97,7 @@ TEST(StagOsc, SmallRecordingGivesItsExactTable) {
       stag_sample(7, 62, 65535, osc::status_switching_back, 3, 4),
   };
   const FormatOutcome out = convert_stag_osc(test::osc_bytes(r));
-  ASSERT_EQ(out.kind, Kind::converted) << out.reason;
+  ASSERT_EQ(out.kind, Kind::converted) << russian(out.reason);
   EXPECT_EQ(out.format, LogFormat::stag_osc);
   EXPECT_EQ(out.table.format, LogFormat::stag_osc);
   EXPECT_EQ(out.table.text,
@@ -106,7 +106,7 @@ TEST(StagOsc, SmallRecordingGivesItsExactTable) {
             "2.000\t2480\t8.005\t0.000\t1.05\t61\t1\n"
             "6.000\t2470\t8.000\t9.245\t1.00\t62\t10\n");
   EXPECT_EQ(out.table.switching, 2);
-  EXPECT_EQ(out.table.notes,
+  EXPECT_EQ(russian_lines(out.table.notes),
             std::vector<std::string>{"Запись: начало 2026-10-06 11:32:51, конец 2026-10-06 11:33:01 (UTC), отсчётов: 5"});
 }
 
@@ -131,7 +131,7 @@ TEST(StagOsc, SampleTimesRoundToTheNearestMillisecond) {
     r.end = r.start + c.seconds;
     for (size_t i = 0; i < c.samples; ++i) r.samples.push_back(stag_sample(100, 60, 1500, osc::status_gas, 1600, 1800));
     const FormatOutcome out = convert_stag_osc(test::osc_bytes(r));
-    ASSERT_EQ(out.kind, Kind::converted) << out.reason;
+    ASSERT_EQ(out.kind, Kind::converted) << russian(out.reason);
     std::vector<std::string> times;
     for (size_t at = out.table.text.find('\n'); at + 1 < out.table.text.size(); at = out.table.text.find('\n', at + 1))
       times.push_back(out.table.text.substr(at + 1, out.table.text.find('\t', at + 1) - at - 1));
@@ -165,7 +165,7 @@ TEST(StagOsc, GeneratedTripsEqualTheirWideText) {
     int switching = 0;
     const std::string expected = expected_wide_text(r, &switching);
     const FormatOutcome out = convert_stag_osc(test::osc_bytes(r));
-    ASSERT_EQ(out.kind, Kind::converted) << out.reason;
+    ASSERT_EQ(out.kind, Kind::converted) << russian(out.reason);
     EXPECT_EQ(out.table.text, expected);
     EXPECT_EQ(out.table.switching, switching);
     if (c.samples >= 900) {
@@ -210,7 +210,7 @@ TEST(StagOsc, ChannelsOfEveryWidthAndOrder) {
       r.samples.push_back(s);
     }
     const FormatOutcome out = convert_stag_osc(test::osc_bytes(r));
-    ASSERT_EQ(out.kind, Kind::converted) << out.reason;
+    ASSERT_EQ(out.kind, Kind::converted) << russian(out.reason);
     EXPECT_EQ(out.table.text, expected_wide_text(r));
   }
 }
@@ -235,14 +235,14 @@ TEST(StagOsc, ValuesAreExactForTheirScale) {
     r.channels = {{osc::speed, 1, 2}, {osc::petrol1, 0.005, 4}, {osc::gas1, 0.005, 4}, {osc::map, c.scale, c.size}};
     r.samples = {{900, 600, 0, c.raw}};
     const FormatOutcome out = convert_stag_osc(test::osc_bytes(r));
-    ASSERT_EQ(out.kind, Kind::converted) << out.reason;
+    ASSERT_EQ(out.kind, Kind::converted) << russian(out.reason);
     EXPECT_EQ(out.table.text, std::string("TIME\tGIRI\tBENZ\tGAS\tMAP\n0.000\t900\t3.000\t0.000\t") + c.text + "\n");
   }
 }
 
 TEST(StagOsc, ConvertedTableIsRecognisedAsGasControllerLog) {
   const FormatOutcome out = convert_stag_osc(test::osc_bytes(test::osc_trip(4, true, 50)));
-  ASSERT_EQ(out.kind, Kind::converted) << out.reason;
+  ASSERT_EQ(out.kind, Kind::converted) << russian(out.reason);
   test::TempDir dir;
   const FileLayout layout = recognise_log(dir.write("trip.txt", out.table.text), Charset::cp1251).layout;
   EXPECT_EQ(layout.file_kind, LogKind::gas);
@@ -315,7 +315,7 @@ TEST(StagOsc, FilesThatDoNotFitAreRefusedWithTheirReason) {
     ASSERT_EQ(out.kind, Kind::refused);
     EXPECT_EQ(out.format, LogFormat::stag_osc);
     EXPECT_EQ(out.fault, c.fault);
-    EXPECT_EQ(out.reason, c.reason);
+    EXPECT_EQ(russian(out.reason), c.reason);
     EXPECT_TRUE(out.table.text.empty());
   }
 }
@@ -336,7 +336,7 @@ TEST(StagOsc, EveryTruncationIsRefused) {
       }
       ASSERT_EQ(out.kind, Kind::refused) << n;
       ASSERT_NE(out.fault, FormatFault::none) << n;
-      ASSERT_TRUE(out.reason.starts_with("Запись осциллографа: ")) << n;
+      ASSERT_TRUE(russian(out.reason).starts_with("Запись осциллографа: ")) << n;
     }
   }
 }

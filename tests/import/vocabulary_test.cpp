@@ -166,11 +166,11 @@ TEST(SecondTable, PolishCodePageAndCommentPreamble) {
 TEST(Refusal, NamesWhatIsMissingAndTheOtherCharset) {
   Recognition r = recognise_text("Time;RPM;Petrol\n", Charset::utf8);
   EXPECT_EQ(r.layout.file_kind, LogKind::unknown);
-  EXPECT_EQ(missing_roles_line(r.nearest, LogKind::gas), "Не найдены столбцы: время впрыска газа.");
-  EXPECT_EQ(missing_roles_line(r.nearest, LogKind::ecu), "Не найдены столбцы: кратковременная коррекция.");
-  EXPECT_EQ(missing_roles_line(LogColumns{}, LogKind::gas),
+  EXPECT_EQ(russian(missing_roles_line(r.nearest, LogKind::gas)), "Не найдены столбцы: время впрыска газа.");
+  EXPECT_EQ(russian(missing_roles_line(r.nearest, LogKind::ecu)), "Не найдены столбцы: кратковременная коррекция.");
+  EXPECT_EQ(russian(missing_roles_line(LogColumns{}, LogKind::gas)),
             "Не найдены столбцы: обороты, время впрыска бензина, время впрыска газа.");
-  EXPECT_EQ(charset_hint_line(CharsetHint::none), "");
+  EXPECT_EQ(russian(charset_hint_line(CharsetHint::none)), "");
 }
 
 }  // namespace
