@@ -22,8 +22,8 @@ const float kNoValue = std::numeric_limits<float>::quiet_NaN();
 
 Failure lag_without_time(std::string_view path) {
   return Failure{FailureCode::no_time_column, std::string(path),
-                 {VT_TR("LogLine", "Запаздывание коррекций задаётся только для журнала со столбцом времени (TEMPO, Time, "
-                        "Время, SECONDS, TimeStamp).")}};
+                 {VT_TR("LogLine", "Запаздывание коррекций задаётся только для журнала со столбцом времени "
+                                   "(TEMPO, Time, Время, SECONDS, TimeStamp).")}};
 }
 
 void lag_trims(const TrimTrack& track, int32_t first, int32_t& count, const TrimTrack& pet, int32_t pet_first,
@@ -31,7 +31,8 @@ void lag_trims(const TrimTrack& track, int32_t first, int32_t& count, const Trim
   if (options.any()) {
     const LagEstimate e = estimate_trim_lag(track, first, count, LAG_ESTIMATE_MAX_MS);
     if (e.found)
-      log.line(msg(VT_TR("LogLine", "Запаздывание коррекций по журналу: около %1 мс (шаг записи %2 мс); это лишь подсказка."),
+      log.line(msg(VT_TR("LogLine", "Запаздывание коррекций по журналу: около %1 мс (шаг записи %2 мс); это "
+                                    "лишь подсказка."),
                    std::lround(e.lag_ms), std::lround(e.interval_ms)));
     else
       log.line(VT_TR("LogLine", "Запаздывание коррекций по журналу не определено: мало записей подряд."));
@@ -162,7 +163,8 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
   // A short-term column empty in every row would read as a trim of 0 in
   // every cell: no map at all rather than a map of zeros.
   if (!trims.sft_number)
-    return Failure{FailureCode::columns_wrong, path, {VT_TR("LogLine", "В столбце кратковременной коррекции нет чисел.")}};
+    return Failure{FailureCode::columns_wrong, path,
+                   {VT_TR("LogLine", "В столбце кратковременной коррекции нет чисел.")}};
   const TrimScaling scaling = normalise_trims(store, trims, to.log);
   // The petrol rows of the same columns are in the same unit.
   scale_trims(store.pet_sft.data(), store.pet_lft.data(), store.pet_count, scaling);

@@ -84,7 +84,8 @@ FormatOutcome convert_me7_logger(std::string_view bytes) {
   }
   if (aliases.empty() || !aliases[0].quoted) {
     return refused(LogFormat::me7_logger, FormatFault::no_header,
-                   VT_TR("LogLine", "В журнале ME7 Logger за строками имён и единиц нет строки псевдонимов в кавычках."));
+                   VT_TR("LogLine", "В журнале ME7 Logger за строками имён и единиц нет строки псевдонимов в "
+                                    "кавычках."));
   }
 
   while (!names.empty() && names.back().text.empty()) names.pop_back();
@@ -134,7 +135,8 @@ FormatOutcome convert_me7_logger(std::string_view bytes) {
   }
 
   FormatOutcome outcome = format_text::converted(LogFormat::me7_logger, std::move(out));
-  if (skipped > 0) outcome.table.notes.push_back(msg(VT_TR("LogLine", "Строк без отметки времени пропущено: %1"), skipped));
+  if (skipped > 0)
+    outcome.table.notes.push_back(msg(VT_TR("LogLine", "Строк без отметки времени пропущено: %1"), skipped));
   if (dropped > 0) {
     outcome.table.notes.push_back(msg(VT_TR("LogLine", "Переменных сверх %1 отброшено: %2"), MAX_FIELDS, dropped));
   }

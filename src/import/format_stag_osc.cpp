@@ -349,17 +349,22 @@ FormatOutcome convert_stag_osc(std::string_view bytes) {
   if (!l.speed) return refuse(FormatFault::no_engine_speed, VT_TR("LogPhrase", "нет канала оборотов двигателя."));
   // The channel table is this format's header: without one injector's petrol
   // and gas time there is nothing a gas-controller log is made of.
-  if (!l.petrol) return refuse(FormatFault::no_header, VT_TR("LogPhrase", "нет каналов времени впрыска бензина и газа одного цилиндра."));
+  if (!l.petrol)
+    return refuse(FormatFault::no_header,
+                  VT_TR("LogPhrase", "нет каналов времени впрыска бензина и газа одного цилиндра."));
 
-  if (b.size() - t.end < 4) return refuse(FormatFault::truncated, VT_TR("LogPhrase", "файл обрывается после таблицы каналов."));
+  if (b.size() - t.end < 4)
+    return refuse(FormatFault::truncated, VT_TR("LogPhrase", "файл обрывается после таблицы каналов."));
   const uint32_t length = b.u32(t.end);
   const size_t data = t.end + 4;
   if (length % t.record_size != 0) {
-    return refuse(FormatFault::bad_structure, msg(VT_TR("LogPhrase", "длина данных %1 байт не кратна длине отсчёта %2 байт."),
-                                                  number(length), number(t.record_size)));
+    return refuse(FormatFault::bad_structure,
+                  msg(VT_TR("LogPhrase", "длина данных %1 байт не кратна длине отсчёта %2 байт."), number(length),
+                      number(t.record_size)));
   }
   if (length > b.size() - data) {
-    return refuse(FormatFault::truncated, msg(VT_TR("LogPhrase", "данные (%1 байт) выходят за конец файла."), number(length)));
+    return refuse(FormatFault::truncated,
+                  msg(VT_TR("LogPhrase", "данные (%1 байт) выходят за конец файла."), number(length)));
   }
   const auto count = static_cast<uint32_t>(length / t.record_size);
 
@@ -380,10 +385,12 @@ FormatOutcome convert_stag_osc(std::string_view bytes) {
     // A file cut inside these words and one whose words do not fit look the
     // same past the first 20 bytes; only a shorter tail is surely cut.
     if (b.size() - data_end < kTrailerSize) {
-      return refuse(FormatFault::truncated, VT_TR("LogPhrase", "файл обрывается после данных, нет времени начала и конца записи."));
+      return refuse(FormatFault::truncated,
+                    VT_TR("LogPhrase", "файл обрывается после данных, нет времени начала и конца записи."));
     }
     return refuse(FormatFault::bad_structure,
-                  msg(VT_TR("LogPhrase", "после данных не найдены начало и конец записи с числом отсчётов %1."), number(count)));
+                  msg(VT_TR("LogPhrase", "после данных не найдены начало и конец записи с числом отсчётов %1."),
+                      number(count)));
   }
 
   FormatOutcome out;
@@ -391,8 +398,8 @@ FormatOutcome convert_stag_osc(std::string_view bytes) {
   out.format = LogFormat::stag_osc;
   out.table.format = LogFormat::stag_osc;
   write_rows(b, data, count, t.record_size, l, start, end, out.table);
-  out.table.notes.push_back(
-      msg(VT_TR("LogLine", "Запись: начало %1, конец %2 (UTC), отсчётов: %3"), utc_text(start), utc_text(end), number(count)));
+  out.table.notes.push_back(msg(VT_TR("LogLine", "Запись: начало %1, конец %2 (UTC), отсчётов: %3"), utc_text(start),
+                                utc_text(end), number(count)));
   return out;
 }
 

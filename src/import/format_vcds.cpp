@@ -77,7 +77,8 @@ FormatOutcome convert_text(std::string_view text) {
   const size_t labels_at = group + 2;
   const size_t units_at = shape == Shape::classic ? group + 3 : group + 4;
   if (units_at >= got) {
-    return refused(LogFormat::vcds, FormatFault::truncated, VT_TR("LogLine", "Журнал VCDS обрывается в строках заголовка."));
+    return refused(LogFormat::vcds, FormatFault::truncated,
+                   VT_TR("LogLine", "Журнал VCDS обрывается в строках заголовка."));
   }
   std::vector<Field> names;
   std::vector<Field> labels;
@@ -111,7 +112,8 @@ FormatOutcome convert_text(std::string_view text) {
     value_columns.push_back(c);
   }
   if (time_column == 0 || value_columns.empty()) {
-    return refused(LogFormat::vcds, FormatFault::no_header, VT_TR("LogLine", "В заголовке журнала VCDS нет столбцов значений."));
+    return refused(LogFormat::vcds, FormatFault::no_header,
+                   VT_TR("LogLine", "В заголовке журнала VCDS нет столбцов значений."));
   }
 
   std::string out;

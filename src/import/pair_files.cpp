@@ -131,8 +131,8 @@ Checked load_one_log(const Recognition& r, std::string_view cont, int32_t lag_ms
   if (store.ecu_count > 0 && !sft_number) return Failure{FailureCode::ecu_log_unusable, std::string(cont), {}};
   if (store.ecu_count > 0)
     normalise_trims(store, {t.sft_percent, t.lft != 0 && t.lft_percent, sft_number, lft_number}, to.log);
-  to.log.line(VT_TR("LogLine", "Коррекции взяты из журнала газового контроллера: каждая запись — своя пара, синхронизация не "
-                    "нужна (K и B не используются)."));
+  to.log.line(VT_TR("LogLine", "Коррекции взяты из журнала газового контроллера: каждая запись — своя пара, "
+                               "синхронизация не нужна (K и B не используются)."));
   return Done{};
 }
 

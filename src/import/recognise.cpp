@@ -200,11 +200,12 @@ Message missing_roles_line(const LogColumns& nearest, LogKind wanted) {
 Message charset_hint_line(CharsetHint hint) {
   switch (hint) {
     case CharsetHint::utf8:
-      return VT_TR("LogLine", "Похоже, файл записан в кодировке UTF-8: выберите «UTF8» в списке «Кодировка» на странице "
-                   "«Настройки данных».");
+      return VT_TR("LogLine", "Похоже, файл записан в кодировке UTF-8: выберите «UTF8» в списке «Кодировка» на "
+                              "странице «Настройки данных».");
     case CharsetHint::cp1251:
-      return VT_TR("LogLine", "Похоже, файл записан в однобайтовой кодировке Windows: выберите «CP1251» (русский, украинский) "
-                   "или «CP1250» (польский) в списке «Кодировка» на странице «Настройки данных».");
+      return VT_TR("LogLine", "Похоже, файл записан в однобайтовой кодировке Windows: выберите «CP1251» (русский, "
+                              "украинский) или «CP1250» (польский) в списке «Кодировка» на странице «Настройки "
+                              "данных».");
     case CharsetHint::none:
       break;
   }

@@ -212,7 +212,8 @@ TEST(ReadLogFile, FileWithoutASizeIsReadToItsEnd) {
 #endif
 
 TEST(LogLines, LoadingAndCountLines) {
-  EXPECT_EQ(russian(loading_line("C:\\logs\\trip.csv", ';', {1, 3, 4, 5, 0, 0})), "Загрузка файла: trip.csv ( SC 1 3 4 5 )");
+  EXPECT_EQ(russian(loading_line("C:\\logs\\trip.csv", ';', {1, 3, 4, 5, 0, 0})),
+            "Загрузка файла: trip.csv ( SC 1 3 4 5 )");
   EXPECT_EQ(russian(loading_line("/home/u/a.txt", '\t', {2, 1, 3, 0})), "Загрузка файла: a.txt ( TAB 2 1 3 )");
   EXPECT_EQ(russian(loading_line("b.csv", ',', {1, 2, 3, 255})), "Загрузка файла: b.csv ( C 1 2 3 255 )");
   EXPECT_EQ(russian(count_line(VT_TR("LogLine", "Записей данных: %1"), 131072)), "Записей данных: 131072 (!максимум!)");
