@@ -28,8 +28,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool has_cyrillic(std::string_view s) {
-  for (const char c : s) {
+// A Russian letter outside the column captions that a line names as logs
+// write them ("Время").
+bool has_cyrillic(std::string text) {
+  for (size_t at; (at = text.find("Время")) != std::string::npos;) text.erase(at, std::string_view("Время").size());
+  for (const char c : text) {
     const auto b = static_cast<unsigned char>(c);
     if (b >= 0xD0 && b <= 0xD3) return true;
   }
