@@ -45,7 +45,8 @@ void check_outcome(const FormatOutcome& o, LogFormat own) {
       break;
     case FormatOutcome::Kind::refused:
       check(o.format == own && o.fault != veltaro::FormatFault::none, "refusal without its format or fault");
-      check(!o.reason.empty() && o.reason.find('\n') == std::string::npos, "refusal reason not one line");
+      check(!o.reason.empty() && veltaro::russian(o.reason).find('\n') == std::string::npos,
+            "refusal reason not one line");
       break;
     case FormatOutcome::Kind::converted:
       check(o.format == own && o.table.format == own, "converted table without its format");
