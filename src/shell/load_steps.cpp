@@ -42,14 +42,15 @@ void load_petrol_reference(State& state, std::string_view path) {
   const int32_t cold = state.evidence.petrol.cold;
   if (reference.records == 0) {
     report_failure(state, {FailureCode::too_few_records, std::string(path),
-                           {"Нет ни одной записи на бензине на прогретом двигателе (на холодном пропущено: " +
-                            std::to_string(cold) +
-                            "): запишите поездку на бензине после прогрева или снимите «Относительно бензина»."}});
+                           {msg(VT_TR("LogLine", "Нет ни одной записи на бензине на прогретом двигателе (на холодном пропущено: "
+                                          "%1): запишите поездку на бензине после прогрева или снимите "
+                                          "«Относительно бензина»."),
+                                cold)}});
     return;
   }
-  log_add(state, "Относительно бензина: записей на бензине " + std::to_string(reference.records) +
-                     " (на холодном двигателе пропущено " + std::to_string(cold) + "), средняя коррекция " +
-                     format_fixed(state, reference.mean, 2) + " %");
+  log_add(state, msg(VT_TR("LogLine", "Относительно бензина: записей на бензине %1 (на холодном двигателе "
+                                      "пропущено %2), средняя коррекция %3 %"),
+                     reference.records, cold, format_fixed(state, reference.mean, 2)));
 }
 
 Pairing load_pair_files(State& state, std::string_view gas, std::string_view cont) {

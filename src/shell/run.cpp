@@ -42,7 +42,7 @@ void run_steps(State& state) {
   state.log.clear();
   log_add(state, version_message());
   const LocalTime start = state.clock();
-  log_add(state, "Начало: " + clock_text(start));
+  log_add(state, msg(VT_TR("LogLine", "Начало: %1"), clock_text(start)));
 
   setup_axes(state, true);
   if (state.calc_error) return;
@@ -76,7 +76,7 @@ void run_steps(State& state) {
   state.evidence.method = ran;
 
   const LocalTime end = state.clock();
-  log_add(state, "Завершение: " + clock_text(end) + " ( " + duration_text(start, end) + " )");
+  log_add(state, msg(VT_TR("LogLine", "Завершение: %1 ( %2 )"), clock_text(end), duration_text(start, end)));
 }
 
 }  // namespace
