@@ -119,9 +119,10 @@ Checked lay_out_axes(State& state, bool strict) {
   return Done{};
 }
 
-void setup_axes(State& state, bool strict) {
+Checked setup_axes(State& state, bool strict) {
   const Checked laid_out = lay_out_axes(state, strict);
-  if (!laid_out) report_failure(state, laid_out.failure());
+  if (!laid_out) return stopped(state, laid_out.failure());
+  return Done{};
 }
 
 void s_vpryskChange(State& state) {
