@@ -41,11 +41,11 @@ Checked load_petrol_reference(State& state, std::string_view path) {
   const PetrolMean reference = petrol_mean(state.store);
   const int32_t cold = state.evidence.petrol.cold;
   if (reference.records == 0) {
-    return stopped(state, {FailureCode::too_few_records, std::string(path),
-                           {msg(VT_TR("LogLine", "Нет ни одной записи на бензине на прогретом двигателе (на холодном пропущено: "
-                                          "%1): запишите поездку на бензине после прогрева или снимите "
-                                          "«Относительно бензина»."),
-                                cold)}});
+    constexpr MessageKey no_warm_petrol =
+        VT_TR("LogLine",
+              "Нет ни одной записи на бензине на прогретом двигателе (на холодном пропущено: %1): запишите "
+              "поездку на бензине после прогрева или снимите «Относительно бензина».");
+    return stopped(state, {FailureCode::too_few_records, std::string(path), {msg(no_warm_petrol, cold)}});
   }
   log_add(state, msg(VT_TR("LogLine", "Относительно бензина: записей на бензине %1 (на холодном двигателе "
                                       "пропущено %2), средняя коррекция %3 %"),
