@@ -1326,6 +1326,10 @@ controller log; found during the calculation</translation>
         <translation>No engine ECU data file open</translation>
     </message>
     <message>
+        <source>Файл не загружен.</source>
+        <translation>File not loaded.</translation>
+    </message>
+    <message>
         <source>[Меню]</source>
         <translation>[Menu]</translation>
     </message>

@@ -1329,6 +1329,10 @@ gazowego; dobierane podczas obliczeń</translation>
         <translation>Nie otwarto pliku danych sterownika silnika</translation>
     </message>
     <message>
+        <source>Файл не загружен.</source>
+        <translation>Plik nie jest wczytany.</translation>
+    </message>
+    <message>
         <source>[Меню]</source>
         <translation>[Menu]</translation>
     </message>

@@ -1329,6 +1329,10 @@ Ins - додати, Del - прибрати вибраний; права кноп
         <translation>Файл даних ЕБК двигуна не відкрито</translation>
     </message>
     <message>
+        <source>Файл не загружен.</source>
+        <translation>Файл не завантажено.</translation>
+    </message>
+    <message>
         <source>[Меню]</source>
         <translation>[Меню]</translation>
     </message>

@@ -202,7 +202,7 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
   }
 
   if (options.columns && !select_columns(f, *options.columns, options.columns_in_range)) {
-    print_lines(err, "veltaro-cli: --columns: нет таких столбцов в списках выбора\n");
+    print_line(err, VT_TR("LogLine", "veltaro-cli: --columns: нет таких столбцов в списках выбора"));
     return 2;
   }
 
@@ -212,8 +212,7 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
   if (options.export_path) {
     std::string error;
     if (!write_text_export(state, *options.export_path, error)) {
-      print_lines(err, "veltaro-cli: не удалось записать %s: %s\n", options.export_path->c_str(),
-                   error.c_str());
+      print_line(err, msg(VT_TR("LogLine", "veltaro-cli: не удалось записать %1: %2"), *options.export_path, error));
       status = 1;
     }
   }
@@ -223,8 +222,8 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
   if (state.evidence.cold.warn()) print_line(err, cold_warning_line(state.evidence.cold));
   if (state.evidence.low_speeds.warn()) print_line(err, low_speed_line(state.evidence.low_speeds));
   if (state.evidence.zero_trim_cells > 0)
-    print_lines(err, "Ячеек только с нулевой коррекцией (возможно, разомкнутый контур): %d\n",
-                 state.evidence.zero_trim_cells);
+    print_line(err, msg(VT_TR("LogLine", "Ячеек только с нулевой коррекцией (возможно, разомкнутый контур): %1"),
+                        state.evidence.zero_trim_cells));
   // A failure anywhere (an examination, the settings file, the run) makes the
   // whole call a failure for the script that made it: told by what was
   // reported, never by the wording of a line.

@@ -9,6 +9,14 @@
 #include "cli/platform_io.h"
 #include "core/working_fields.h"
 #include "shell/locale_separator.h"
+#include "shell/log.h"
+
+namespace {
+// A file on the command line that cannot be read, with the system's words.
+veltaro::Message cannot_read(const std::string& path, const std::string& why) {
+  return veltaro::msg(VT_TR("LogLine", "veltaro-cli: %1: %2"), path, why);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace veltaro::cli;
@@ -20,9 +28,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   Options options;
-  std::string error;
+  veltaro::Message error;
   if (!parse_options(argc, argv, options, error)) {
-    print_lines(stderr, "veltaro-cli: %s (справка: --help)\n", error.c_str());
+    print_line(stderr, veltaro::msg(VT_TR("LogLine", "veltaro-cli: %1 (справка: --help)"), error));
     return 2;
   }
   if (options.help) {
@@ -30,20 +38,20 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.version) {
-    print_lines(stdout, "%s\n", veltaro::VERSION_LINE);
+    print_line(stdout, veltaro::version_message());
     return 0;
   }
   // A file that cannot be read is a mistake on the command line, found before
   // anything runs, not a file the run quietly leaves out.
   std::string why;
   if (options.settings && !readable_file(*options.settings, why)) {
-    print_lines(stderr, "veltaro-cli: %s: %s\n", options.settings->c_str(), why.c_str());
+    print_line(stderr, cannot_read(*options.settings, why));
     return 2;
   }
   for (const std::vector<std::string>* files : {&options.files, &options.petrol_logs}) {
     for (const std::string& file : *files) {
       if (readable_file(file, why)) continue;
-      print_lines(stderr, "veltaro-cli: %s: %s\n", file.c_str(), why.c_str());
+      print_line(stderr, cannot_read(file, why));
       return 2;
     }
   }

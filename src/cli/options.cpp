@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "l10n/log_lines.h"
+#include "l10n/wording.h"
 
 namespace veltaro::cli {
 
@@ -49,8 +49,9 @@ bool parse_columns(std::string_view text, LogColumns& c, bool& in_range) {
 
 }  // namespace
 
-const char* usage_text() {
-  return "Использование: veltaro-cli [ПАРАМЕТРЫ] [ФАЙЛ...]\n"
+Message usage_message() {
+  return VT_TR("Usage",
+         "Использование: veltaro-cli [ПАРАМЕТРЫ] [ФАЙЛ...]\n"
          "\n"
          "Один расчёт карты без окна: поля как после запуска программы, изменённые\n"
          "параметрами; файлы передаются как командой \"Открыть\"; строки журнала\n"
@@ -138,10 +139,10 @@ const char* usage_text() {
          "значение, нечитаемый файл, нет аргументов).\n"
          "\n"
          "Пример:\n"
-         "  veltaro-cli --decimal-separator , --method 0 --export map.txt trip1.csv trip2.csv\n";
+         "  veltaro-cli --decimal-separator , --method 0 --export map.txt trip1.csv trip2.csv\n");
 }
 
-std::string usage_text(Lang lang) { return translate_line(usage_text(), lang); }
+std::string usage_text(Lang lang) { return worded(usage_message(), lang); }
 
 Lang requested_lang(int argc, char** argv) {
   Lang lang = Lang::ru;
@@ -160,7 +161,7 @@ Lang requested_lang(int argc, char** argv) {
   return lang;
 }
 
-bool parse_options(int argc, char** argv, Options& out, std::string& error) {
+bool parse_options(int argc, char** argv, Options& out, Message& error) {
   bool only_files = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -178,7 +179,7 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       continue;
     }
     if (arg[1] != '-') {
-      error = "неизвестный параметр: " + std::string(arg);
+      error = msg(VT_TR("LogPhrase", "неизвестный параметр: %1"), arg);
       return false;
     }
     // "--name=value" gives the value in the same argument.
@@ -192,7 +193,7 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
     for (auto f : kFlags) flag = flag || name == f;
     if (flag) {
       if (inline_value) {
-        error = "параметр " + std::string(name) + " не принимает значения";
+        error = msg(VT_TR("LogPhrase", "параметр %1 не принимает значения"), name);
         return false;
       }
       if (name == "--help") out.help = true;
@@ -213,16 +214,16 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
     for (auto n : kWithValue) known = known || name == n;
     known = known || name == "--apply-curve";
     if (!known) {
-      error = "неизвестный параметр: " + std::string(name);
+      error = msg(VT_TR("LogPhrase", "неизвестный параметр: %1"), name);
       return false;
     }
     if (!inline_value && i + 1 >= argc) {
-      error = "нет значения параметра " + std::string(name);
+      error = msg(VT_TR("LogPhrase", "нет значения параметра %1"), name);
       return false;
     }
     const std::string_view value = inline_value ? arg.substr(eq + 1) : std::string_view(argv[++i]);
     const auto bad_value = [&] {
-      error = "неверное значение параметра " + std::string(name) + ": " + std::string(value);
+      error = msg(VT_TR("LogPhrase", "неверное значение параметра %1: %2"), name, value);
       return false;
     };
     int n = 0;
@@ -292,7 +293,7 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
   }
   // One change map goes to one kind of controller map per run.
   if (out.apply.to && out.apply_curve) {
-    error = "параметры --apply-to и --apply-curve нельзя задавать вместе";
+    error = VT_TR("LogPhrase", "параметры --apply-to и --apply-curve нельзя задавать вместе");
     return false;
   }
   return true;

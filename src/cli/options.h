@@ -7,6 +7,7 @@
 
 #include "cli/apply_cli.h"
 #include "core/log_layout.h"
+#include "core/message.h"
 #include "l10n/lang.h"
 
 namespace veltaro::cli {
@@ -47,15 +48,16 @@ struct Options {
 };
 
 // Parses argv. On a usage error returns false with a one-line message.
-bool parse_options(int argc, char** argv, Options& out, std::string& error);
+bool parse_options(int argc, char** argv, Options& out, Message& error);
 
 // The language that --lang asks for, found before the options are parsed so
 // that their usage errors are in it too; Russian when none is given or the
 // code is unknown (which parse_options reports).
 Lang requested_lang(int argc, char** argv);
 
-// The usage in Russian; in another language through the catalogue.
-const char* usage_text();
+// The usage as a message (its Russian text is the key's own); worded in
+// `lang` through the catalogue.
+Message usage_message();
 std::string usage_text(Lang lang);
 
 }  // namespace veltaro::cli

@@ -61,7 +61,12 @@ QVariant MapTableModel::data(const QModelIndex& index, int role) const {
       return coloured_ && state_ && veltaro::cell_zero_trims(state_->evidence, col, row);
     case Qt::ToolTipRole:
       if (!state_) return {};
-      return shown_line(veltaro::cell_evidence_text(veltaro::run_evidence(*state_), col, row));
+    {
+      QStringList lines;
+      for (const veltaro::Message& line : veltaro::cell_evidence_text(veltaro::run_evidence(*state_), col, row))
+        lines << shown(line);
+      return lines.join(QLatin1Char('\n'));
+    }
     default:
       return {};
   }

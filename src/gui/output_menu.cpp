@@ -14,7 +14,6 @@
 #include "gui/printer_canvas.h"
 #include "gui/settings_location.h"
 #include "gui/ui_language.h"
-#include "l10n/log_lines.h"
 #include "shell/handlers.h"
 
 OutputMenu::OutputMenu(veltaro::State& state, const Dialogs& dialogs, QWidget* parent)
@@ -147,28 +146,10 @@ void OutputMenu::em_textClick() {
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path) && !dialogs_.confirm_overwrite(window)) return;
   std::string error;
-  // Another language writes the titles translated (numbers and cells stand
-  // as they are); Russian writes the image as it is.
-  std::function<std::string(const std::string&)> rewrite;
-  if (current_language() != veltaro::Lang::ru)
-    rewrite = [](const std::string& image) { return translated_export(image).toStdString(); };
-  if (!veltaro::write_text_export(state_, QDir::toNativeSeparators(path).toStdString(), error, rewrite))
-    dialogs_.error_box(window, shown_line(error));
-}
-
-QByteArray OutputMenu::translated_export(const std::string& image) {
-  QByteArray text;
-  const std::string_view all(image);
-  size_t start = 0;
-  while (start < all.size()) {
-    size_t end = all.find("\r\n", start);
-    const bool last = end == std::string_view::npos;
-    if (last) end = all.size();
-    text += QByteArray::fromStdString(veltaro::translate_line(all.substr(start, end - start), current_language()));
-    if (!last) text += "\r\n";
-    start = last ? end : end + 2;
-  }
-  return text;
+  // The titles in the window's language; numbers and cells stand as they are.
+  const auto word = [](const veltaro::Message& m) { return shown(m).toStdString(); };
+  if (!veltaro::write_text_export(state_, QDir::toNativeSeparators(path).toStdString(), error, word))
+    dialogs_.error_box(window, shown(veltaro::Message::verbatim(error)));  // the system's own words
 }
 
 void OutputMenu::print(bool colour) {

@@ -35,9 +35,6 @@ class OutputMenu : public QMenu {
   // "Язык": Русский, English, Polski, Українська.
   QMenu* em_language;
 
-  // The export file's lines in the window's language, CR LF kept.
-  static QByteArray translated_export(const std::string& image);
-
   // Greys the items that need a completed run.
   void refresh_items();
 

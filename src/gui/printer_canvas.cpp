@@ -10,9 +10,6 @@ namespace {
 
 QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The printout's titles in the window's language; numbers stand as they are.
-QString shown_text(std::string_view text) { return shown_line(text); }
-
 // Right and bottom edges excluded, as in the printout's rectangles.
 QRect rect_of(const veltaro::PrintRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
@@ -79,12 +76,12 @@ bool PrinterCanvas::set_font(std::string_view name, int points, bool bold) {
 
 int32_t PrinterCanvas::text_height(std::string_view text) {
   const QFontMetrics metrics = painter_.isActive() ? painter_.fontMetrics() : QFontMetrics(font_, &printer_);
-  return metrics.size(Qt::TextSingleLine, shown_text(text)).height();
+  return metrics.size(Qt::TextSingleLine, text_of(text)).height();
 }
 
 bool PrinterCanvas::text_at(int32_t x, int32_t y, std::string_view text) {
   if (!printing()) return false;
-  painter_.drawText(QPointF(x, y + painter_.fontMetrics().ascent()), shown_text(text));
+  painter_.drawText(QPointF(x, y + painter_.fontMetrics().ascent()), text_of(text));
   return printing();
 }
 
@@ -92,7 +89,7 @@ bool PrinterCanvas::text_in_box(const veltaro::PrintRect& box, std::string_view 
   if (!printing()) return false;
   painter_.save();
   painter_.setClipRect(rect_of(box));
-  painter_.drawText(QPointF(box.left, box.top + painter_.fontMetrics().ascent()), shown_text(text));
+  painter_.drawText(QPointF(box.left, box.top + painter_.fontMetrics().ascent()), text_of(text));
   painter_.restore();
   return printing();
 }
@@ -110,3 +107,5 @@ bool PrinterCanvas::line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 std::string PrinterCanvas::last_error() const { return error_.toStdString(); }
+
+std::string PrinterCanvas::worded(const veltaro::Message& message) const { return shown(message).toStdString(); }

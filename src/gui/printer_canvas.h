@@ -28,6 +28,8 @@ class PrinterCanvas : public veltaro::PrintCanvas {
   bool fill_rect(const veltaro::PrintRect& rect, uint32_t colour) override;
   bool line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
   std::string last_error() const override;
+  // The titles in the window's language.
+  std::string worded(const veltaro::Message& message) const override;
 
   // The font as last set; on a system without the named face, fontconfig
   // picks a metric-compatible one (Times New Roman: Liberation Serif).

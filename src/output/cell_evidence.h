@@ -3,9 +3,11 @@
 // says it: the record counts, or the windows where no record was found.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/axis.h"
 #include "core/evidence.h"
+#include "core/message.h"
 
 namespace veltaro {
 
@@ -20,14 +22,15 @@ struct RunEvidence {
 
 // The record windows of cell [col, row] of the maps (both >= 1):
 // "2,45…2,55 мс × 1900…2100 об/мин". Reads the axis and the separator.
-std::string cell_window_text(const RunEvidence& run, int col, int row);
+Message cell_window_text(const RunEvidence& run, int col, int row);
 
 // "Записей на бензине: 12; на газе: 37" (average methods), "Записей: 12"
 // (trims), "Пар записей: 12" (two controllers); for a cell no record reached,
 // "Нет записей в окне …"; a change taken against the petrol trims says
-// which reference and on how many records. Empty before any completed run (evidence.method
+// which reference and on how many records; a cell of zero trims alone says
+// so. One message per line; none before any completed run (evidence.method
 // -1) or outside the body.
-std::string cell_evidence_text(const RunEvidence& run, int col, int row);
+std::vector<Message> cell_evidence_text(const RunEvidence& run, int col, int row);
 
 enum MapKind { map_kor = 0, map_benz = 1, map_gaz = 2 };
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/message.h"
+
 namespace veltaro {
 
 // A rectangle in device pixels; right and bottom are excluded.
@@ -39,6 +41,9 @@ class PrintCanvas {
   virtual bool fill_rect(const PrintRect& rect, uint32_t colour) = 0;
   virtual bool line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
   virtual std::string last_error() const = 0;
+  // The printout's titles in the reader's language: Russian unless the
+  // printer's owner (the window) speaks another.
+  virtual std::string worded(const Message& message) const { return russian(message); }
 };
 
 }  // namespace veltaro

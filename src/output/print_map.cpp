@@ -40,12 +40,13 @@ bool draw_document(const PrintInput& in, PrintCanvas& canvas, bool colour, Print
   const int32_t rule_end = page_width - 10;
 
   const std::string title =
-      "Veltaro v. 0.4.2 a3 Карта изменений от " + date_time_text(in.clock());
+      canvas.worded(msg(VT_TR("LogLine", "Veltaro v. %1 Карта изменений от %2"), "0.4.2 a3", date_time_text(in.clock())));
   if (!canvas.text_at(100, 0, title)) return false;
   int32_t y = R;
   if (!canvas.set_font(PRINT_FONT, PRINT_FONT_POINTS, false)) return false;
   if (!canvas.line(5, y, rule_end, y)) return false;
 
+  const std::string corner = canvas.worded(VT_TR("LogLine", "Впр.\\Об."));
   const int32_t cols = t.col_count();
   const int32_t rows = t.row_count();
   for (int32_t r = 0; r < rows; ++r) {
@@ -54,7 +55,7 @@ bool draw_document(const PrintInput& in, PrintCanvas& canvas, bool colour, Print
       if (colour && k > 0 && r > 0) {
         if (!canvas.fill_rect({left, y, left + W, y + R}, cell_colour(t.cell(k, r), in.colour_scale))) return false;
       }
-      const std::string_view text = (k == 0 && r == 0) ? "Впр.\\Об." : std::string_view(t.cell(k, r));
+      const std::string_view text = (k == 0 && r == 0) ? std::string_view(corner) : std::string_view(t.cell(k, r));
       const PrintRect box{k * W + P + 5, y + Q, (k + 1) * W - P, y + Q + L};
       if (!canvas.text_in_box(box, text)) return false;
       if (!canvas.line(left, y, left, y + R)) return false;

@@ -32,11 +32,16 @@ std::string date_time_text(const LocalTime& t) {
   return out;
 }
 
-std::string text_export_image(const MapTable& t, const LocalTime& time) {
-  std::string out = "Данные карты изменений от " + date_time_text(time);
+Message export_title(const LocalTime& time) {
+  return msg(VT_TR("LogLine", "Данные карты изменений от %1"), date_time_text(time));
+}
+
+std::string text_export_image(const MapTable& t, const LocalTime& time, const ExportWording& word) {
+  const auto worded = [&word](const Message& m) { return word ? word(m) : russian(m); };
+  std::string out = worded(export_title(time));
   out += "\r\n";
   // The corner holds the window's "[Меню]"; the file names the axes instead.
-  out += "Впр\\Об";
+  out += worded(EXPORT_CORNER);
   for (int k = 1; k < t.col_count() && t.row_count() > 0; ++k) {
     out += '\t';
     out += t.cell(k, 0);
@@ -54,17 +59,16 @@ std::string text_export_image(const MapTable& t, const LocalTime& time) {
 }
 
 TextExportResult export_change_map(const std::string& path, const MapTable& kor, const LocalTime& time,
-                                   const ExportRewrite& rewrite) {
+                                   const ExportWording& word) {
   TextExportResult out;
-  std::string image = text_export_image(kor, time);
-  if (rewrite) image = rewrite(image);
+  const std::string image = text_export_image(kor, time, word);
   const WriteResult written = write_file_atomically(path, image);
   if (!written.ok) {
     out.error = written.error;
     return out;
   }
   out.ok = true;
-  out.log_line = "Данные сохранены в текстовый файл " + path;
+  out.log_line = msg(VT_TR("LogLine", "Данные сохранены в текстовый файл %1"), path);
   return out;
 }
 

@@ -6,16 +6,27 @@
 
 #include "core/clock.h"
 #include "core/map_table.h"
+#include "core/message.h"
 
 namespace veltaro {
 
 // "DD.MM.YYYY hh:nn", as the export and the printout title show the time.
 std::string date_time_text(const LocalTime& time);
 
+// How the caller words the export's titles (the window: in its language).
+// Empty: in Russian, the key's own text.
+using ExportWording = std::function<std::string(const Message& message)>;
+
+// The export's title line: "Данные карты изменений от DD.MM.YYYY hh:nn".
+Message export_title(const LocalTime& time);
+// The corner of the header row, which names the axes instead of the window's "[Меню]".
+inline constexpr MessageKey EXPORT_CORNER = VT_TR("LogLine", "Впр\\Об");
+
 // The whole export file for the change map `kor` (g_kor as it stands): the
-// title line with `time`, the row of speed headers after "Впр\Об", then one
-// line per table row. Cell texts are copied unchanged; every line ends in CR LF.
-std::string text_export_image(const MapTable& kor, const LocalTime& time);
+// title line with `time`, the row of speed headers after the corner, then one
+// line per table row. The title and the corner are worded by `word`; cell
+// texts are copied unchanged; every line ends in CR LF.
+std::string text_export_image(const MapTable& kor, const LocalTime& time, const ExportWording& word = {});
 
 // What became of writing the export: on success the log line "Данные
 // сохранены в текстовый файл <path>" for the caller to log; on failure the
@@ -23,17 +34,13 @@ std::string text_export_image(const MapTable& kor, const LocalTime& time);
 struct TextExportResult {
   bool ok = false;
   std::string error;
-  std::string log_line;
+  Message log_line;
 };
 
-// Turns the export image into the bytes written: the window in another
-// language translates the titles. Empty: the image as it is.
-using ExportRewrite = std::function<std::string(const std::string& image)>;
-
-// Writes the export file of text_export_image(kor, time), replacing an old one
-// in one step (see write_file_atomically): on failure the old file stays as
-// it was.
+// Writes the export file of text_export_image(kor, time, word), replacing an
+// old one in one step (see write_file_atomically): on failure the old file
+// stays as it was.
 TextExportResult export_change_map(const std::string& path, const MapTable& kor, const LocalTime& time,
-                                   const ExportRewrite& rewrite = {});
+                                   const ExportWording& word = {});
 
 }  // namespace veltaro

@@ -76,9 +76,9 @@ Checked lay_out_axes(State& state, bool strict) {
   axis.vpr_count = 0;
 
   read_vpr_points(state);
-  std::string line = "Точки времени впрыска: ";
-  for (int i = 0; i < axis.vpr_count; ++i) line += format_fixed(state, axis.vpr_points[i], 1) + " ";
-  log_add(state, line);
+  std::string points;
+  for (int i = 0; i < axis.vpr_count; ++i) points += format_fixed(state, axis.vpr_points[i], 1) + " ";
+  log_add(state, msg(VT_TR("LogLine", "Точки времени впрыска: %1"), points));
 
   if (strict) {
     for (int i = 1; i < axis.vpr_count; ++i) {
@@ -102,9 +102,9 @@ Checked lay_out_axes(State& state, bool strict) {
   generate_ob_points(axis, first, limit, step);
 
   if (strict) {
-    line = "Точки оборотов: ";
-    for (int j = 0; j < axis.ob_count; ++j) line += std::to_string(axis.ob_points[j]) + " ";
-    log_add(state, line);
+    std::string speeds;
+    for (int j = 0; j < axis.ob_count; ++j) speeds += std::to_string(axis.ob_points[j]) + " ";
+    log_add(state, msg(VT_TR("LogLine", "Точки оборотов: %1"), speeds));
   }
 
   const WorkingFields& f = state.fields;
@@ -119,9 +119,10 @@ Checked lay_out_axes(State& state, bool strict) {
   return Done{};
 }
 
-void setup_axes(State& state, bool strict) {
+Checked setup_axes(State& state, bool strict) {
   const Checked laid_out = lay_out_axes(state, strict);
-  if (!laid_out) report_failure(state, laid_out.failure());
+  if (!laid_out) return stopped(state, laid_out.failure());
+  return Done{};
 }
 
 void s_vpryskChange(State& state) {

@@ -14,8 +14,8 @@ struct State;
 // state.evidence.
 Checked lay_out_axes(State& state, bool strict);
 
-// lay_out_axes with its failure reported (report_failure: calc_error).
-void setup_axes(State& state, bool strict);
+// lay_out_axes with its failure reported (report_failure) and returned.
+Checked setup_axes(State& state, bool strict);
 
 // Preset handler of s_vprysk: reads s_vprysk and state.decimal_separator;
 // writes l_vprysk (or marks it editable and asks the window for the fill dialog).

@@ -70,7 +70,7 @@ void inspect_file(State& state, std::string_view file) {
   f.cs_lft = PickList{};
   f.cs_lft.items.emplace_back(LFT_OFF);
   process_events(state);
-  log_add(state, "Проверка файла \"" + path + "\"...");
+  log_add(state, msg(VT_TR("LogLine", "Проверка файла \"%1\"..."), path));
 
   StateLog log(state);
   Outcome<Examination> examined = examine_log(path, chosen_charset(state), f.cs_splitter.index, log);
@@ -92,9 +92,9 @@ void inspect_file(State& state, std::string_view file) {
     preselect(f.cs_benz, ex.picks.vpr_benz - 1);
     preselect(f.cs_sft, ex.picks.sft - 1);
     preselect(f.cs_lft, ex.picks.lft);  // item 0 is "switched off"
-    log_add(state, "Файл автоматически определён. Проверьте настройки при необходимости.");
+    log_add(state, VT_TR("LogLine", "Файл автоматически определён. Проверьте настройки при необходимости."));
   } else {
-    log_add(state, "Файл распознан, но автоматически не определён. Настройте вручную.");
+    log_add(state, VT_TR("LogLine", "Файл распознан, но автоматически не определён. Настройте вручную."));
     const Message hint = charset_hint_line(ex.hint);
     if (!hint.empty()) log_add(state, hint);
     show_page(state, Page::t_csetup);

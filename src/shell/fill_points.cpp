@@ -14,7 +14,7 @@ FillResult Button1Click(State& state, FillDialogFields& dialog) {
   float step = static_cast<float>(text_to_float(dialog.edit3));
   // Written so that a NaN (a wrapped digit run) is refused as well.
   if (!(min < max) || !(min > 0) || !(step > 0)) {
-    state.window->error_box("Ошибка исходных данных!");
+    state.window->error_box(VT_TR("LogLine", "Ошибка исходных данных!"));
     return FillResult::refused;
   }
   if (step > 10) step = 10;

@@ -28,8 +28,8 @@ PrintInput print_input(const State& state) { return {state.fields.g_kor, state.c
 
 }  // namespace
 
-bool write_text_export(State& state, const std::string& path, std::string& error, const ExportRewrite& rewrite) {
-  const TextExportResult written = export_change_map(path, state.fields.g_kor, state.clock(), rewrite);
+bool write_text_export(State& state, const std::string& path, std::string& error, const ExportWording& word) {
+  const TextExportResult written = export_change_map(path, state.fields.g_kor, state.clock(), word);
   if (!written.ok) {
     error = written.error;
     return false;

@@ -9,6 +9,7 @@
 #include "output/apply_map.h"
 #include "output/cell_evidence.h"
 #include "output/print_canvas.h"
+#include "output/text_export.h"
 
 namespace veltaro {
 
@@ -17,10 +18,9 @@ struct State;
 // The text export of g_kor (output/text_export.h) titled with the time of
 // state.clock; on success logs "Данные сохранены в текстовый файл <path>",
 // on failure `error` gets the system's description and false is returned.
-// `rewrite` turns the image into the bytes written (the window's language).
+// `word` words its titles (the window's language; empty: Russian).
 // Reads g_kor and state.clock; writes the log.
-bool write_text_export(State& state, const std::string& path, std::string& error,
-                       const std::function<std::string(const std::string& image)>& rewrite = {});
+bool write_text_export(State& state, const std::string& path, std::string& error, const ExportWording& word = {});
 
 // The printout of g_kor (output/print_map.h). Read g_kor and state.clock;
 // write the log and the window (pending events, the error box).

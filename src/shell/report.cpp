@@ -24,6 +24,11 @@ void report_failure(State& state, Failure failure) {
   state.calc_error = 1;
 }
 
+Failure stopped(State& state, Failure failure) {
+  report_failure(state, std::move(failure));
+  return *state.failure;
+}
+
 void StateLog::line(const Message& text) { log_add(state_, text); }
 
 void StateLog::events() { process_events(state_); }

@@ -18,6 +18,10 @@ struct State;
 // state.failures_reported, the window, fields.logtext and state.calc_error.
 void report_failure(State& state, Failure failure);
 
+// report_failure, then the failure as reported, for the step to return: its
+// caller stops on the step's value, never on a flag.
+Failure stopped(State& state, Failure failure);
+
 // The run log of a state as a LogSink: each line through log_add.
 class StateLog : public LogSink {
  public:

@@ -42,10 +42,9 @@ void run_steps(State& state) {
   state.log.clear();
   log_add(state, version_message());
   const LocalTime start = state.clock();
-  log_add(state, "Начало: " + clock_text(start));
+  log_add(state, msg(VT_TR("LogLine", "Начало: %1"), clock_text(start)));
 
-  setup_axes(state, true);
-  if (state.calc_error) return;
+  if (!setup_axes(state, true)) return;
 
   // The fields as they stand now: the window may change them while the run
   // processes its events.
@@ -54,15 +53,14 @@ void run_steps(State& state) {
   switch (in.method) {
     case method_ecu:
       ran = method_ecu;
-      calc_ecu(state, in);
+      if (!calc_ecu(state, in)) return;
       break;
     case method_two:
       ran = method_two;
-      run_two(state, in);
+      if (!run_two(state, in)) return;
       break;
     default:
-      load_gas_files(state, in.files);
-      if (state.calc_error) return;
+      if (!load_gas_files(state, in.files)) return;
       // The method is read once more: the list may have changed while the logs loaded.
       ran = state.fields.alg_select.index == method_avg_vpr ? method_avg_vpr : method_avg_map;
       if (ran == method_avg_vpr)
@@ -71,12 +69,11 @@ void run_steps(State& state) {
         calc_avg_map(state, in);
       break;
   }
-  if (state.calc_error) return;
   // Where the records fell is worked out only when asked for (tally_last_run).
   state.evidence.method = ran;
 
   const LocalTime end = state.clock();
-  log_add(state, "Завершение: " + clock_text(end) + " ( " + duration_text(start, end) + " )");
+  log_add(state, msg(VT_TR("LogLine", "Завершение: %1 ( %2 )"), clock_text(end), duration_text(start, end)));
 }
 
 }  // namespace

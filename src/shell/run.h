@@ -10,7 +10,8 @@ struct State;
 // (state.axis, state.store, state.all_as_gas, for method 3
 // state.sync_k, state.sync_b, ds_k_text, ds_b_text and ds_chart, the map
 // tables, state.evidence with its method, the log, the window); failures are
-// reported through report_failure (state.failure, calc_error).
+// reported through report_failure (state.failure, calc_error); the run ends
+// where a step returns its failure.
 void go_buttonClick(State& state);
 
 }  // namespace veltaro

@@ -46,6 +46,9 @@ struct State {
   // mark do not cut the change. Emptied when a run starts.
   ChangeValues change;
 
+  // 1 once a failure was reported since the run began (report_failure): what
+  // the window and the apply commands read of the last run. The run's steps
+  // stop on the failure they return, not on this.
   uint8_t calc_error = 0;
   // The last failure reported (report_failure): its code, file and the lines
   // the error box shows under the message; veltaro-cli prints those lines on

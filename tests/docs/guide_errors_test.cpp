@@ -93,12 +93,21 @@ bool starts_with_error(const std::string& text) { return std::string_view(text).
 
 // The texts one source file can show or log.
 void collect(std::string_view source, std::set<std::string>& texts) {
-  const std::vector<Token> tokens = tokenize(source);
-  std::map<std::string, std::string> constants;  // NAME = "text"
-  for (size_t i = 0; i + 2 < tokens.size(); ++i)
-    if (tokens[i].kind == Token::Identifier && all_caps(tokens[i].text) && tokens[i + 1].text == "=" &&
-        tokens[i + 2].kind == Token::Literal)
-      constants[tokens[i].text] = tokens[i + 2].text;
+  std::vector<Token> tokens;
+  // A message key VT_TR("Context", "text"): its context is no text the user reads.
+  for (const Token& t : tokenize(source)) {
+    const size_t n = tokens.size();
+    if (t.kind == Token::Literal && n >= 2 && tokens[n - 2].text == "VT_TR" && tokens[n - 1].text == "(") continue;
+    tokens.push_back(t);
+  }
+  std::map<std::string, std::string> constants;  // NAME = "text", NAME = VT_TR("Context", "text")
+  for (size_t i = 0; i + 2 < tokens.size(); ++i) {
+    if (tokens[i].kind != Token::Identifier || !all_caps(tokens[i].text) || tokens[i + 1].text != "=") continue;
+    if (tokens[i + 2].kind == Token::Literal) constants[tokens[i].text] = tokens[i + 2].text;
+    // VT_TR ( , "text": the context is left out above
+    if (tokens[i + 2].text == "VT_TR" && i + 5 < tokens.size() && tokens[i + 5].kind == Token::Literal)
+      constants[tokens[i].text] = tokens[i + 5].text;
+  }
 
   // The table of the messages of the steps' failures: every text in its braces.
   for (size_t i = 0; i < tokens.size(); ++i) {
@@ -106,8 +115,11 @@ void collect(std::string_view source, std::set<std::string>& texts) {
     size_t j = i + 1;
     while (j < tokens.size() && tokens[j].text != "{" && tokens[j].text != ";") ++j;
     if (j == tokens.size() || tokens[j].text != "{") continue;
-    for (++j; j < tokens.size() && tokens[j].text != "}"; ++j)
+    for (int depth = 0; j < tokens.size(); ++j) {
+      if (tokens[j].text == "{") ++depth;
+      if (tokens[j].text == "}" && --depth == 0) break;
       if (tokens[j].kind == Token::Literal) texts.insert(tokens[j].text);
+    }
   }
 
   static const std::set<std::string> kReporters = {"error_box", "fail"};

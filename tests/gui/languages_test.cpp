@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
@@ -24,6 +25,9 @@
 #include "gui/settings_location.h"
 #include "gui/ui_language.h"
 #include "gui_fixture.h"
+#include "gui/field_texts.h"
+#include "l10n/wording.h"
+#include "core/working_fields.h"
 
 namespace veltaro::test {
 namespace {
@@ -254,18 +258,103 @@ TEST_F(Languages, TheWindowsOwnErrorBoxesSpeakItsLanguage) {
   }
 }
 
-TEST(TextExport, TranslatedLinesKeepTheirOrderAndLineEnds) {
+// The translation of `source` in context "WorkingFields" of veltaro_<code>.ts;
+// empty when the file holds none.
+QString field_translation(const char* code, const QString& source) {
+  QFile file(QStringLiteral(VELTARO_TRANSLATIONS "/veltaro_%1.ts").arg(QLatin1String(code)));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+  QXmlStreamReader xml(&file);
+  QString context, found;
+  bool match = false;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+    if (xml.name() == QLatin1String("source")) match = context == QLatin1String("WorkingFields") && xml.readElementText() == source;
+    if (xml.name() == QLatin1String("translation") && match) found = xml.readElementText();
+  }
+  return found;
+}
+
+bool has_cyrillic(const QString& text) {
+  for (const QChar c : text)
+    if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF) return true;
+  return false;
+}
+
+// Every fixed text the fields can hold, as the fields themselves give them: the
+// lists and slots of the first start, the corner of the change map, the column
+// list's "switched off" and the slot of a file that is no log.
+std::vector<std::string> fixed_field_texts() {
+  WorkingFields f;
+  set_initial_fields(f, ',');
+  std::vector<std::string> texts{f.file_gas, f.file_cont, std::string(f.g_kor.cell(0, 0)), LFT_OFF, FILE_NOT_LOADED};
+  for (const PickList* list : {&f.alg_select, &f.s_vprysk, &f.cs_splitter})
+    texts.insert(texts.end(), list->items.begin(), list->items.end());
+  return texts;
+}
+
+TEST_F(Languages, EveryFixedFieldTextAndTheExportsTitlesAreInTheWindowsLanguage) {
+  run_method0();
   const struct {
-    const char* image;
-    const char* rule;
-  } cases[] = {
-      {"a\tb\r\n1,5\t2\r\n", "CR LF after every line"},
-      {"", "an empty export stays empty"},
-      {"no line end", "a last line without CR LF keeps none"},
-      {"\r\n\r\n", "empty lines stay"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(OutputMenu::translated_export(c.image), QByteArray(c.image)) << c.rule;  // Russian: as it stands
+    Lang lang;
+    const char* code;
+  } cases[] = {{Lang::en, "en"}, {Lang::pl, "pl"}, {Lang::uk, "uk"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    switch_to(c.lang);
+    // Each fixed text in the catalogue's words; only a name (a brand) stands as it is.
+    for (const std::string& text : fixed_field_texts()) {
+      const QString russian_text = QString::fromStdString(text);
+      const QString expected = field_translation(c.code, russian_text);
+      if (expected.isEmpty()) {
+        EXPECT_FALSE(has_cyrillic(russian_text)) << text << ": no translation";
+        EXPECT_EQ(shown_field(text), russian_text) << text;
+      } else {
+        EXPECT_EQ(shown_field(text), expected) << text;
+      }
+    }
+
+    // The export: the title line and the corner worded, the cells as the table has them.
+    save_path = QString::fromStdString(dir.file(std::string("map_") + c.code + ".txt"));
+    main().output_menu()->em_text->trigger();
+    const std::string image = read_file(save_path.toStdString());
+    const std::string title(key_text(VT_TR("LogLine", "Данные карты изменений от %1"), c.lang));
+    const std::string corner(key_text(VT_TR("LogLine", "Впр\\Об"), c.lang));
+    ASSERT_NE(title.find("%1"), std::string::npos);
+    EXPECT_EQ(image.rfind(title.substr(0, title.find("%1")), 0), 0u) << image;
+    const size_t second = image.find("\r\n") + 2;
+    std::string expected_header = corner;
+    const MapTable& kor = state->fields.g_kor;
+    for (int k = 1; k < kor.col_count(); ++k) expected_header += "\t" + std::string(kor.cell(k, 0));
+    EXPECT_EQ(image.substr(second, image.find("\r\n", second) - second), expected_header);
+    if (c.lang != Lang::uk) {
+      EXPECT_FALSE(has_cyrillic(QString::fromStdString(image))) << image;
+    }
+  }
+  // Back in Russian the texts are the fields' own, and the export's titles too.
+  switch_to(Lang::ru);
+  for (const std::string& text : fixed_field_texts()) EXPECT_EQ(shown_field(text), QString::fromStdString(text));
+  save_path = QString::fromStdString(dir.file("map_ru.txt"));
+  main().output_menu()->em_text->trigger();
+  const std::string image = read_file(save_path.toStdString());
+  EXPECT_EQ(image.rfind("Данные карты изменений от ", 0), 0u);
+  EXPECT_NE(image.find("\r\nВпр\\Об\t500\t"), std::string::npos) << image;
+}
+
+TEST_F(Languages, AFileThatIsNoLogLeavesItsSlotInTheWindowsLanguage) {
+  start();
+  const std::string path = dir.write("notes.txt", "just a note\n");
+  for (const auto& [lang, expected] : {std::pair{Lang::pl, "Plik nie jest wczytany."},
+                                       std::pair{Lang::en, "File not loaded."},
+                                       std::pair{Lang::uk, "Файл не завантажено."},
+                                       std::pair{Lang::ru, "Файл не загружен."}}) {
+    switch_to(lang);
+    find<QComboBox>("alg_select")->setCurrentIndex(method_ecu);
+    files_to_open = {QString::fromStdString(path)};
+    find<QPushButton>("file_button")->click();
+    ASSERT_EQ(state->fields.file_cont, FILE_NOT_LOADED);
+    EXPECT_EQ(find<QLabel>("file_cont")->text(), QString::fromUtf8(expected));
+  }
 }
 
 TEST_F(Languages, NumbersBeforeNounsTakeEachLanguagesPluralForms) {

@@ -52,6 +52,22 @@ TEST(TextExport, CellsAreCopiedUnchangedWithEmptyFieldsKept) {
                                       "2,5\t-\t0,00\t\r\n");
 }
 
+// Another language words the title and the corner alone: the cells, the
+// order of the lines and their CR LF stay as they are.
+TEST(TextExport, TheWordingReachesTheTitlesAndNothingElse) {
+  MapTable t(3, 2);
+  const char* cells[3][2] = {{"[Меню]", "2,0"}, {"500", "-1,50"}, {"1000", "Записей: 3"}};
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 2; ++r) t.set_cell(c, r, cells[c][r]);
+  std::vector<std::string> worded;
+  const ExportWording word = [&worded](const Message& m) {
+    worded.push_back(russian(m));
+    return "<" + std::to_string(worded.size()) + ">";
+  };
+  EXPECT_EQ(text_export_image(t, fixed_time(), word), "<1>\r\n<2>\t500\t1000\r\n2,0\t-1,50\tЗаписей: 3\r\n");
+  EXPECT_EQ(worded, (std::vector<std::string>{"Данные карты изменений от 07.03.2024 09:05", "Впр\\Об"}));
+}
+
 TEST(TextExport, TenColumnsEighteenRowsGiveNineteenLines) {
   const std::string image = text_export_image(MapTable(10, 18), fixed_time());
   size_t lines = 0, tabs = 0;
@@ -68,7 +84,7 @@ TEST(TextExport, WriteReplacesTheFileAndGivesTheLogLine) {
   const TextExportResult written = export_change_map(path, first_start_map(), fixed_time());
   ASSERT_TRUE(written.ok) << written.error;
   EXPECT_EQ(test::read_file(path), kTitle + "Впр\\Об\t\r\n\t\r\n");
-  EXPECT_EQ(written.log_line, "Данные сохранены в текстовый файл " + path);
+  EXPECT_EQ(russian(written.log_line), "Данные сохранены в текстовый файл " + path);
 }
 
 TEST(TextExport, UnwritablePathGivesTheSystemErrorAndNoLogLine) {

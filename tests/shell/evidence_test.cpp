@@ -19,6 +19,14 @@
 namespace veltaro {
 namespace {
 
+// A cell's notes as the window's tooltip puts them: in Russian, a line each.
+std::string tooltip(const State& s, int col, int row) {
+  std::string text;
+  for (const std::string& line : russian_lines(cell_evidence_text(run_evidence(s), col, row)))
+    text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
 // records taken vpr_below vpr_above vpr_between ob_below ob_above ob_between map_unmatched no_vpr
 std::string fates_text(const GroupFates& g) {
   std::string out = std::to_string(g.records) + " " + std::to_string(g.taken);
@@ -70,9 +78,9 @@ TEST(Evidence, EngineControllerStepsFallBetweenTheWindows) {
   EXPECT_EQ(fates_text(ev.fates[group_ecu]), "10 2 2 1 3 1 1 1 0 0");
   EXPECT_FALSE(ev.fates[group_benz].tallied);
   // What the window's tooltips say of a filled and of an empty cell.
-  EXPECT_EQ(cell_evidence_text(run_evidence(g.s), 1, 1), "Записей: 2");
-  EXPECT_EQ(cell_evidence_text(run_evidence(g.s), 1, 2), "Нет записей в окне 2,45…2,55 мс × 900…1100 об/мин");
-  EXPECT_EQ(cell_evidence_text(run_evidence(g.s), 0, 1), "");
+  EXPECT_EQ(tooltip(g.s, 1, 1), "Записей: 2");
+  EXPECT_EQ(tooltip(g.s, 1, 2), "Нет записей в окне 2,45…2,55 мс × 900…1100 об/мин");
+  EXPECT_EQ(tooltip(g.s, 0, 1), "");
 }
 
 TEST(Evidence, AverageInjectionTimeCountsPetrolAndGasRecordsPerCell) {
@@ -103,8 +111,8 @@ TEST(Evidence, AverageInjectionTimeCountsPetrolAndGasRecordsPerCell) {
   EXPECT_EQ(ev.n_benz.at(1, 2), 0);
   EXPECT_EQ(fates_text(ev.fates[group_benz]), "4 3 0 0 1 0 0 0 0 0");
   EXPECT_EQ(fates_text(ev.fates[group_gaz]), "5 2 0 0 0 0 0 1 1 1");
-  EXPECT_EQ(cell_evidence_text(run_evidence(g.s), 2, 2), "Записей на бензине: 1; на газе: 0");
-  EXPECT_EQ(cell_evidence_text(run_evidence(g.s), 2, 3), "Нет записей в окне 2,95…3,05 мс × 1900…2100 об/мин");
+  EXPECT_EQ(tooltip(g.s, 2, 2), "Записей на бензине: 1; на газе: 0");
+  EXPECT_EQ(tooltip(g.s, 2, 3), "Нет записей в окне 2,95…3,05 мс × 1900…2100 об/мин");
 }
 
 TEST(Evidence, AverageMapCountsBothGroupsByInjectionTime) {

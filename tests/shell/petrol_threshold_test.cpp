@@ -17,6 +17,14 @@
 namespace veltaro {
 namespace {
 
+// A cell's notes as the window's tooltip puts them: in Russian, a line each.
+std::string tooltip(const State& s, int col, int row) {
+  std::string text;
+  for (const std::string& line : russian_lines(cell_evidence_text(run_evidence(s), col, row)))
+    text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
 // Points 2,0 2,5 3,0 ms by 1000 and 2000 rpm, the initial windows.
 struct Grid {
   State s;
@@ -71,7 +79,7 @@ TEST(PetrolThreshold, TheCellsOwnPetrolRecordsCountFromTheThresholdOn) {
     EXPECT_EQ(p.source[1 * p.n.row_count() + 1], c.source);
     EXPECT_EQ(p.n.at(1, 1), c.reference_records);
     EXPECT_EQ(g.s.fields.g_kor.cell(1, 1), c.change);
-    EXPECT_EQ(cell_evidence_text(run_evidence(g.s), 1, 1), c.tooltip);
+    EXPECT_EQ(tooltip(g.s, 1, 1), c.tooltip);
     // No gas record at 2000 rpm and 3,0 ms: no change and no reference there.
     EXPECT_EQ(g.s.fields.g_kor.cell(2, 3), "-");
     EXPECT_EQ(p.source[2 * p.n.row_count() + 3], petrol_none);

@@ -132,5 +132,21 @@ TEST(SyncCheck, WithoutGasRecordsThereIsNothingToPairWith) {
   EXPECT_TRUE(series[1].points.empty());
 }
 
+// After a search that stopped for too few records, nothing to pair with is
+// not told a second time: the check returns the search's failure and draws.
+TEST(SyncCheck, ASearchThatStoppedHasSaidSoAlready) {
+  Sync t("1", "0");
+  t.s.store.append_ecu(1000, 0, 0, 0);
+  const size_t lines = t.s.fields.logtext.size();
+  const Checked checked = sync_check(t.s, Failure{FailureCode::too_few_records, {}, {}});
+  ASSERT_FALSE(checked.ok());
+  EXPECT_EQ(checked.failure().code, FailureCode::too_few_records);
+  EXPECT_TRUE(t.w.error_boxes.empty());
+  EXPECT_EQ(t.s.failures_reported, 0);
+  EXPECT_EQ(t.s.fields.logtext.size(), lines);
+  ASSERT_EQ(t.s.fields.ds_chart.series.size(), 2u);
+  EXPECT_EQ(t.s.fields.ds_chart.series[0].points.size(), 1u);
+}
+
 }  // namespace
 }  // namespace veltaro

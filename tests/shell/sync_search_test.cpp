@@ -38,12 +38,12 @@ void load_doubled(State& s) {
   load(s, ecu, gas);
 }
 
-using SearchRoutine = void (*)(State&);
+using SearchRoutine = Checked (*)(State&);
 struct NamedRoutine {
   const char* name;
   SearchRoutine run;
 };
-const NamedRoutine kRoutines[] = {{"fast", sync_search}, {"reference", [](State& s) { sync_search_with(s, sync_fit_reference); }}};
+const NamedRoutine kRoutines[] = {{"fast", sync_search}, {"reference", [](State& s) { return sync_search_with(s, sync_fit_reference); }}};
 
 constexpr const char* kSearchLine = "Подбор коэффициентов синхронизации данных. Подождите...";
 
@@ -113,7 +113,12 @@ TEST(SyncSearch, TooFewRecordsAreReportedAndTheFieldsStay) {
       load(s, Speeds(c.ecu_count, 900), Speeds(c.gas_count, 900));
       s.fields.ds_k_text = "1";
       s.fields.ds_b_text = "0";
-      routine.run(s);
+      const Checked searched = routine.run(s);
+      // The step's own value says what the report says: the run stops on it.
+      EXPECT_EQ(searched.ok(), !c.too_few);
+      if (!searched) {
+        EXPECT_EQ(searched.failure().code, FailureCode::too_few_records);
+      }
       if (c.too_few) {
         EXPECT_EQ(s.calc_error, 1);
         ASSERT_EQ(w.error_boxes.size(), 1u);
