@@ -20,14 +20,6 @@ constexpr std::array<Converter, 5> kConverters = {
 
 }  // namespace
 
-FormatOutcome convert_log_bytes(std::string_view bytes, Charset charset) {
-  for (const Converter convert : kConverters) {
-    FormatOutcome outcome = convert(bytes, charset);
-    if (outcome.kind != FormatOutcome::Kind::not_this_format) return outcome;
-  }
-  return {};
-}
-
 FormatOutcome convert_log_file(std::string_view path, Charset charset) {
   FileBytes head;
   if (!file_exists(path) || !read_log_file(path, head, kShapeLines)) return {};

@@ -18,9 +18,6 @@ namespace veltaro {
 // the logs (it decides only how a VCDS log's names are read).
 FormatOutcome convert_log_file(std::string_view path, Charset charset = Charset::cp1251);
 
-// The same on bytes already read (the whole file).
-FormatOutcome convert_log_bytes(std::string_view bytes, Charset charset = Charset::cp1251);
-
 // The lines of a log by its format: a wide table is streamed from the file, a
 // converted one read from the table made of it.
 class LogLines {
