@@ -287,6 +287,7 @@ std::string number(uint64_t v) {
 // their place in time.
 void write_rows(const Bytes& b, size_t data, uint32_t count, size_t record_size, const Layout& l, uint32_t start,
                 uint32_t end, WideTable& table) {
+  table.switching = 0;
   std::string& text = table.text;
   text = "TIME\tGIRI\tBENZ\tGAS";
   if (l.map) text += "\tMAP";
@@ -315,7 +316,7 @@ void write_rows(const Bytes& b, size_t data, uint32_t count, size_t record_size,
     if (l.status) {
       const double status = static_cast<double>(raw_of(record, l.status_col)) * l.status_col.scale;
       if (status == 4 || status == 8) {
-        ++table.switching;
+        ++*table.switching;
         continue;
       }
     }

@@ -1,5 +1,6 @@
 #include "import/recognise.h"
 
+#include <memory>
 #include <string>
 
 #include "core/text.h"
@@ -167,8 +168,9 @@ Recognition recognise_log(std::string_view path, Charset charset) {
   // A log recorded in another shape is read as the wide table made of it.
   r.conversion = convert_log_file(path, charset);
   if (r.conversion.kind == FormatOutcome::Kind::converted) {
-    take(scan_all(r.conversion.table.text, Charset::utf8, true), r);
-    if (r.layout.file_kind != LogKind::unknown) r.layout.format = r.conversion.format;
+    // The loaders read the lines of this table: the log is converted once.
+    r.layout.converted = std::make_shared<const WideTable>(std::move(r.conversion.table));
+    take(scan_all(r.layout.converted->text, Charset::utf8, true), r);
     return r;
   }
   if (r.conversion.kind == FormatOutcome::Kind::refused) return r;
@@ -218,7 +220,7 @@ std::vector<std::string> refusal_lines(const Recognition& r, LogKind wanted) {
     lines.push_back(r.conversion.reason);
   } else {
     if (r.conversion.kind == FormatOutcome::Kind::converted)
-      lines.push_back(format_lines(r.conversion.table).front());
+      lines.push_back(format_lines(*r.layout.converted).front());
     std::string missing = wanted == LogKind::unknown ? std::string() : missing_roles_line(r.nearest, wanted);
     if (!missing.empty()) lines.push_back(std::move(missing));
   }
