@@ -150,6 +150,22 @@ size_t utf8_size(std::string_view text, Charset charset) {
   return text.size();
 }
 
+bool is_utf8(std::string_view text) {
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  const size_t size = text.size();
+  for (size_t pos = 0; pos < size;) {
+    if (s[pos] < 0x80) {
+      ++pos;
+      continue;
+    }
+    char32_t cp = 0;
+    const int len = decode_utf8(s + pos, size - pos, cp);
+    if (len == 0) return false;
+    pos += static_cast<size_t>(len);
+  }
+  return true;
+}
+
 std::string utf8_simple_upper(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -30,6 +30,9 @@ size_t utf8_size(std::string_view text, Charset charset);
 // Size in bytes of cp1251_to_utf8(text), without building it.
 size_t cp1251_utf8_size(std::string_view text);
 
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool is_utf8(std::string_view text);
+
 // Each well-formed code point is mapped by the simple (one-to-one, language
 // independent) upper-case mapping; ill-formed bytes are copied unchanged.
 std::string utf8_simple_upper(std::string_view text);

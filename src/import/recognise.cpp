@@ -114,27 +114,10 @@ void take(const Scan& s, Recognition& r) {
   r.temperatures = s.temperatures;
 }
 
-bool valid_utf8_with_cyrillic(std::string_view text, bool& cyrillic) {
-  cyrillic = false;
-  for (size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    const size_t len = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
-    if (len == 0 || i + len > text.size()) return false;
-    for (size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    if (b == 0xD0 || b == 0xD1) cyrillic = true;
-    i += len;
-  }
-  return true;
-}
-
 CharsetHint charset_hint(std::string_view head, Charset charset) {
-  bool cyrillic = false;
-  const bool utf8 = valid_utf8_with_cyrillic(head, cyrillic);
+  const bool utf8 = is_utf8(head);
+  // In well-formed UTF-8 these bytes only lead a character (U+0400..U+047F).
+  const bool cyrillic = utf8 && head.find_first_of("\xD0\xD1") != std::string_view::npos;
   if (charset != Charset::utf8 && utf8 && cyrillic) return CharsetHint::utf8;
   if (charset == Charset::utf8 && !utf8) {
     for (const char c : head)
