@@ -57,6 +57,11 @@ const CodePageTable& cp1250_table() {
   return table;
 }
 
+const CodePageTable& cp1252_table() {
+  static const CodePageTable table(kCp1252High);
+  return table;
+}
+
 std::string code_page_to_utf8(std::string_view text, const CodePageTable& t) {
   std::string out;
   out.reserve(text.size() * 2);
@@ -129,6 +134,8 @@ Charset charset_of_item(int item) {
 std::string cp1251_to_utf8(std::string_view text) { return code_page_to_utf8(text, cp1251_table()); }
 
 std::string cp1250_to_utf8(std::string_view text) { return code_page_to_utf8(text, cp1250_table()); }
+
+std::string cp1252_to_utf8(std::string_view text) { return code_page_to_utf8(text, cp1252_table()); }
 
 size_t cp1251_utf8_size(std::string_view text) { return code_page_utf8_size(text, cp1251_table()); }
 

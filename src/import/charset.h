@@ -22,6 +22,9 @@ Charset charset_of_item(int item);
 std::string cp1251_to_utf8(std::string_view text);
 // The same for Windows-1250.
 std::string cp1250_to_utf8(std::string_view text);
+// The same for Windows-1252 (the five unassigned bytes as the C1 controls of
+// the same number, as Windows maps them).
+std::string cp1252_to_utf8(std::string_view text);
 // Header text in `charset` as UTF-8 (UTF-8 as it is).
 std::string to_utf8(std::string_view text, Charset charset);
 // Size in bytes of to_utf8(text, charset), without building it.

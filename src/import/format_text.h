@@ -56,10 +56,6 @@ void append_number_cell(std::string& out, std::string_view cell);
 // A field as a cell: a quoted one with its doubled quotes made single.
 void append_field(std::string& out, const Field& field);
 
-// Every byte as its Windows-1252 character in UTF-8 (the five unassigned bytes
-// as the C1 controls of the same number, as Windows maps them).
-std::string cp1252_to_utf8(std::string_view s);
-
 // Appends the UTF-8 form of a code point (below 0x110000, not a surrogate).
 void append_utf8(std::string& out, char32_t c);
 

@@ -174,7 +174,7 @@ FormatOutcome convert_vcds(std::string_view bytes, Charset charset) {
   // is looked at for its encoding.
   FormatOutcome outcome = convert_text(text);
   if (outcome.kind == FormatOutcome::Kind::not_this_format || is_utf8(text)) return outcome;
-  return convert_text(charset == Charset::cp1250 ? cp1250_to_utf8(text) : format_text::cp1252_to_utf8(text));
+  return convert_text(charset == Charset::cp1250 ? cp1250_to_utf8(text) : cp1252_to_utf8(text));
 }
 
 FormatOutcome convert_vcds(std::string_view bytes) { return convert_vcds(bytes, Charset::cp1251); }

@@ -43,6 +43,17 @@ std::string icu_simple_upper(std::string_view text) {
   return out;
 }
 
+bool icu_well_formed(std::string_view text) {
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  const auto size = static_cast<int32_t>(text.size());
+  for (int32_t i = 0; i < size;) {
+    UChar32 c = 0;
+    U8_NEXT(s, i, size, c);
+    if (c < 0) return false;
+  }
+  return true;
+}
+
 TEST(CharsetTables, EveryCodePageByteAsIcuConvertsIt) {
   for (const auto& [name, charset] : {std::pair{"windows-1251", Charset::cp1251}, std::pair{"windows-1250", Charset::cp1250}}) {
     SCOPED_TRACE(name);
@@ -61,6 +72,22 @@ TEST(CharsetTables, EveryCodePageByteAsIcuConvertsIt) {
     }
     ucnv_close(conv);
   }
+}
+
+TEST(CharsetTables, EveryWindows1252ByteAsIcuConvertsIt) {
+  UErrorCode status = U_ZERO_ERROR;
+  UConverter* conv = ucnv_open("windows-1252", &status);
+  ASSERT_TRUE(U_SUCCESS(status));
+  for (int b = 0; b < 256; ++b) {
+    const char in = static_cast<char>(b);
+    UChar out[4];
+    UErrorCode e = U_ZERO_ERROR;
+    ucnv_reset(conv);
+    const int32_t n = ucnv_toUChars(conv, out, 4, &in, 1, &e);
+    const UChar32 cp = U_SUCCESS(e) && n == 1 ? out[0] : 0xFFFD;
+    EXPECT_EQ(cp1252_to_utf8(std::string(1, in)), utf8_of(cp)) << "byte " << b;
+  }
+  ucnv_close(conv);
 }
 
 TEST(CharsetTables, EveryCodePointUpperCasedAsIcuDoes) {
@@ -84,6 +111,7 @@ TEST(CharsetTables, IllFormedTextAsIcuReadsIt) {
     const int n = length(rng);
     for (int k = 0; k < n; ++k) text.push_back(static_cast<char>(pool[pick(rng)]));
     ASSERT_EQ(utf8_simple_upper(text), icu_simple_upper(text)) << ::testing::PrintToString(text);
+    ASSERT_EQ(is_utf8(text), icu_well_formed(text)) << ::testing::PrintToString(text);
   }
 }
 
