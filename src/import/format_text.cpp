@@ -4,22 +4,6 @@
 
 namespace veltaro::format_text {
 
-bool Lines::next(std::string_view& line) {
-  if (rest_.empty()) return false;
-  const size_t end = rest_.find('\n');
-  if (end == std::string_view::npos) {
-    line = rest_;
-    rest_ = {};
-    ended_ = false;
-  } else {
-    line = rest_.substr(0, end);
-    rest_.remove_prefix(end + 1);
-    ended_ = true;
-  }
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return true;
-}
-
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);

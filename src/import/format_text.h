@@ -1,30 +1,16 @@
 #pragma once
-// Small text helpers shared by the format units: lines without their ends,
-// blank trimming, cells written into the TAB-separated table, and the
-// outcomes they return.
+// Small text helpers shared by the format units (which split lines by
+// TextLines with LineEnds::lf): blank trimming, cells written into the
+// TAB-separated table, and the outcomes they return.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/text.h"
 #include "import/log_format.h"
 
 namespace veltaro::format_text {
-
-// Hands out the lines of a text one by one, LF or CR LF ended; the last line
-// may lack its end (ended() then says false).
-class Lines {
- public:
-  explicit Lines(std::string_view text) : rest_(text) {}
-  bool next(std::string_view& line);
-  bool ended() const { return ended_; }
-  bool done() const { return rest_.empty(); }
-  std::string_view rest() const { return rest_; }
-
- private:
-  std::string_view rest_;
-  bool ended_ = false;
-};
 
 // Without leading and trailing blanks (spaces and TABs).
 std::string_view trim(std::string_view s);

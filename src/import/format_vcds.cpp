@@ -53,7 +53,7 @@ FormatOutcome convert_text(std::string_view text) {
   // ends by line 8 in either shape.
   constexpr size_t kHeadLines = 8;
   std::array<std::string_view, kHeadLines> head{};
-  format_text::Lines lines(text);
+  TextLines lines(text, LineEnds::lf);
   size_t got = 0;
   while (got < kHeadLines && lines.next(head[got])) ++got;
 

@@ -71,7 +71,7 @@ Outcome<Examination> examine_log(std::string_view file, Charset chosen, int spli
   size_t commas = 0, semicolons = 0, tabs = 0;
   int data_line = -1;
   {
-    LineReader reader(text);
+    TextLines reader(text);
     std::string_view raw;
     for (int number = 0; number <= kLastScannedLine && reader.next(raw); ++number) {
       for (const char c : raw) {
@@ -94,7 +94,7 @@ Outcome<Examination> examine_log(std::string_view file, Charset chosen, int spli
   std::array<std::string, MAX_FIELDS> header_texts;
   int widest = 0;
   {
-    LineReader reader(text);
+    TextLines reader(text);
     std::string_view raw;
     for (int number = 0; number < data_line && reader.next(raw); ++number) {
       // Separators are ASCII and survive the conversion: split first, convert the fields.

@@ -23,7 +23,7 @@ FormatOutcome convert_log_file(std::string_view path, Charset charset) {
 
 bool LogLines::open(std::string_view path, ConvertedLog converted) {
   table_ = std::move(converted);
-  reader_ = LineReader(table_ ? std::string_view(table_->text) : std::string_view{});
+  reader_ = TextLines(table_ ? std::string_view(table_->text) : std::string_view{});
   return table_ || stream_.open(path);
 }
 

@@ -32,7 +32,7 @@ class LogLines {
  private:
   LineStream stream_;
   ConvertedLog table_;
-  LineReader reader_{std::string_view{}};
+  TextLines reader_{std::string_view{}};
 };
 
 // The run-log lines that say a log was converted: "Формат журнала: <name>,

@@ -46,7 +46,7 @@ bool comment_line(std::string_view line) {
 // line are then looked for in the second table.
 Scan scan_header(std::string_view text, Charset charset, Vocabulary vocabulary, Preamble preamble) {
   Scan s;
-  LineReader reader(text);
+  TextLines reader(text);
   std::string_view line;
   size_t examined = 0;
   for (size_t number = 1; examined < kHeaderLines && number <= kPreambleLines && reader.next(line); ++number) {
