@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -55,10 +56,18 @@ bool icu_well_formed(std::string_view text) {
 }
 
 TEST(CharsetTables, EveryCodePageByteAsIcuConvertsIt) {
-  for (const auto& [name, charset] : {std::pair{"windows-1251", Charset::cp1251}, std::pair{"windows-1250", Charset::cp1250}}) {
-    SCOPED_TRACE(name);
+  // Windows-1252 is no charset of the list: only VCDS names are read in it.
+  const struct {
+    const char* name;
+    std::string (*convert)(std::string_view);
+    std::optional<Charset> charset;
+  } pages[] = {{"windows-1251", cp1251_to_utf8, Charset::cp1251},
+               {"windows-1250", cp1250_to_utf8, Charset::cp1250},
+               {"windows-1252", cp1252_to_utf8, std::nullopt}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.name);
     UErrorCode status = U_ZERO_ERROR;
-    UConverter* conv = ucnv_open(name, &status);
+    UConverter* conv = ucnv_open(page.name, &status);
     ASSERT_TRUE(U_SUCCESS(status));
     for (int b = 0; b < 256; ++b) {
       const char in = static_cast<char>(b);
@@ -67,27 +76,13 @@ TEST(CharsetTables, EveryCodePageByteAsIcuConvertsIt) {
       ucnv_reset(conv);
       const int32_t n = ucnv_toUChars(conv, out, 4, &in, 1, &e);
       const UChar32 cp = U_SUCCESS(e) && n == 1 ? out[0] : 0xFFFD;
-      EXPECT_EQ(to_utf8(std::string(1, in), charset), utf8_of(cp)) << "byte " << b;
-      EXPECT_EQ(utf8_size(std::string(1, in), charset), utf8_of(cp).size()) << "byte " << b;
+      EXPECT_EQ(page.convert(std::string(1, in)), utf8_of(cp)) << "byte " << b;
+      if (!page.charset) continue;
+      EXPECT_EQ(to_utf8(std::string(1, in), *page.charset), utf8_of(cp)) << "byte " << b;
+      EXPECT_EQ(utf8_size(std::string(1, in), *page.charset), utf8_of(cp).size()) << "byte " << b;
     }
     ucnv_close(conv);
   }
-}
-
-TEST(CharsetTables, EveryWindows1252ByteAsIcuConvertsIt) {
-  UErrorCode status = U_ZERO_ERROR;
-  UConverter* conv = ucnv_open("windows-1252", &status);
-  ASSERT_TRUE(U_SUCCESS(status));
-  for (int b = 0; b < 256; ++b) {
-    const char in = static_cast<char>(b);
-    UChar out[4];
-    UErrorCode e = U_ZERO_ERROR;
-    ucnv_reset(conv);
-    const int32_t n = ucnv_toUChars(conv, out, 4, &in, 1, &e);
-    const UChar32 cp = U_SUCCESS(e) && n == 1 ? out[0] : 0xFFFD;
-    EXPECT_EQ(cp1252_to_utf8(std::string(1, in)), utf8_of(cp)) << "byte " << b;
-  }
-  ucnv_close(conv);
 }
 
 TEST(CharsetTables, EveryCodePointUpperCasedAsIcuDoes) {
