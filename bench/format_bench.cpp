@@ -72,7 +72,7 @@ void BM_SplitWideBaseline(benchmark::State& state) {
   const std::string wide = convert_obd_long(long_text()).table.text;
   RowFields fields;
   for (auto _ : state) {
-    LineReader lines(wide);
+    TextLines lines(wide);
     std::string_view line;
     size_t cells = 0;
     while (lines.next(line)) {

@@ -1,7 +1,7 @@
 // An AC STAG oscilloscope recording of one hour at 9 samples a second (32,400
 // samples, 4 cylinders, with the 128-byte opaque block) converted into the
 // wide table, against splitting that same table as a text log is split
-// (LineReader and split_row): what the conversion adds before the loaders'
+// (TextLines and split_row): what the conversion adds before the loaders'
 // own work. Items are samples; bytes are the input's size.
 #include <benchmark/benchmark.h>
 
@@ -49,7 +49,7 @@ void BM_SplitOscTableAsText(benchmark::State& state) {
   RowFields fields;
   size_t total = 0;
   for (auto _ : state) {
-    LineReader reader(text);
+    TextLines reader(text);
     std::string_view line;
     size_t split = 0;
     while (reader.next(line)) split += split_row(line, '\t', 7, fields) ? 1 : 0;

@@ -30,7 +30,7 @@ void check_outcome(std::string_view bytes) {
       break;
   }
   check(signature, "converted without the signature");
-  check(out.table.notes.size() == 1 && out.table.switching >= 0, "notes or switching count out of shape");
+  check(out.table.notes.size() == 1 && out.table.switching.value_or(-1) >= 0, "notes or switching count out of shape");
   const std::string& text = out.table.text;
   check(!text.empty() && text.back() == '\n', "the table does not end in a line end");
   // Every row has as many fields as the header and only digits and one point per field.

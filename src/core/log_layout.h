@@ -3,6 +3,7 @@
 // the examination and the column lists choose, the loaders read and the run
 // driver and veltaro-cli hand over.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace veltaro {
@@ -14,16 +15,12 @@ enum class LogKind : uint8_t {
   ecu = 2,      // engine-controller log: speed and a short-term fuel trim
 };
 
-// The shape a log came in; every shape but `wide` is turned into a wide table
-// (one header line, one row per sample) before it is read.
-enum class LogFormat : uint8_t {
-  wide = 0,    // already a delimited wide table: read as it is
-  obd_long,    // "SECONDS";"PID";"VALUE";"UNITS": one reading per row, pivoted
-  me7_logger,  // ME7 logger CSV: preamble, names / units / aliases lines
-  vcds,        // VCDS measuring blocks, the classic or the newer shape
-  utf16,       // UTF-16 text with a byte-order mark, decoded
-  stag_osc,    // AC STAG oscilloscope recording (binary)
-};
+// The wide table (one header line, one row per sample) that the format step
+// made of a log recorded in another shape. The import layer defines it
+// (import/log_format.h); here it is only carried from recognition to the
+// loaders, so that a log is converted once.
+struct WideTable;
+using ConvertedLog = std::shared_ptr<const WideTable>;
 
 // 1-based field numbers of the quantities of a log row; 0 = none. 8-bit: a
 // role taken by field 256 reads as not taken.
@@ -60,7 +57,7 @@ struct FileLayout {
   LogColumns cols;
   uint8_t head_line = 0;
   char splitter = 0;
-  LogFormat format = LogFormat::wide;  // the lines are those of the wide table made of the file
+  ConvertedLog converted{};  // the lines are those of this table; none: those of the file
 };
 
 // The column that says when a row was logged, and its unit.
@@ -75,7 +72,7 @@ struct TimeColumn {
 struct ExaminedLayout {
   char splitter = 0;
   uint8_t head_line = 0;
-  LogFormat format = LogFormat::wide;  // lines of the wide table made of the file
+  ConvertedLog converted{};            // lines of this table made of the file; none: the file's
   uint8_t col_status = 0;              // fuel-system status column found by recognition; 0 = none
   bool status_flag = false;            // that column is a closed-loop flag (LogColumns::status_flag)
   // A gas-controller log examined for its trims: its gas injection time

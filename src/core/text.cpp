@@ -3,9 +3,53 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace veltaro {
+
+const char* find_line_end(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
+    if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+    p += 16;
+  }
+#endif
+  for (; p != end; ++p)
+    if (*p == '\n' || *p == '\r') return p;
+  return end;
+}
+
+bool TextLines::next(std::string_view& line) {
+  if (pos_ == end_) return false;
+  if (ends_ == LineEnds::lf) {
+    const auto* lf = static_cast<const char*>(std::memchr(pos_, '\n', static_cast<size_t>(end_ - pos_)));
+    const char* stop = lf != nullptr ? lf : end_;
+    line = std::string_view(pos_, static_cast<size_t>(stop - pos_));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    ended_ = lf != nullptr;
+    pos_ = ended_ ? lf + 1 : end_;
+    return true;
+  }
+  const char* stop = find_line_end(pos_, end_);
+  line = std::string_view(pos_, static_cast<size_t>(stop - pos_));
+  ended_ = stop != end_;
+  if (!ended_) {
+    pos_ = end_;
+  } else if (*stop == '\r' && stop + 1 != end_ && stop[1] == '\n') {
+    pos_ = stop + 2;
+  } else {
+    pos_ = stop + 1;
+  }
+  return true;
+}
 
 int64_t pow10i(int32_t n) {
   uint64_t result = 1;

@@ -30,6 +30,39 @@ struct LineFields {
   int32_t count = 0;
 };
 
+// Which bytes end a line of a text.
+enum class LineEnds : uint8_t {
+  any,  // a lone CR, a lone LF and CR LF each (trip logs, whatever wrote them)
+  lf,   // LF; a CR right before it, or at the text's end, is no part of the line,
+        // a lone CR elsewhere is (converted logs, map, curve and settings files)
+};
+
+// First CR or LF in [p, end), or end: 16 bytes a step where SSE2 is there.
+const char* find_line_end(const char* p, const char* end);
+
+// The one line splitter: hands out the lines of a text one by one without
+// their ends; a last line without an end is still a line, an empty text has
+// none. Each line views into the text (line.data() - text.data() is where it
+// starts), and each byte is looked at once.
+class TextLines {
+ public:
+  explicit TextLines(std::string_view text, LineEnds ends = LineEnds::any)
+      : pos_(text.data()), end_(text.data() + text.size()), ends_(ends) {}
+  bool next(std::string_view& line);
+  // Whether the line last given had its end (false for a last line without one).
+  bool ended() const { return ended_; }
+  // No line is left.
+  bool done() const { return pos_ == end_; }
+  // The text after the line last given.
+  std::string_view rest() const { return {pos_, static_cast<size_t>(end_ - pos_)}; }
+
+ private:
+  const char* pos_;
+  const char* end_;
+  LineEnds ends_;
+  bool ended_ = false;
+};
+
 // Splits the text at every separator, at most 256 fields: a 257th is never
 // opened, the rest of the line is dropped.
 LineFields split_line(std::string_view text, char separator);

@@ -57,6 +57,11 @@ const CodePageTable& cp1250_table() {
   return table;
 }
 
+const CodePageTable& cp1252_table() {
+  static const CodePageTable table(kCp1252High);
+  return table;
+}
+
 std::string code_page_to_utf8(std::string_view text, const CodePageTable& t) {
   std::string out;
   out.reserve(text.size() * 2);
@@ -130,6 +135,8 @@ std::string cp1251_to_utf8(std::string_view text) { return code_page_to_utf8(tex
 
 std::string cp1250_to_utf8(std::string_view text) { return code_page_to_utf8(text, cp1250_table()); }
 
+std::string cp1252_to_utf8(std::string_view text) { return code_page_to_utf8(text, cp1252_table()); }
+
 size_t cp1251_utf8_size(std::string_view text) { return code_page_utf8_size(text, cp1251_table()); }
 
 std::string to_utf8(std::string_view text, Charset charset) {
@@ -148,6 +155,22 @@ size_t utf8_size(std::string_view text, Charset charset) {
     case Charset::utf8: break;
   }
   return text.size();
+}
+
+bool is_utf8(std::string_view text) {
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  const size_t size = text.size();
+  for (size_t pos = 0; pos < size;) {
+    if (s[pos] < 0x80) {
+      ++pos;
+      continue;
+    }
+    char32_t cp = 0;
+    const int len = decode_utf8(s + pos, size - pos, cp);
+    if (len == 0) return false;
+    pos += static_cast<size_t>(len);
+  }
+  return true;
 }
 
 std::string utf8_simple_upper(std::string_view text) {

@@ -22,6 +22,9 @@ Charset charset_of_item(int item);
 std::string cp1251_to_utf8(std::string_view text);
 // The same for Windows-1250.
 std::string cp1250_to_utf8(std::string_view text);
+// The same for Windows-1252 (the five unassigned bytes as the C1 controls of
+// the same number, as Windows maps them).
+std::string cp1252_to_utf8(std::string_view text);
 // Header text in `charset` as UTF-8 (UTF-8 as it is).
 std::string to_utf8(std::string_view text, Charset charset);
 // Size in bytes of to_utf8(text, charset), without building it.
@@ -29,6 +32,9 @@ size_t utf8_size(std::string_view text, Charset charset);
 
 // Size in bytes of cp1251_to_utf8(text), without building it.
 size_t cp1251_utf8_size(std::string_view text);
+
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool is_utf8(std::string_view text);
 
 // Each well-formed code point is mapped by the simple (one-to-one, language
 // independent) upper-case mapping; ill-formed bytes are copied unchanged.

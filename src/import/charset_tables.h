@@ -11,6 +11,7 @@ struct CaseMapping {
 
 extern const char32_t kCp1251High[128];
 extern const char32_t kCp1250High[128];
+extern const char32_t kCp1252High[128];
 extern const CaseMapping kSimpleUpper[];
 extern const int kSimpleUpperCount;
 

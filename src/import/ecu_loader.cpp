@@ -56,7 +56,7 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
   // since: nothing is loaded and the method finds no records.
   if (!file_exists(path)) return Done{};
   LogLines reader;
-  if (!reader.open(path, examined.format)) return Done{};
+  if (!reader.open(path, examined.converted)) return Done{};
 
   const uint8_t ob = columns.ob, vpr = columns.vpr_benz, sft = columns.sft, lft = columns.lft;
   if (lft == sft || ob == vpr || vpr == sft || sft == ob || ob == 0 || vpr == 0 || sft == 0) {
@@ -64,8 +64,8 @@ Checked load_ecu_file(std::string_view file, const ExaminedLayout& examined, con
   }
   const char splitter = examined.splitter;
   to.log.line(loading_line(path, splitter, {ob, vpr, sft, lft}));
-  if (examined.format != LogFormat::wide)
-    for (const Message& l : format_lines(reader.table())) to.log.line(l);
+  if (const WideTable* table = reader.converted())
+    for (const Message& l : format_lines(*table)) to.log.line(l);
 
   // A lag needs to know when each row was logged.
   if (options.lag_ms > 0 && examined.time.col == 0)

@@ -45,7 +45,7 @@ bool looks_like_row(std::string_view first) {
 FormatOutcome convert_me7_logger(std::string_view bytes) {
   using format_text::refused;
   const std::string_view text = format_text::without_utf8_bom(bytes);
-  format_text::Lines lines(text);
+  TextLines lines(text, LineEnds::lf);
   std::string_view line;
   std::vector<Field> names;
   bool signed_preamble = false;

@@ -111,7 +111,7 @@ bool other_header(std::string_view line, std::vector<Field>& f) {
 // are all readings, of at least two parameters, one of them twice (the apps
 // read their parameters in turn). `header` says whether a header line comes first.
 bool readings_without_header(std::string_view text, bool& header) {
-  format_text::Lines lines(text);
+  TextLines lines(text, LineEnds::lf);
   std::vector<Field> f;
   std::vector<std::string> names;
   std::string_view line;
@@ -141,7 +141,7 @@ bool readings_without_header(std::string_view text, bool& header) {
 FormatOutcome convert_obd_long(std::string_view bytes) {
   using format_text::refused;
   const std::string_view text = format_text::without_utf8_bom(bytes);
-  format_text::Lines lines(text);
+  TextLines lines(text, LineEnds::lf);
   std::string_view line;
   if (!lines.next(line)) return {};
   std::vector<Field> fields;
@@ -152,7 +152,7 @@ FormatOutcome convert_obd_long(std::string_view bytes) {
     // line, or the one after that header.
     bool header = false;
     if (!readings_without_header(text, header)) return {};
-    lines = format_text::Lines(text);
+    lines = TextLines(text, LineEnds::lf);
     if (header)
       while (lines.next(line) && format_text::trim(line).empty()) {
       }

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -238,33 +239,27 @@ void put_two(std::string& s, unsigned v) {
   s.push_back(static_cast<char>('0' + v % 10));
 }
 
-// "YYYY-MM-DD HH:MM:SS" of Unix seconds, UTC (days to the civil date after
-// H. Hinnant's chrono algorithms).
+// "YYYY-MM-DD HH:MM:SS" of Unix seconds, UTC.
 std::string utc_text(uint32_t seconds) {
-  const int64_t z = int64_t{seconds / 86400} + 719468;
-  const int64_t era = z / 146097;
-  const auto doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  const unsigned day = doy - (153 * mp + 2) / 5 + 1;
-  const unsigned month = mp < 10 ? mp + 3 : mp - 9;
-  const int64_t year = int64_t{yoe} + era * 400 + (month <= 2 ? 1 : 0);
-  const unsigned in_day = seconds % 86400;
+  using namespace std::chrono;
+  const sys_seconds time{std::chrono::seconds{seconds}};
+  const sys_days day = floor<days>(time);
+  const year_month_day date{day};
+  const hh_mm_ss<std::chrono::seconds> clock{time - day};
 
   std::string s;
   char digits[24];
-  s.append(digits, std::to_chars(digits, digits + sizeof digits, year).ptr);
+  s.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<int>(date.year())).ptr);
   s.push_back('-');
-  put_two(s, month);
+  put_two(s, static_cast<unsigned>(date.month()));
   s.push_back('-');
-  put_two(s, day);
+  put_two(s, static_cast<unsigned>(date.day()));
   s.push_back(' ');
-  put_two(s, in_day / 3600);
+  put_two(s, static_cast<unsigned>(clock.hours().count()));
   s.push_back(':');
-  put_two(s, in_day / 60 % 60);
+  put_two(s, static_cast<unsigned>(clock.minutes().count()));
   s.push_back(':');
-  put_two(s, in_day % 60);
+  put_two(s, static_cast<unsigned>(clock.seconds().count()));
   return s;
 }
 
@@ -286,6 +281,7 @@ std::string number(uint64_t v) {
 // their place in time.
 void write_rows(const Bytes& b, size_t data, uint32_t count, size_t record_size, const Layout& l, uint32_t start,
                 uint32_t end, WideTable& table) {
+  table.switching = 0;
   std::string& text = table.text;
   text = "TIME\tGIRI\tBENZ\tGAS";
   if (l.map) text += "\tMAP";
@@ -314,7 +310,7 @@ void write_rows(const Bytes& b, size_t data, uint32_t count, size_t record_size,
     if (l.status) {
       const double status = static_cast<double>(raw_of(record, l.status_col)) * l.status_col.scale;
       if (status == 4 || status == 8) {
-        ++table.switching;
+        ++*table.switching;
         continue;
       }
     }

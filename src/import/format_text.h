@@ -1,30 +1,16 @@
 #pragma once
-// Small text helpers shared by the format units: lines without their ends,
-// blank trimming, cells written into the TAB-separated table, and the
-// outcomes they return.
+// Small text helpers shared by the format units (which split lines by
+// TextLines with LineEnds::lf): blank trimming, cells written into the
+// TAB-separated table, and the outcomes they return.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/text.h"
 #include "import/log_format.h"
 
 namespace veltaro::format_text {
-
-// Hands out the lines of a text one by one, LF or CR LF ended; the last line
-// may lack its end (ended() then says false).
-class Lines {
- public:
-  explicit Lines(std::string_view text) : rest_(text) {}
-  bool next(std::string_view& line);
-  bool ended() const { return ended_; }
-  bool done() const { return rest_.empty(); }
-  std::string_view rest() const { return rest_; }
-
- private:
-  std::string_view rest_;
-  bool ended_ = false;
-};
 
 // Without leading and trailing blanks (spaces and TABs).
 std::string_view trim(std::string_view s);
@@ -55,13 +41,6 @@ void append_number_cell(std::string& out, std::string_view cell);
 
 // A field as a cell: a quoted one with its doubled quotes made single.
 void append_field(std::string& out, const Field& field);
-
-// Well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
-bool is_utf8(std::string_view s);
-
-// Every byte as its Windows-1252 character in UTF-8 (the five unassigned bytes
-// as the C1 controls of the same number, as Windows maps them).
-std::string cp1252_to_utf8(std::string_view s);
 
 // Appends the UTF-8 form of a code point (below 0x110000, not a surrogate).
 void append_utf8(std::string& out, char32_t c);

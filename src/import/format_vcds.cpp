@@ -53,7 +53,7 @@ FormatOutcome convert_text(std::string_view text) {
   // ends by line 8 in either shape.
   constexpr size_t kHeadLines = 8;
   std::array<std::string_view, kHeadLines> head{};
-  format_text::Lines lines(text);
+  TextLines lines(text, LineEnds::lf);
   size_t got = 0;
   while (got < kHeadLines && lines.next(head[got])) ++got;
 
@@ -174,8 +174,8 @@ FormatOutcome convert_vcds(std::string_view bytes, Charset charset) {
   // The header's shape is ASCII in either encoding: only a file that has it
   // is looked at for its encoding.
   FormatOutcome outcome = convert_text(text);
-  if (outcome.kind == FormatOutcome::Kind::not_this_format || format_text::is_utf8(text)) return outcome;
-  return convert_text(charset == Charset::cp1250 ? cp1250_to_utf8(text) : format_text::cp1252_to_utf8(text));
+  if (outcome.kind == FormatOutcome::Kind::not_this_format || is_utf8(text)) return outcome;
+  return convert_text(charset == Charset::cp1250 ? cp1250_to_utf8(text) : cp1252_to_utf8(text));
 }
 
 FormatOutcome convert_vcds(std::string_view bytes) { return convert_vcds(bytes, Charset::cp1251); }

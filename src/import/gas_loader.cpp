@@ -33,17 +33,18 @@ LoadedRows load_file(const FileLayout& layout, bool all_as_gas, const ColdRule& 
   Evidence& evidence = to.evidence;
   if (layout.file_kind == LogKind::unknown || !file_exists(layout.cur_file)) return seen;
   LogLines reader;
-  if (!reader.open(layout.cur_file, layout.format)) return seen;
+  if (!reader.open(layout.cur_file, layout.converted)) return seen;
   const LogColumns& c = layout.cols;
 
   to.log.line(loading_line(layout.cur_file, layout.splitter, {c.ob, c.vpr_benz, c.vpr_gas, c.map, c.sft, c.lft}));
-  if (layout.format != LogFormat::wide)
-    for (const Message& l : format_lines(reader.table())) to.log.line(l);
-  if (layout.format == LogFormat::stag_osc) {
-    // Samples of a switch-over are neither petrol nor gas driving.
-    LoadDrops& drops = evidence.drops[group_gaz];
-    drops.checked[drop_switching] = true;
-    drops.count[drop_switching] += reader.table().switching;
+  if (const WideTable* table = reader.converted()) {
+    for (const Message& l : format_lines(*table)) to.log.line(l);
+    if (table->switching) {
+      // Samples of a switch-over are neither petrol nor gas driving.
+      LoadDrops& drops = evidence.drops[group_gaz];
+      drops.checked[drop_switching] = true;
+      drops.count[drop_switching] += *table->switching;
+    }
   }
 
   std::string_view line;

@@ -62,8 +62,8 @@ Outcome<Examination> examine_log(std::string_view file, Charset chosen, int spli
   std::string_view text = bytes.text();
   const bool converted = recognition.conversion.kind == FormatOutcome::Kind::converted;
   if (converted) {
-    for (const Message& line : format_lines(recognition.conversion.table)) log.line(line);
-    text = recognition.conversion.table.text;
+    for (const Message& line : format_lines(*recognition.layout.converted)) log.line(line);
+    text = recognition.layout.converted->text;
     charset = Charset::utf8;
   } else if (recognition.conversion.kind == FormatOutcome::Kind::refused) {
     log.line(recognition.conversion.reason);
@@ -71,7 +71,7 @@ Outcome<Examination> examine_log(std::string_view file, Charset chosen, int spli
   size_t commas = 0, semicolons = 0, tabs = 0;
   int data_line = -1;
   {
-    LineReader reader(text);
+    TextLines reader(text);
     std::string_view raw;
     for (int number = 0; number <= kLastScannedLine && reader.next(raw); ++number) {
       for (const char c : raw) {
@@ -94,7 +94,7 @@ Outcome<Examination> examine_log(std::string_view file, Charset chosen, int spli
   std::array<std::string, MAX_FIELDS> header_texts;
   int widest = 0;
   {
-    LineReader reader(text);
+    TextLines reader(text);
     std::string_view raw;
     for (int number = 0; number < data_line && reader.next(raw); ++number) {
       // Separators are ASCII and survive the conversion: split first, convert the fields.
@@ -133,13 +133,12 @@ Outcome<Examination> examine_log(std::string_view file, Charset chosen, int spli
     ex.picks.lft = trims.lft;
     lines_to_skip = layout.head_line;
   }
-  const LogFormat format = converted ? recognition.conversion.format : LogFormat::wide;
   const bool ecu = layout.file_kind == LogKind::ecu;
   ex.layout.splitter = separator;
   ex.layout.head_line = lines_to_skip;
   ex.examined.splitter = separator;
   ex.examined.head_line = lines_to_skip;
-  ex.examined.format = format;
+  ex.examined.converted = layout.converted;
   ex.examined.col_status = ecu ? layout.cols.status : 0;
   ex.examined.status_flag = ecu && layout.cols.status_flag;
   ex.examined.col_gas = gas_with_trims ? layout.cols.vpr_gas : 0;

@@ -10,10 +10,6 @@
 #include <cerrno>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "core/file_io.h"
 #include "core/record_store.h"
 #include "core/text.h"
@@ -103,43 +99,6 @@ bool read_log_file(std::string_view path, FileBytes& bytes, size_t max_lines) {
     }
   }
   ::close(fd);
-  return true;
-}
-
-namespace {
-
-// First CR or LF in [p, end), or end: 16 bytes a step where SSE2 is there.
-const char* find_line_end(const char* p, const char* end) {
-#if defined(__SSE2__)
-  const __m128i lf = _mm_set1_epi8('\n');
-  const __m128i cr = _mm_set1_epi8('\r');
-  while (end - p >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
-    if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
-    p += 16;
-  }
-#endif
-  for (; p != end; ++p)
-    if (*p == '\n' || *p == '\r') return p;
-  return end;
-}
-
-}  // namespace
-
-LineReader::LineReader(std::string_view text) : pos_(text.data()), end_(text.data() + text.size()) {}
-
-bool LineReader::next(std::string_view& line) {
-  if (pos_ == end_) return false;
-  const char* stop = find_line_end(pos_, end_);
-  line = std::string_view(pos_, static_cast<size_t>(stop - pos_));
-  if (stop == end_) {
-    pos_ = end_;
-  } else if (*stop == '\r' && stop + 1 != end_ && stop[1] == '\n') {
-    pos_ = stop + 2;
-  } else {
-    pos_ = stop + 1;
-  }
   return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/large_block.h"
 #include "core/message.h"
+#include "core/text.h"
 #include <string>
 #include <string_view>
 
@@ -41,21 +42,10 @@ class FileBytes {
 // complete line read before it.
 bool read_log_file(std::string_view path, FileBytes& bytes, size_t max_lines = 0);
 
-// Lines of a text: a lone CR, a lone LF and CR LF each end a line; a last line
-// without a line end is still a line. Each byte is looked at once.
-class LineReader {
- public:
-  explicit LineReader(std::string_view text);
-  bool next(std::string_view& line);
-
- private:
-  const char* pos_;
-  const char* end_;
-};
-
 // The lines of a whole file, read in pieces through one buffer that is reused:
 // the file is never held at once, so a large log costs no fresh memory and
-// its bytes pass through the cache once. Lines end as LineReader ends them; a
+// its bytes pass through the cache once. Lines end as TextLines ends them (any
+// of CR, LF and CR LF); a
 // read error ends the lines after the last complete one read before it. A
 // line given by next() stays valid until the next call.
 class LineStream {

@@ -7,6 +7,8 @@
 // says so (a signature, a header line of its own), never guessed from numbers.
 // The original file is never written.
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,18 @@
 #include "import/charset.h"
 
 namespace veltaro {
+
+// The shape a log came in; every shape but `wide` is turned into a wide table
+// before it is read. kLogFormats (log_format.cpp) lists each with its name and
+// converter.
+enum class LogFormat : uint8_t {
+  wide = 0,    // already a delimited wide table: read as it is
+  obd_long,    // "SECONDS";"PID";"VALUE";"UNITS": one reading per row, pivoted
+  me7_logger,  // ME7 logger CSV: preamble, names / units / aliases lines
+  vcds,        // VCDS measuring blocks, the classic or the newer shape
+  utf16,       // UTF-16 text with a byte-order mark, decoded
+  stag_osc,    // AC STAG oscilloscope recording (binary)
+};
 
 // A log made into delimited UTF-8 text. For every format but utf16 the text is
 // one header line of captions and one TAB-separated row per sample, '.' as
@@ -28,8 +42,9 @@ struct WideTable {
   // sample count), in order.
   std::vector<Message> notes;
   // Samples the conversion left out because the controller was switching
-  // between petrol and gas (stag_osc).
-  int32_t switching = 0;
+  // between petrol and gas; none for a format whose records do not tell
+  // (stag_osc tells). The loader counts them among the gas rows left out.
+  std::optional<int32_t> switching;
 };
 
 // Why a file that carries a format's signature could not be converted.
@@ -55,7 +70,7 @@ struct FormatOutcome {
   Message reason;  // one line naming what did not fit (refused only)
 };
 
-// Each unit looks at the whole bytes of a file.
+// Each unit (format_<name>.cpp) looks at the whole bytes of a file.
 FormatOutcome convert_obd_long(std::string_view bytes);
 FormatOutcome convert_me7_logger(std::string_view bytes);
 // A VCDS log's bytes that are not UTF-8 are Windows-1250 when that is the
@@ -65,7 +80,20 @@ FormatOutcome convert_vcds(std::string_view bytes);  // Windows-1252
 FormatOutcome convert_utf16(std::string_view bytes);
 FormatOutcome convert_stag_osc(std::string_view bytes);
 
-// The name the run log gives a format ("Формат журнала: <name>, преобразован").
+// One format: the name the run log gives it ("Формат журнала: <name>,
+// преобразован") and its converter. `charset` is the one chosen for the logs;
+// most formats ignore it.
+struct LogFormatRow {
+  LogFormat format;
+  MessageKey name;
+  FormatOutcome (*convert)(std::string_view bytes, Charset charset);
+};
+
+// Every format, in the order they are tried on a file: binary and byte-order
+// signatures first, they are the surest. A new format is a converter in a
+// file of its own and a row here.
+std::span<const LogFormatRow> log_formats();
+
 MessageKey log_format_name(LogFormat format);
 
 }  // namespace veltaro

@@ -18,24 +18,21 @@ namespace veltaro {
 // the logs (it decides only how a VCDS log's names are read).
 FormatOutcome convert_log_file(std::string_view path, Charset charset = Charset::cp1251);
 
-// The same on bytes already read (the whole file).
-FormatOutcome convert_log_bytes(std::string_view bytes, Charset charset = Charset::cp1251);
-
-// The lines of a log by its format: a wide table is streamed from the file, a
-// converted one read from the table made of it.
+// The lines of a log: a wide table is streamed from the file, a converted one
+// read from the table recognition made of it (never converted again).
 class LogLines {
  public:
-  // False when the file is missing or unreadable, or no longer converts.
-  bool open(std::string_view path, LogFormat format);
+  // `converted` as the layout carries it; false when a file to stream is
+  // missing or unreadable.
+  bool open(std::string_view path, ConvertedLog converted);
   bool next(std::string_view& line);
-  // The table made of a converted log (its format and notes); empty for a wide one.
-  const WideTable& table() const { return table_; }
+  // The table made of a converted log (its format and notes); null for a wide one.
+  const WideTable* converted() const { return table_.get(); }
 
  private:
-  bool converted_ = false;
   LineStream stream_;
-  WideTable table_;
-  LineReader reader_{std::string_view{}};
+  ConvertedLog table_;
+  TextLines reader_{std::string_view{}};
 };
 
 // The run-log lines that say a log was converted: "Формат журнала: <name>,

@@ -33,8 +33,8 @@ PairSlot pick_pair_file(std::string_view path, Charset charset, LogSink& log) {
       for (const Message& line : refusal_lines(r, LogKind::unknown)) log.line(line);
       return slot;
   }
-  if (r.layout.format != LogFormat::wide)
-    for (const Message& line : format_lines(r.conversion.table)) log.line(line);
+  if (r.layout.converted)
+    for (const Message& line : format_lines(*r.layout.converted)) log.line(line);
   return slot;
 }
 
@@ -73,10 +73,10 @@ Checked load_one_log(const Recognition& r, std::string_view cont, int32_t lag_ms
   const LogColumns& c = layout.cols;
   const LogColumns& t = r.gas_trims;
   LogLines reader;
-  if (!reader.open(layout.cur_file, layout.format)) return Done{};
+  if (!reader.open(layout.cur_file, layout.converted)) return Done{};
   to.log.line(loading_line(layout.cur_file, layout.splitter, {c.ob, c.vpr_benz, c.vpr_gas, c.map, t.sft, t.lft}));
-  if (layout.format != LogFormat::wide)
-    for (const Message& l : format_lines(reader.table())) to.log.line(l);
+  if (const WideTable* table = reader.converted())
+    for (const Message& l : format_lines(*table)) to.log.line(l);
   // A lag needs to know when each row was logged; without one the time
   // column plays no part.
   if (lag_ms > 0 && r.time.col == 0) return lag_without_time(layout.cur_file);

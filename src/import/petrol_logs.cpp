@@ -43,10 +43,10 @@ Checked load_petrol_log(const std::string& path, Charset charset, const TrimOpti
   if (options.lag_ms > 0 && r.time.col == 0)
     return lag_without_time(path);
   LogLines reader;
-  if (!reader.open(path, layout.format)) return Done{};
+  if (!reader.open(path, layout.converted)) return Done{};
   to.log.line(loading_line(path, layout.splitter, {c.ob, c.vpr_benz, c.sft, c.lft}));
-  if (layout.format != LogFormat::wide)
-    for (const Message& l : format_lines(reader.table())) to.log.line(l);
+  if (const WideTable* table = reader.converted())
+    for (const Message& l : format_lines(*table)) to.log.line(l);
   std::string_view line;
   for (int skipped = 0; skipped < layout.head_line && reader.next(line); ++skipped) {
   }

@@ -1,5 +1,6 @@
 #include "import/recognise.h"
 
+#include <memory>
 #include <string>
 
 #include "core/text.h"
@@ -45,7 +46,7 @@ bool comment_line(std::string_view line) {
 // line are then looked for in the second table.
 Scan scan_header(std::string_view text, Charset charset, Vocabulary vocabulary, Preamble preamble) {
   Scan s;
-  LineReader reader(text);
+  TextLines reader(text);
   std::string_view line;
   size_t examined = 0;
   for (size_t number = 1; examined < kHeaderLines && number <= kPreambleLines && reader.next(line); ++number) {
@@ -113,27 +114,10 @@ void take(const Scan& s, Recognition& r) {
   r.temperatures = s.temperatures;
 }
 
-bool valid_utf8_with_cyrillic(std::string_view text, bool& cyrillic) {
-  cyrillic = false;
-  for (size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    const size_t len = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
-    if (len == 0 || i + len > text.size()) return false;
-    for (size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    if (b == 0xD0 || b == 0xD1) cyrillic = true;
-    i += len;
-  }
-  return true;
-}
-
 CharsetHint charset_hint(std::string_view head, Charset charset) {
-  bool cyrillic = false;
-  const bool utf8 = valid_utf8_with_cyrillic(head, cyrillic);
+  const bool utf8 = is_utf8(head);
+  // In well-formed UTF-8 these bytes only lead a character (U+0400..U+047F).
+  const bool cyrillic = utf8 && head.find_first_of("\xD0\xD1") != std::string_view::npos;
   if (charset != Charset::utf8 && utf8 && cyrillic) return CharsetHint::utf8;
   if (charset == Charset::utf8 && !utf8) {
     for (const char c : head)
@@ -167,8 +151,9 @@ Recognition recognise_log(std::string_view path, Charset charset) {
   // A log recorded in another shape is read as the wide table made of it.
   r.conversion = convert_log_file(path, charset);
   if (r.conversion.kind == FormatOutcome::Kind::converted) {
-    take(scan_all(r.conversion.table.text, Charset::utf8, true), r);
-    if (r.layout.file_kind != LogKind::unknown) r.layout.format = r.conversion.format;
+    // The loaders read the lines of this table: the log is converted once.
+    r.layout.converted = std::make_shared<const WideTable>(std::move(r.conversion.table));
+    take(scan_all(r.layout.converted->text, Charset::utf8, true), r);
     return r;
   }
   if (r.conversion.kind == FormatOutcome::Kind::refused) return r;
@@ -219,7 +204,7 @@ std::vector<Message> refusal_lines(const Recognition& r, LogKind wanted) {
     lines.push_back(r.conversion.reason);
   } else {
     if (r.conversion.kind == FormatOutcome::Kind::converted)
-      lines.push_back(format_lines(r.conversion.table).front());
+      lines.push_back(format_lines(*r.layout.converted).front());
     Message missing = wanted == LogKind::unknown ? Message() : missing_roles_line(r.nearest, wanted);
     if (!missing.empty()) lines.push_back(std::move(missing));
   }

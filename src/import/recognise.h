@@ -21,8 +21,9 @@ enum class CharsetHint : uint8_t { none, utf8, cp1251 };
 
 struct Recognition {
   FileLayout layout;  // cur_file set even when nothing was recognised
-  // The conversion of a file that has a format's signature: its table (the
-  // run log names the format and its notes), or why it was refused.
+  // The conversion of a file that has a format's signature: converted (its
+  // table, whose format and notes the run log names, is layout.converted), or
+  // why it was refused.
   FormatOutcome conversion;
   // Roles found on the header line that came closest, when nothing was
   // recognised: what a refusal can name as missing.

@@ -29,14 +29,10 @@ struct Span {
 
 std::vector<Span> split_lines(std::string_view text) {
   std::vector<Span> lines;
-  size_t pos = 0;
-  for (;;) {
-    const size_t lf = text.find('\n', pos);
-    const size_t end = lf == std::string_view::npos ? text.size() : lf;
-    const size_t content_end = end > pos && text[end - 1] == '\r' ? end - 1 : end;
-    lines.push_back({pos, content_end});
-    if (lf == std::string_view::npos) break;
-    pos = lf + 1;
+  TextLines reader(text, LineEnds::lf);
+  for (std::string_view line; reader.next(line);) {
+    const auto begin = static_cast<size_t>(line.data() - text.data());
+    lines.push_back({begin, begin + line.size()});
   }
   while (!lines.empty() && lines.back().begin == lines.back().end) lines.pop_back();
   return lines;

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/text.h"
+
 namespace veltaro {
 
 struct IniEntry {
@@ -21,12 +23,9 @@ struct IniEntry {
 template <typename Visit>
 void scan_ini(std::string_view text, Visit&& visit) {
   std::string_view section;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const size_t lf = text.find('\n', pos);
-    const size_t end = lf == std::string_view::npos ? text.size() : lf;
-    const size_t content_end = end > pos && text[end - 1] == '\r' ? end - 1 : end;
-    const std::string_view line = text.substr(pos, content_end - pos);
+  TextLines lines(text, LineEnds::lf);
+  for (std::string_view line; lines.next(line);) {
+    const auto pos = static_cast<size_t>(line.data() - text.data());
     if (!line.empty() && line[0] == '[') {
       const size_t close = line.find(']');
       section = line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
@@ -38,8 +37,6 @@ void scan_ini(std::string_view text, Visit&& visit) {
       e.value_length = line.size() - eq - 1;
       if (!visit(static_cast<const IniEntry&>(e))) return;
     }
-    if (lf == std::string_view::npos) break;
-    pos = lf + 1;
   }
 }
 

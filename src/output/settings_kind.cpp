@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "output/ml8_cipher.h"
 #include "output/settings_file.h"
 
@@ -7,9 +8,8 @@ SettingsKind settings_file_kind(std::string_view bytes) {
   if (bytes.starts_with(kMl8Head)) return SettingsKind::ml8;
   // A .ddf opens with a section header alone on its line; a pasted map's
   // first line holds separators, a pasted curve's numbers.
-  const size_t lf = bytes.find('\n');
-  std::string_view first = bytes.substr(0, lf);
-  if (first.ends_with('\r')) first.remove_suffix(1);
+  std::string_view first;
+  TextLines(bytes, LineEnds::lf).next(first);
   if (first.size() < 3 || first.front() != '[' || first.back() != ']') return SettingsKind::none;
   if (first.find_first_of("\t;") != std::string_view::npos) return SettingsKind::none;
   if (bytes.find('\0') != std::string_view::npos) return SettingsKind::none;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-
+#include <vector>
 
 namespace veltaro {
 namespace {
@@ -135,6 +135,50 @@ TEST(ShortName, AfterTheLastSlashOfEitherKind) {
   EXPECT_EQ(short_name("/home/u/logs/trip.csv"), "trip.csv");
   EXPECT_EQ(short_name("trip.csv"), "trip.csv");
   EXPECT_EQ(short_name("dir/"), "");
+}
+
+// The two kinds of line end the program reads by. A lone CR ends a line of a
+// trip log; a map, curve or settings file and a converted log end lines at
+// LF only, so a CR inside stays text and only the one before an LF (or at the
+// text's end) is dropped. Each line's offset is where it stands in the text,
+// and ended() tells a last line without its end.
+TEST(TextLines, EachKindOfLineEnd) {
+  struct Line {
+    std::string text;
+    size_t offset;
+    bool ended;
+    bool operator==(const Line&) const = default;
+  };
+  const struct {
+    std::string text;
+    LineEnds ends;
+    std::vector<Line> lines;
+  } cases[] = {
+      {"", LineEnds::lf, {}},
+      {"a\r\nb\nc", LineEnds::lf, {{"a", 0, true}, {"b", 3, true}, {"c", 5, false}}},
+      {"a\rb\r\n", LineEnds::lf, {{"a\rb", 0, true}}},
+      {"a\r", LineEnds::lf, {{"a", 0, false}}},
+      {"a\r\r\n\n", LineEnds::lf, {{"a\r", 0, true}, {"", 4, true}}},
+      {"a\rb\r\n", LineEnds::any, {{"a", 0, true}, {"b", 2, true}}},
+      {"\n\r", LineEnds::any, {{"", 0, true}, {"", 1, true}}},
+      {"a\r\r\n\n", LineEnds::any, {{"a", 0, true}, {"", 2, true}, {"", 4, true}}},
+      {"x", LineEnds::any, {{"x", 0, false}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<Line> got;
+    TextLines lines(c.text, c.ends);
+    std::string_view line;
+    while (lines.next(line)) {
+      got.push_back({std::string(line), static_cast<size_t>(line.data() - c.text.data()), lines.ended()});
+    }
+    EXPECT_TRUE(lines.done());
+    ASSERT_EQ(got.size(), c.lines.size()) << testing::PrintToString(c.text);
+    for (size_t k = 0; k < got.size(); ++k) {
+      EXPECT_EQ(got[k].text, c.lines[k].text) << testing::PrintToString(c.text) << " line " << k;
+      EXPECT_EQ(got[k].offset, c.lines[k].offset) << testing::PrintToString(c.text) << " line " << k;
+      EXPECT_EQ(got[k].ended, c.lines[k].ended) << testing::PrintToString(c.text) << " line " << k;
+    }
+  }
 }
 
 }  // namespace

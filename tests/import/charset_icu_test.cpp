@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -43,11 +44,30 @@ std::string icu_simple_upper(std::string_view text) {
   return out;
 }
 
+bool icu_well_formed(std::string_view text) {
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  const auto size = static_cast<int32_t>(text.size());
+  for (int32_t i = 0; i < size;) {
+    UChar32 c = 0;
+    U8_NEXT(s, i, size, c);
+    if (c < 0) return false;
+  }
+  return true;
+}
+
 TEST(CharsetTables, EveryCodePageByteAsIcuConvertsIt) {
-  for (const auto& [name, charset] : {std::pair{"windows-1251", Charset::cp1251}, std::pair{"windows-1250", Charset::cp1250}}) {
-    SCOPED_TRACE(name);
+  // Windows-1252 is no charset of the list: only VCDS names are read in it.
+  const struct {
+    const char* name;
+    std::string (*convert)(std::string_view);
+    std::optional<Charset> charset;
+  } pages[] = {{"windows-1251", cp1251_to_utf8, Charset::cp1251},
+               {"windows-1250", cp1250_to_utf8, Charset::cp1250},
+               {"windows-1252", cp1252_to_utf8, std::nullopt}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.name);
     UErrorCode status = U_ZERO_ERROR;
-    UConverter* conv = ucnv_open(name, &status);
+    UConverter* conv = ucnv_open(page.name, &status);
     ASSERT_TRUE(U_SUCCESS(status));
     for (int b = 0; b < 256; ++b) {
       const char in = static_cast<char>(b);
@@ -56,8 +76,10 @@ TEST(CharsetTables, EveryCodePageByteAsIcuConvertsIt) {
       ucnv_reset(conv);
       const int32_t n = ucnv_toUChars(conv, out, 4, &in, 1, &e);
       const UChar32 cp = U_SUCCESS(e) && n == 1 ? out[0] : 0xFFFD;
-      EXPECT_EQ(to_utf8(std::string(1, in), charset), utf8_of(cp)) << "byte " << b;
-      EXPECT_EQ(utf8_size(std::string(1, in), charset), utf8_of(cp).size()) << "byte " << b;
+      EXPECT_EQ(page.convert(std::string(1, in)), utf8_of(cp)) << "byte " << b;
+      if (!page.charset) continue;
+      EXPECT_EQ(to_utf8(std::string(1, in), *page.charset), utf8_of(cp)) << "byte " << b;
+      EXPECT_EQ(utf8_size(std::string(1, in), *page.charset), utf8_of(cp).size()) << "byte " << b;
     }
     ucnv_close(conv);
   }
@@ -84,6 +106,7 @@ TEST(CharsetTables, IllFormedTextAsIcuReadsIt) {
     const int n = length(rng);
     for (int k = 0; k < n; ++k) text.push_back(static_cast<char>(pool[pick(rng)]));
     ASSERT_EQ(utf8_simple_upper(text), icu_simple_upper(text)) << ::testing::PrintToString(text);
+    ASSERT_EQ(is_utf8(text), icu_well_formed(text)) << ::testing::PrintToString(text);
   }
 }
 

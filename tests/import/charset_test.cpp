@@ -49,5 +49,28 @@ TEST(Utf8SimpleUpper, CopiesIllFormedBytesUnchanged) {
   for (const Case& c : cases) EXPECT_EQ(utf8_simple_upper(c.input), c.expected);
 }
 
+// The one check every reader of UTF-8 uses: the VCDS log's charset, the hint
+// of a refused file.
+TEST(IsUtf8, AcceptsOnlyWellFormedText) {
+  const struct {
+    std::string text;
+    bool utf8;
+  } cases[] = {
+      {"", true},
+      {"giri;benz", true},
+      {"Обороты ëß € \xF0\x9F\x98\x80", true},       // two, three and four bytes
+      {"\xF4\x8F\xBF\xBF", true},                      // U+10FFFF, the last code point
+      {"\xCE\xE1\xEE\xF0", false},                     // Windows-1251 bytes
+      {"ab\xD0", false},                                 // cut off by the end
+      {"\x80" "a", false},                               // a trail byte on its own
+      {"\xC0\xAF", false},                               // overlong, two bytes
+      {"\xE0\x80\xAF", false},                           // overlong, three bytes
+      {"\xF0\x80\x80\xAF", false},                       // overlong, four bytes
+      {"\xED\xA0\x80", false},                           // an encoded surrogate
+      {"\xF4\x90\x80\x80", false},                       // past U+10FFFF
+  };
+  for (const auto& c : cases) EXPECT_EQ(is_utf8(c.text), c.utf8) << testing::PrintToString(c.text);
+}
+
 }  // namespace
 }  // namespace veltaro

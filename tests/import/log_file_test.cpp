@@ -16,13 +16,13 @@ namespace {
 
 std::vector<std::string> all_lines(std::string_view text) {
   std::vector<std::string> out;
-  LineReader reader(text);
+  TextLines reader(text);
   std::string_view line;
   while (reader.next(line)) out.emplace_back(line);
   return out;
 }
 
-TEST(LineReader, EndsLinesAtCrLfLfOrCr) {
+TEST(TextLines, EndsLinesAtCrLfLfOrCr) {
   struct Case {
     std::string text;
     std::vector<std::string> lines;
@@ -42,7 +42,7 @@ TEST(LineReader, EndsLinesAtCrLfLfOrCr) {
   for (const Case& c : cases) EXPECT_EQ(all_lines(c.text), c.lines) << testing::PrintToString(c.text);
 }
 
-TEST(LineReader, ManyLinesOfEveryEndingStayInOrder) {
+TEST(TextLines, ManyLinesOfEveryEndingStayInOrder) {
   std::string text;
   std::vector<std::string> expected;
   const char* ends[] = {"\r\n", "\n", "\r"};
@@ -58,7 +58,7 @@ TEST(LineReader, ManyLinesOfEveryEndingStayInOrder) {
 // outside the view fails the test.
 std::vector<std::string> lines_within(std::string_view view, size_t expected) {
   std::vector<std::string> out;
-  LineReader reader(view);
+  TextLines reader(view);
   std::string_view line;
   while (out.size() <= expected && reader.next(line)) {
     EXPECT_TRUE(line.data() >= view.data() && line.data() + line.size() <= view.data() + view.size())
@@ -73,7 +73,7 @@ std::vector<std::string> lines_within(std::string_view view, size_t expected) {
 // no byte past the text. Each text is read once followed by LF bytes (a plain
 // build sees a CR LF taken across the end) and once from a heap block of
 // exactly its size (the address sanitizer stops a read past it).
-TEST(LineReader, AFinalCrEndsTheTextWithoutLookingPastIt) {
+TEST(TextLines, AFinalCrEndsTheTextWithoutLookingPastIt) {
   struct Case {
     std::string text;
     std::vector<std::string> lines;

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "import/log_format.h"
+#include "import/log_source.h"
+#include "import/recognise.h"
 #include "import_test_support.h"
 #include "support/temp_dir.h"
 
@@ -128,6 +130,49 @@ TEST(FormatUnits, NoOtherUnitTakesAFormatsFile) {
       EXPECT_EQ(unit(bytes).kind, Kind::not_this_format) << c.file;
     }
   }
+}
+
+// The table of formats tries them in its order: each format's file is taken
+// by the row of that format, whose converter names it, and every format has
+// one row with a name of its own.
+TEST(LogFormats, EachFileIsTakenByTheRowOfItsFormat) {
+  const auto rows = log_formats();
+  for (const LogFormat format : {LogFormat::obd_long, LogFormat::me7_logger, LogFormat::vcds, LogFormat::utf16,
+                                 LogFormat::stag_osc}) {
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](const LogFormatRow& r) { return r.format == format; }), 1);
+  }
+  for (const LogFormatRow& row : rows) {
+    EXPECT_FALSE(row.name.source.empty());
+    EXPECT_EQ(log_format_name(row.format).source, row.name.source);
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](const LogFormatRow& r) { return r.name.source == row.name.source; }), 1);
+  }
+  for (const UnitCase& c : kUnitCases) {
+    if (c.kind == Kind::not_this_format) continue;
+    const std::string bytes = fixture(c.file);
+    const auto taker = std::find_if(rows.begin(), rows.end(), [&](const LogFormatRow& r) {
+      return r.convert(bytes, Charset::cp1251).kind != Kind::not_this_format;
+    });
+    ASSERT_NE(taker, rows.end()) << c.file;
+    EXPECT_EQ(taker->format, c.format) << c.file;
+    EXPECT_EQ(taker->convert(bytes, Charset::cp1251).format, c.format) << c.file;
+  }
+}
+
+// Recognition converts a log once: the loaders read the table it made, even
+// when the file has changed since.
+TEST(LogLines, ReadTheTableRecognitionMade) {
+  test::TempDir dir;
+  const std::string path = dir.write("trip.csv", fixture("obd_long_english_gps.csv"));
+  const Recognition r = recognise_log(path, Charset::cp1251);
+  ASSERT_TRUE(r.layout.converted);
+  ASSERT_EQ(r.layout.converted->format, LogFormat::obd_long);
+  dir.write("trip.csv", "changed;since;then\n1;2;3\n");
+  LogLines lines;
+  ASSERT_TRUE(lines.open(path, r.layout.converted));
+  ASSERT_EQ(lines.converted(), r.layout.converted.get());
+  std::string read;
+  for (std::string_view line; lines.next(line);) (read += line) += '\n';
+  EXPECT_EQ(read, r.layout.converted->text);
 }
 
 // Cases written inline: the pivot's rules at their edges.

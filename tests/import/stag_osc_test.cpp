@@ -85,6 +85,29 @@ std::string expected_wide_text(const OscRecording& r, int* switching = nullptr) 
   return text;
 }
 
+// The start and end words are Unix seconds shown as UTC calendar time: the
+// first second of the epoch, a leap day of a year divisible by 400, a year
+// divisible by 100 without one, and the last second the 32-bit words hold.
+TEST(StagOsc, RecordingTimesAreCalendarTime) {
+  const struct {
+    uint32_t start, end;
+    const char* note;
+  } cases[] = {
+      {0, 59, "Запись: начало 1970-01-01 00:00:00, конец 1970-01-01 00:00:59 (UTC), отсчётов: 5"},
+      {951782399, 951868800, "Запись: начало 2000-02-28 23:59:59, конец 2000-03-01 00:00:00 (UTC), отсчётов: 5"},
+      {4107542399, 4107542400, "Запись: начало 2100-02-28 23:59:59, конец 2100-03-01 00:00:00 (UTC), отсчётов: 5"},
+      {4294967290, 4294967295, "Запись: начало 2106-02-07 06:28:10, конец 2106-02-07 06:28:15 (UTC), отсчётов: 5"},
+  };
+  for (const auto& c : cases) {
+    OscRecording r = test::osc_trip(4, true, 5);
+    r.start = c.start;
+    r.end = c.end;
+    const FormatOutcome out = convert_stag_osc(test::osc_bytes(r));
+    ASSERT_EQ(out.kind, Kind::converted) << out.reason;
+    EXPECT_EQ(out.table.notes, std::vector<std::string>{c.note});
+  }
+}
+
 TEST(StagOsc, SmallRecordingGivesItsExactTable) {
   OscRecording r;
   r.channels = test::osc_stag_channels(4, true);

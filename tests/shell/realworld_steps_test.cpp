@@ -210,7 +210,8 @@ TEST(RealWorldLogs, CarScannerLongLayoutIsConverted) {
     test::ImportState s;
     s->fields.cs_charset.index = charset;
     EXPECT_EQ(recognise_file(*s, kCarScanner), LogKind::ecu);
-    EXPECT_EQ(s->layout.format, LogFormat::obd_long);
+    ASSERT_TRUE(s->layout.converted);
+    EXPECT_EQ(s->layout.converted->format, LogFormat::obd_long);
     EXPECT_EQ(test::cols_of(s->layout), (test::Cols{5, 0, 0, 0, 10, 0}));
     inspect_file(*s, kCarScanner);
     EXPECT_EQ(s.log()[1], "Формат журнала: журнал OBD, одно значение в строке, преобразован");
@@ -218,7 +219,8 @@ TEST(RealWorldLogs, CarScannerLongLayoutIsConverted) {
     EXPECT_EQ(s->fields.cs_giri.items[4], "Обороты двигателя (rpm) ");
     EXPECT_EQ(s->fields.cs_sft.index, 9);
     EXPECT_EQ(s->fields.cs_benz.index, -1);
-    EXPECT_EQ(s->examined.format, LogFormat::obd_long);
+    ASSERT_TRUE(s->examined.converted);
+    EXPECT_EQ(s->examined.converted->format, LogFormat::obd_long);
   }
 }
 
