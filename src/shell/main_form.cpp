@@ -34,6 +34,15 @@ void FormHide(State& state, const std::string& settings_path) {
   if (!save_settings(state, error, settings_path) && !error.empty()) state.window->error_box(error);
 }
 
+bool load_settings(State& state, const std::string& path) {
+  const SettingsLoad load = read_settings(state, path);
+  if (load.method_read) {
+    process_events(state);
+    alg_selectChange(state);
+  }
+  return !load.failed;
+}
+
 void alg_selectChange(State& state) {
   MethodControls& c = state.fields.controls;
   c.graph_group_visible = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/main_form.h"
 #include "shell/state.h"
 #include "support/recording_window.h"
 #include "support/temp_dir.h"
@@ -378,6 +379,38 @@ TEST(SettingsFile, MethodByteBelowSixNamingNoItemStillRunsTheHandler) {
     EXPECT_EQ(l.state.fields.controls.file_cont_visible, true) << int(c.stored);
     EXPECT_EQ(l.state.fields.controls.column_choice_enabled, c.chosen == 2) << int(c.stored);
   }
+}
+
+// Reading alone reports how far it got and leaves the method's controls to the
+// caller: a cut before the method byte reads no method, one after it does.
+TEST(SettingsFile, ReadingReportsTheMethodReadAndLeavesTheControls) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool failed;
+    bool method_read;
+  };
+  const std::string whole = full_image();
+  const Case cases[] = {
+      {"whole file", whole, false, true},
+      {"cut before the method byte", whole.substr(0, 33), true, false},
+      {"cut right after the method byte", whole.substr(0, 34), true, true},
+      {"wrong magic", head("BCFG1").s, true, false},
+  };
+  for (const Case& c : cases) {
+    Loaded l;
+    l.state.fields.alg_select.index = 2;
+    test::TempDir dir;
+    const SettingsLoad load = read_settings(l.state, dir.write("veltaro.bcfg", c.bytes));
+    EXPECT_EQ(load.failed, c.failed) << c.name;
+    EXPECT_EQ(load.method_read, c.method_read) << c.name;
+    EXPECT_FALSE(l.state.fields.controls.file_cont_visible) << c.name;  // alg_selectChange did not run
+  }
+  test::TempDir dir;
+  Loaded missing;
+  const SettingsLoad none = read_settings(missing.state, dir.file("veltaro.bcfg"));
+  EXPECT_FALSE(none.failed);
+  EXPECT_FALSE(none.method_read);
 }
 
 TEST(SettingsFile, EmptyTextsLeaveNamesOutAndCellsAsTheyAre) {
