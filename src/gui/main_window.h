@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/working_fields.h"
+#include "shell/working_fields.h"
 #include "gui/cell_fade.h"
 #include "gui/dialogs.h"
 #include "gui/window_port_qt.h"

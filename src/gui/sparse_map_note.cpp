@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <string_view>
 
-#include "core/working_fields.h"
+#include "shell/working_fields.h"
 #include "shell/state.h"
 
 QString sparse_map_note(const veltaro::State& state) {

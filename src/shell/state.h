@@ -18,7 +18,7 @@
 #include "core/trim_options.h"
 #include "core/value_grid.h"
 #include "core/window_port.h"
-#include "core/working_fields.h"
+#include "shell/working_fields.h"
 
 namespace veltaro {
 

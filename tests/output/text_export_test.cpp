@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/map_table.h"
-#include "core/working_fields.h"
 #include "support/fixed_time.h"
 #include "support/temp_dir.h"
 
@@ -29,9 +28,9 @@ TEST(TextExport, DateAndTimeAreZeroPadded) {
 
 // g_kor as the program starts: the corner and one empty row and column.
 MapTable first_start_map() {
-  WorkingFields f;
-  set_initial_fields(f, ',');
-  return f.g_kor;
+  MapTable t(2, 2);
+  t.set_cell(0, 0, "[Меню]");
+  return t;
 }
 
 TEST(TextExport, FirstStartTableGivesThreeLines) {

@@ -1,4 +1,4 @@
-#include "core/working_fields.h"
+#include "shell/working_fields.h"
 
 #include "core/text.h"
 
