@@ -17,7 +17,7 @@ void FormShow(State& state, const std::string& settings_path) {
   state.window->show_page(Page::t_setup);
   clear_buttonClick(state);
   state.all_as_gas = 0;
-  f.g_kor.set_cell(0, 0, MENU_CORNER);
+  f.change_table.set_cell(0, 0, MENU_CORNER);
   state.calc_error = 0;
   f.ds_k_text = "1";
   f.ds_b_text = "0";

@@ -82,7 +82,7 @@ bool assemble(const State& state, std::string& out) {
   put_i32(out, static_cast<int32_t>(f.files_list.items.size()));
   for (const std::string& name : f.files_list.items)
     if (!put_text(out, name)) return false;
-  const MapTable& t = f.g_kor;
+  const MapTable& t = f.change_table;
   put_i32(out, t.col_count());
   put_i32(out, t.row_count());
   for (int c = 0; c < t.col_count(); ++c)
@@ -227,7 +227,7 @@ bool apply_fields(State& state, Reader& in, bool& method_read) {
   // A written file never holds more than 256 of either; larger counts would
   // only make the table eat memory.
   if (cols < 1 || rows < 1 || cols > MAX_TABLE_SIDE || rows > MAX_TABLE_SIDE) return false;
-  MapTable& t = f.g_kor;
+  MapTable& t = f.change_table;
   t.set_size(cols, rows);
   for (int c = 0; c < cols; ++c) {
     for (int r = 0; r < rows; ++r) {

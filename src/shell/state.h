@@ -36,7 +36,7 @@ struct State {
   ExaminedLayout examined;
   Axis axis;
   Evidence evidence;  // counts and record fates of the last run
-  // The last run's change map as numbers, beside its texts in g_kor: what is
+  // The last run's change map as numbers, beside its texts in change_table: what is
   // applied to a controller's map, so that the shown decimals and decimal
   // mark do not cut the change. Emptied when a run starts.
   ChangeValues change;

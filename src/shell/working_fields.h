@@ -75,7 +75,7 @@ struct WorkingFields {
   std::string ds_k_text, ds_b_text;
   Chart ds_chart;
   std::vector<std::string> logtext;
-  MapTable g_kor, g_benz, g_gaz;
+  MapTable change_table, petrol_table, gas_table;
   Page active_page = Page::t_setup;
   MethodControls controls;
 };

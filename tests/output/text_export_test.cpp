@@ -26,7 +26,7 @@ TEST(TextExport, DateAndTimeAreZeroPadded) {
   EXPECT_EQ(date_time_text(t), "31.12.2031 23:59");
 }
 
-// g_kor as the program starts: the corner and one empty row and column.
+// change_table as the program starts: the corner and one empty row and column.
 MapTable first_start_map() {
   MapTable t(2, 2);
   t.set_cell(0, 0, "[Меню]");
