@@ -149,7 +149,7 @@ std::unique_ptr<State> prepared_state(int method, Grid grid) {
 // The three tables as veltaro-cli --tables prints them.
 void print_tables(std::FILE* out, const State& s) {
   const std::pair<const char*, const MapTable*> tables[] = {
-      {"g_kor", &s.fields.g_kor}, {"g_benz", &s.fields.g_benz}, {"g_gaz", &s.fields.g_gaz}};
+      {"g_kor", &s.fields.change_table}, {"g_benz", &s.fields.petrol_table}, {"g_gaz", &s.fields.gas_table}};
   std::string line;
   for (const auto& [name, t] : tables) {
     std::fprintf(out, "%s\n", name);
@@ -179,7 +179,7 @@ std::string printed_tables(const State& s) {
 
 // Share of the change map's cells that hold a value.
 double filled_share(const State& s) {
-  const MapTable& t = s.fields.g_kor;
+  const MapTable& t = s.fields.change_table;
   int filled = 0;
   for (int c = 1; c < t.col_count(); ++c)
     for (int r = 1; r < t.row_count(); ++r) filled += !t.cell(c, r).empty() && t.cell(c, r) != "-";

@@ -83,7 +83,7 @@ State& bench_state(Grid grid) {
 
 uint64_t cells_hash(const State& s) {
   uint64_t h = 14695981039346656037u;  // FNV-1a over every cell text of the three tables
-  for (const MapTable* t : {&s.fields.g_kor, &s.fields.g_benz, &s.fields.g_gaz})
+  for (const MapTable* t : {&s.fields.change_table, &s.fields.petrol_table, &s.fields.gas_table})
     for (int c = 0; c < t->col_count(); ++c)
       for (int r = 0; r < t->row_count(); ++r) {
         for (unsigned char ch : t->cell(c, r)) h = (h ^ ch) * 1099511628211u;

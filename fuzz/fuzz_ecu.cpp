@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::check(s.calc_error == 0, "the initial axis is refused");
   calc_ecu(s);
   fuzz::check(s.store.ecu_count >= 0 && s.store.ecu_count <= MAX_RECORDS, "ECU count out of range");
-  const MapTable& t = s.fields.g_kor;
+  const MapTable& t = s.fields.change_table;
   fuzz::check(t.col_count() == s.axis.ob_count + 1 && t.row_count() == s.axis.vpr_count + 1,
               "the change map lost its size");
   return 0;

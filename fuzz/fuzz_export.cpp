@@ -52,12 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   fuzz::FreshState fresh;
   State& s = *fresh;
-  MapTable& t = s.fields.g_kor;
+  MapTable& t = s.fields.change_table;
   t.set_size(cols, rows);
   for (int c = 0; c < cols && !input.empty(); ++c)
     for (int r = 0; r < rows && !input.empty(); ++r) t.set_cell(c, r, fuzz::take_part(input, "\x1f"));
 
-  const std::string image = text_export_image(s.fields.g_kor, s.clock());
+  const std::string image = text_export_image(s.fields.change_table, s.clock());
   size_t line_ends = 0;
   for (size_t i = 0; i + 1 < image.size(); ++i) line_ends += image[i] == '\r' && image[i + 1] == '\n';
   fuzz::check(image.size() >= 2 && image.compare(image.size() - 2, 2, "\r\n") == 0, "the export does not end in CR LF");

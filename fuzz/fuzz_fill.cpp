@@ -15,23 +15,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace veltaro;
   std::string_view input = fuzz::as_text(data, size);
   FillDialogFields dialog;
-  dialog.edit1 = std::string(fuzz::take_part(input, "\n"));
-  dialog.edit2 = std::string(fuzz::take_part(input, "\n"));
-  dialog.edit3 = std::string(input);
+  dialog.minimum = std::string(fuzz::take_part(input, "\n"));
+  dialog.maximum = std::string(fuzz::take_part(input, "\n"));
+  dialog.step = std::string(input);
   const FillDialogFields typed = dialog;
 
   fuzz::FreshState fresh;
   State& s = *fresh;
   const std::vector<std::string> before = s.fields.l_vprysk.lines;
-  const FillResult result = Button1Click(s, dialog);
+  const FillResult result = fill_points(s, dialog);
   const std::vector<std::string>& lines = s.fields.l_vprysk.lines;
   if (result == FillResult::refused) {
     fuzz::check(lines == before, "a refused fill changed the list");
-    fuzz::check(dialog.edit1 == typed.edit1 && dialog.edit2 == typed.edit2 && dialog.edit3 == typed.edit3,
+    fuzz::check(dialog.minimum == typed.minimum && dialog.maximum == typed.maximum && dialog.step == typed.step,
                 "a refused fill changed the fields");
     return 0;
   }
   fuzz::check(!lines.empty() && lines.size() <= static_cast<size_t>(FILL_MAX_LINES), "fill list size out of range");
-  fuzz::check(lines.front() == dialog.edit1, "the list does not start at the minimum shown");
+  fuzz::check(lines.front() == dialog.minimum, "the list does not start at the minimum shown");
   return 0;
 }

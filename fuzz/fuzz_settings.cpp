@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "shell/main_form.h"
 #include "shell/state.h"
 #include "fuzz_support.h"
 #include "shell/settings_file.h"

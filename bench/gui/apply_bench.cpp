@@ -40,7 +40,7 @@ std::unique_ptr<State> largest_run() {
   s->axis.ob_count = kSide;
   s->axis.vpr_delta_minus = s->axis.vpr_delta_plus = 0.05f;
   s->axis.ob_delta_minus = s->axis.ob_delta_plus = 100;
-  s->fields.g_kor.set_size(kSide + 1, kSide + 1);
+  s->fields.change_table.set_size(kSide + 1, kSide + 1);
   reset_evidence(s->evidence, kSide + 1, kSide + 1);
   ValueGrid& change = s->change.values;
   change.reset(kSide + 1, kSide + 1, 2);
@@ -49,10 +49,10 @@ std::unique_ptr<State> largest_run() {
     for (int j = 1; j <= kSide; ++j) {
       const int k = i * 31 + j * 17;
       if (k % 7 == 0) {
-        s->fields.g_kor.set_cell(j, i, "-");
+        s->fields.change_table.set_cell(j, i, "-");
       } else {
         change.set(j, i, (k % 41) - 20.0);
-        s->fields.g_kor.set_cell_fixed(j, i, change.at(j, i), 2, ',');
+        s->fields.change_table.set_cell_fixed(j, i, change.at(j, i), 2, ',');
       }
       s->evidence.n_gaz.set(j, i, 1 + k % 12);
       s->change.records.set(j, i, 1 + k % 12);

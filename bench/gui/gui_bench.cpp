@@ -43,7 +43,7 @@ void set_up_largest_run(State& s) {
 }
 
 void check(benchmark::State& bm, const State& s) {
-  if (s.calc_error || s.fields.g_kor.col_count() != 256 || s.fields.g_kor.row_count() != 256)
+  if (s.calc_error || s.fields.change_table.col_count() != 256 || s.fields.change_table.row_count() != 256)
     bm.SkipWithError("the run did not complete on the 255 x 255 grid");
 }
 

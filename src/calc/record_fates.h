@@ -8,7 +8,7 @@
 #include "core/axis.h"
 #include "core/evidence.h"
 #include "core/record_store.h"
-#include "core/working_fields.h"
+#include "core/method.h"
 
 namespace veltaro {
 

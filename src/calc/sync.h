@@ -8,7 +8,7 @@
 #include "calc/sync_search.h"
 #include "core/record_store.h"
 #include "core/text.h"
-#include "core/working_fields.h"
+#include "core/chart_point.h"
 
 namespace veltaro {
 

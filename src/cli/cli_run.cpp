@@ -137,16 +137,16 @@ void print_evidence(std::FILE* out, State& state) {
   const Evidence& ev = state.evidence;
   const WorkingFields& f = state.fields;
   if (f.alg_select.index == method_ecu || f.alg_select.index == method_two) {
-    print_counts(out, "n_kor", ev.n_kor, f.g_kor);
+    print_counts(out, "n_kor", ev.n_kor, f.change_table);
   } else {
-    print_counts(out, "n_benz", ev.n_benz, f.g_benz);
-    print_counts(out, "n_gaz", ev.n_gaz, f.g_gaz);
+    print_counts(out, "n_benz", ev.n_benz, f.petrol_table);
+    print_counts(out, "n_gaz", ev.n_gaz, f.gas_table);
   }
   for (const FateLine& l : fate_summary(ev)) std::fprintf(out, "%s\t%d\n", l.name.c_str(), l.count);
   if (ev.zero_trim_cells >= 0) std::fprintf(out, "zero_trims\t%d\n", ev.zero_trim_cells);
   if (ev.petrol.used) {
-    print_counts(out, "n_petrol", ev.petrol.n, f.g_kor);
-    print_petrol_sources(out, ev.petrol, f.g_kor);
+    print_counts(out, "n_petrol", ev.petrol.n, f.change_table);
+    print_petrol_sources(out, ev.petrol, f.change_table);
   }
 }
 
@@ -229,9 +229,9 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
   // reported, never by the wording of a line.
   if (!settings_loaded || state.failures_reported > 0) status = 1;
   if (options.tables) {
-    print_table(out, "g_kor", f.g_kor);
-    print_table(out, "g_benz", f.g_benz);
-    print_table(out, "g_gaz", f.g_gaz);
+    print_table(out, "g_kor", f.change_table);
+    print_table(out, "g_benz", f.petrol_table);
+    print_table(out, "g_gaz", f.gas_table);
   }
   if (options.counts) print_evidence(out, state);
   std::fflush(out);

@@ -7,7 +7,7 @@
 #include "cli/lang_output.h"
 #include "cli/options.h"
 #include "cli/platform_io.h"
-#include "core/working_fields.h"
+#include "shell/working_fields.h"
 #include "shell/locale_separator.h"
 #include "shell/log.h"
 

@@ -53,18 +53,18 @@ AboutForm::AboutForm(QWidget* parent)
   setModal(false);
   setFixedSize(400, 250);
 
-  Image1 = picture(this, "Image1", QStringLiteral(":/images/engine.png"), QRect(0, 16, 128, 128));
-  Label1 = new QLabel(QStringLiteral("Veltaro"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  QFont title = Label1->font();
+  engine_picture = picture(this, "Image1", QStringLiteral(":/images/engine.png"), QRect(0, 16, 128, 128));
+  program_name = new QLabel(QStringLiteral("Veltaro"), this);
+  program_name->setObjectName(QStringLiteral("Label1"));
+  QFont title = program_name->font();
   title.setPixelSize(24);
   title.setBold(true);
-  Label1->setFont(title);
-  Label1->adjustSize();
-  Label1->move(136, 8);
-  Memo1 = memo(this, "Memo1", QRect(136, 40, 264, 140));
-  Memo2 = memo(this, "Memo2", QRect(0, 166, 298, 84));
-  Image2 = picture(this, "Image2", QStringLiteral(":/images/map_grid.png"), QRect(304, 192, 96, 58));
+  program_name->setFont(title);
+  program_name->adjustSize();
+  program_name->move(136, 8);
+  version_text = memo(this, "Memo1", QRect(136, 40, 264, 140));
+  notes_text = memo(this, "Memo2", QRect(0, 166, 298, 84));
+  grid_picture = picture(this, "Image2", QStringLiteral(":/images/map_grid.png"), QRect(304, 192, 96, 58));
   FormCreate();
 }
 
@@ -72,21 +72,21 @@ AboutForm::AboutForm(QWidget* parent)
 // old ones), so showing the box again never repeats them.
 void AboutForm::FormCreate() {
   setWindowTitle(tr("Veltaro - о программе"));
-  Memo1->clear();
-  Memo2->clear();
-  Memo1->appendPlainText(tr("Версия: v. 0.4.2 a3"));
-  Memo1->appendPlainText(tr("Дата сборки: 2020/02/04"));
-  Memo1->appendPlainText(tr("Основано на макросе для настройки ГБО 4 поколения:"));
-  Memo1->appendPlainText(
+  version_text->clear();
+  notes_text->clear();
+  version_text->appendPlainText(tr("Версия: v. 0.4.2 a3"));
+  version_text->appendPlainText(tr("Дата сборки: 2020/02/04"));
+  version_text->appendPlainText(tr("Основано на макросе для настройки ГБО 4 поколения:"));
+  version_text->appendPlainText(
       tr("Записи поездок раскладываются по сетке «время впрыска × обороты»; изменение "
                      "каждой ячейки карты находится сравнением езды на бензине и на газе или по "
                      "коррекциям контроллера двигателя."));
-  Memo2->appendPlainText(
+  notes_text->appendPlainText(
       tr("Программа предназначена для расчёта карты коэффициентов газовых контроллеров."));
-  Memo2->appendPlainText(
+  notes_text->appendPlainText(
       tr("Более подробная информация об использовании программы в файле readme.txt"));
-  Memo1->moveCursor(QTextCursor::Start);
-  Memo2->moveCursor(QTextCursor::Start);
+  version_text->moveCursor(QTextCursor::Start);
+  notes_text->moveCursor(QTextCursor::Start);
 }
 
 bool AboutForm::event(QEvent* e) {

@@ -21,9 +21,9 @@ class AboutForm : public QDialog {
   void FormCreate();
   void FormDeactivate();
 
-  QLabel* Image1;
-  QLabel* Label1;
-  QPlainTextEdit* Memo1;
-  QPlainTextEdit* Memo2;
-  QLabel* Image2;
+  QLabel* engine_picture;
+  QLabel* program_name;
+  QPlainTextEdit* version_text;
+  QPlainTextEdit* notes_text;
+  QLabel* grid_picture;
 };

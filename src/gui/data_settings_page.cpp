@@ -18,35 +18,35 @@
 
 DataSettingsPage::DataSettingsPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("t_csetup"));
-  Label13 = place(new QLabel(this), "Label13", 0, 0, 508, 28);
-  QFont heading = Label13->font();
+  page_heading = place(new QLabel(this), "Label13", 0, 0, 508, 28);
+  QFont heading = page_heading->font();
   heading.setBold(true);
   heading.setPixelSize(20);
-  Label13->setFont(heading);
-  Label13->setStyleSheet(QStringLiteral("color: black"));
+  page_heading->setFont(heading);
+  page_heading->setStyleSheet(QStringLiteral("color: black"));
 
-  Label14 = place(new QLabel(this), "Label14", 8, 38);
+  cs_giri_caption = place(new QLabel(this), "Label14", 8, 38);
   cs_giri = place(new QComboBox(this), "cs_giri", 0, 70, 784, 28);
-  Label17 = place(new QLabel(this), "Label17", 8, 121);
+  cs_benz_caption = place(new QLabel(this), "Label17", 8, 121);
   cs_benz = place(new QComboBox(this), "cs_benz", 0, 153, 784, 28);
-  Label18 = place(new QLabel(this), "Label18", 8, 204);
+  cs_sft_caption = place(new QLabel(this), "Label18", 8, 204);
   cs_sft = place(new QComboBox(this), "cs_sft", 0, 236, 784, 28);
-  Label19 = place(new QLabel(this), "Label19", 8, 287);
+  cs_lft_caption = place(new QLabel(this), "Label19", 8, 287);
   cs_lft = place(new QComboBox(this), "cs_lft", 0, 319, 784, 28);
-  Label20 = place(new QLabel(this), "Label20", 7, 380);
+  cs_charset_caption = place(new QLabel(this), "Label20", 7, 380);
   cs_charset = place(new QComboBox(this), "cs_charset", 120, 375, 144, 28);
-  Label21 = place(new QLabel(this), "Label21", 300, 380);
+  cs_splitter_caption = place(new QLabel(this), "Label21", 300, 380);
   cs_splitter = place(new QComboBox(this), "cs_splitter", 424, 375, 184, 28);
   cs_drop_cold = place(new QCheckBox(this), "cs_drop_cold", 624, 378, 170, 24);
   // Right of the captions, in the gaps between the lists:
   // the page keeps its fixed layout and shows them at the window's smallest
   // size. The petrol logs' list lies under the injection time's list.
   cs_petrol_reference = place(new QCheckBox(this), "cs_petrol_reference", 270, 40, 200, 24);
-  Label_trim_lag = place(new QLabel(this), "Label_trim_lag", 420, 42);
+  cs_trim_lag_caption = place(new QLabel(this), "Label_trim_lag", 420, 42);
   cs_trim_lag = place(new QSpinBox(this), "cs_trim_lag", 684, 37, 100, 28);
   cs_trim_lag->setRange(0, 10000);
   cs_trim_lag->setSingleStep(50);
-  Label_petrol_logs = place(new QLabel(this), "Label_petrol_logs", 420, 127);
+  cs_petrol_logs_caption = place(new QLabel(this), "Label_petrol_logs", 420, 127);
   cs_petrol_add = place(new QPushButton(this), "cs_petrol_add", 580, 122, 100, 26);
   cs_petrol_remove = place(new QPushButton(this), "cs_petrol_remove", 684, 122, 100, 26);
   cs_petrol_logs = place(new QListWidget(this), "cs_petrol_logs", 420, 183, 364, 50);
@@ -104,14 +104,17 @@ void DataSettingsPage::changeEvent(QEvent* event) {
 }
 
 void DataSettingsPage::retranslate() {
-  Label13->setText(tr("Настройка данных в файле контроллера двигателя"));
-  Label13->adjustSize();  // the 20-pixel heading needs more than its design width on some fonts
-  Label13->resize(std::max(508, Label13->width()), 28);
+  page_heading->setText(tr("Настройка данных в файле контроллера двигателя"));
+  page_heading->adjustSize();  // the 20-pixel heading needs more than its design width on some fonts
+  page_heading->resize(std::max(508, page_heading->width()), 28);
   // Captions placed without a width take the width of their text.
   const std::pair<QLabel*, QString> fitted[] = {
-      {Label14, tr("Обороты двигателя (1/мин)")},    {Label17, tr("Время впрыска (мс)")},
-      {Label18, tr("Коррекция топливоподачи (%)")}, {Label19, tr("Долговременная коррекция (%)")},
-      {Label20, tr("Кодировка")},                   {Label21, tr("Разделитель")},
+      {cs_giri_caption, tr("Обороты двигателя (1/мин)")},
+      {cs_benz_caption, tr("Время впрыска (мс)")},
+      {cs_sft_caption, tr("Коррекция топливоподачи (%)")},
+      {cs_lft_caption, tr("Долговременная коррекция (%)")},
+      {cs_charset_caption, tr("Кодировка")},
+      {cs_splitter_caption, tr("Разделитель")},
   };
   for (const auto& [label, text] : fitted) {
     label->setText(text);
@@ -129,30 +132,30 @@ void DataSettingsPage::retranslate() {
       tr("Метод 2: изменение ячейки относительно коррекций на бензине - собственная ошибка газовой карты,\n"
          "а не уход двигателя, который виден и на бензине. Записи на бензине - из журнала газового "
          "контроллера\nи из списка журналов на бензине; записи холодного двигателя не берутся"));
-  Label_trim_lag->setText(tr("Запаздывание коррекций, мс"));
-  Label_trim_lag->adjustSize();
-  Label_trim_lag->setBuddy(cs_trim_lag);
-  cs_trim_lag->setAccessibleName(Label_trim_lag->text());
+  cs_trim_lag_caption->setText(tr("Запаздывание коррекций, мс"));
+  cs_trim_lag_caption->adjustSize();
+  cs_trim_lag_caption->setBuddy(cs_trim_lag);
+  cs_trim_lag->setAccessibleName(cs_trim_lag_caption->text());
   cs_trim_lag->setToolTip(
       tr("Метод 2 и метод 3 с коррекциями из самого журнала газового контроллера: коррекции записи брать\n"
          "из записи, сделанной на столько позже (0 - из той же записи); нужен столбец времени;\n"
          "журнал расчёта подсказывает величину"));
-  Label_petrol_logs->setText(tr("Журналы на бензине"));
-  Label_petrol_logs->adjustSize();
-  Label_petrol_logs->setBuddy(cs_petrol_logs);
-  cs_petrol_logs->setAccessibleName(Label_petrol_logs->text());
+  cs_petrol_logs_caption->setText(tr("Журналы на бензине"));
+  cs_petrol_logs_caption->adjustSize();
+  cs_petrol_logs_caption->setBuddy(cs_petrol_logs);
+  cs_petrol_logs->setAccessibleName(cs_petrol_logs_caption->text());
   cs_petrol_logs->setToolTip(tr("Журналы сканера контроллера двигателя, записанные на бензине"));
   cs_petrol_add->setText(tr("Добавить..."));
   cs_petrol_add->setToolTip(tr("Добавить журналы сканера, записанные на бензине"));
   cs_petrol_remove->setText(tr("Убрать"));
   cs_petrol_remove->setToolTip(tr("Убрать выбранные журналы из списка"));
   // The spin box's own edit is what a screen reader lands on.
-  if (auto* edit = cs_trim_lag->findChild<QLineEdit*>()) edit->setAccessibleName(Label_trim_lag->text());
+  if (auto* edit = cs_trim_lag->findChild<QLineEdit*>()) edit->setAccessibleName(cs_trim_lag_caption->text());
 
   // Screen readers name each pick list by its caption.
-  const std::pair<QComboBox*, QLabel*> captions[] = {{cs_giri, Label14},    {cs_benz, Label17},
-                                                     {cs_sft, Label18},     {cs_lft, Label19},
-                                                     {cs_charset, Label20}, {cs_splitter, Label21}};
+  const std::pair<QComboBox*, QLabel*> captions[] = {
+      {cs_giri, cs_giri_caption}, {cs_benz, cs_benz_caption},       {cs_sft, cs_sft_caption},
+      {cs_lft, cs_lft_caption},   {cs_charset, cs_charset_caption}, {cs_splitter, cs_splitter_caption}};
   for (auto [list, caption] : captions) {
     list->setAccessibleName(caption->text());
     caption->setBuddy(list);
@@ -182,10 +185,10 @@ void DataSettingsPage::t_csetupResize() {
   // The petrol controls keep to the right edge.
   const int right = cs_giri->width() + 1;
   cs_trim_lag->move(right - 116, cs_trim_lag->y());
-  Label_trim_lag->move(cs_trim_lag->x() - 8 - Label_trim_lag->width(), Label_trim_lag->y());
-  cs_petrol_reference->move(Label_trim_lag->x() - 16 - cs_petrol_reference->width(), cs_petrol_reference->y());
+  cs_trim_lag_caption->move(cs_trim_lag->x() - 8 - cs_trim_lag_caption->width(), cs_trim_lag_caption->y());
+  cs_petrol_reference->move(cs_trim_lag_caption->x() - 16 - cs_petrol_reference->width(), cs_petrol_reference->y());
   cs_petrol_remove->move(right - 116, cs_petrol_remove->y());
   cs_petrol_add->move(cs_petrol_remove->x() - 104, cs_petrol_add->y());
   cs_petrol_logs->setGeometry(right - 380, cs_petrol_logs->y(), 364, cs_petrol_logs->height());
-  Label_petrol_logs->move(cs_petrol_add->x() - 8 - Label_petrol_logs->width(), Label_petrol_logs->y());
+  cs_petrol_logs_caption->move(cs_petrol_add->x() - 8 - cs_petrol_logs_caption->width(), cs_petrol_logs_caption->y());
 }

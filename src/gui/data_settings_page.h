@@ -22,18 +22,18 @@ class DataSettingsPage : public QWidget {
  public:
   explicit DataSettingsPage(QWidget* parent = nullptr);
 
-  QLabel* Label13;
-  QLabel* Label14;
+  QLabel* page_heading;
+  QLabel* cs_giri_caption;
   QComboBox* cs_giri;
-  QLabel* Label17;
+  QLabel* cs_benz_caption;
   QComboBox* cs_benz;
-  QLabel* Label18;
+  QLabel* cs_sft_caption;
   QComboBox* cs_sft;
-  QLabel* Label19;
+  QLabel* cs_lft_caption;
   QComboBox* cs_lft;
-  QLabel* Label20;
+  QLabel* cs_charset_caption;
   QComboBox* cs_charset;
-  QLabel* Label21;
+  QLabel* cs_splitter_caption;
   QComboBox* cs_splitter;
   // Beside the specified controls: leave out the records of gas-controller
   // logs logged on a cold engine (remembered in the window's ini file).
@@ -42,9 +42,9 @@ class DataSettingsPage : public QWidget {
   // the logs recorded on petrol, and the trim lag (remembered in the window's
   // ini file as well).
   QCheckBox* cs_petrol_reference;
-  QLabel* Label_trim_lag;
+  QLabel* cs_trim_lag_caption;
   QSpinBox* cs_trim_lag;
-  QLabel* Label_petrol_logs;
+  QLabel* cs_petrol_logs_caption;
   QListWidget* cs_petrol_logs;
   QPushButton* cs_petrol_add;
   QPushButton* cs_petrol_remove;

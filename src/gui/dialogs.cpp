@@ -30,18 +30,18 @@ QStringList trip_file_patterns(const QString& filter) {
   return patterns;
 }
 
-void configure_fl_open(QFileDialog& fl_open) {
-  fl_open.setWindowTitle(QCoreApplication::translate("Dialogs", "Добавить файлы поездок"));
-  fl_open.setObjectName(QStringLiteral("fl_open"));
+void configure_open_dialog(QFileDialog& dialog) {
+  dialog.setWindowTitle(QCoreApplication::translate("Dialogs", "Добавить файлы поездок"));
+  dialog.setObjectName(QStringLiteral("fl_open"));
   // Qt's own dialog: the detail view, and a file model whose patterns can be
   // set apart from the filter captions.
-  fl_open.setOption(QFileDialog::DontUseNativeDialog);
-  fl_open.setFileMode(QFileDialog::ExistingFiles);
-  fl_open.setViewMode(QFileDialog::Detail);
-  fl_open.setSizeGripEnabled(true);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setViewMode(QFileDialog::Detail);
+  dialog.setSizeGripEnabled(true);
   const QStringList filters = trip_file_filters();
-  fl_open.setNameFilters(filters);
-  auto* files = fl_open.findChild<QFileSystemModel*>();
+  dialog.setNameFilters(filters);
+  auto* files = dialog.findChild<QFileSystemModel*>();
   // "Все файлы данных" shows the AC STAG recordings too: they are read as
   // trip logs like the others (the caption keeps its two patterns).
   auto use_patterns = [files, all_data = filters.front()](const QString& filter) {
@@ -50,18 +50,18 @@ void configure_fl_open(QFileDialog& fl_open) {
     if (filter == all_data) patterns << QStringLiteral("*.osc");
     files->setNameFilters(patterns);
   };
-  QObject::connect(&fl_open, &QFileDialog::filterSelected, &fl_open, use_patterns);
-  fl_open.selectNameFilter(filters.front());
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, use_patterns);
+  dialog.selectNameFilter(filters.front());
   use_patterns(filters.front());
 }
 
 namespace {
 
-QStringList run_fl_open(QWidget* parent) {
-  QFileDialog fl_open(parent);
-  configure_fl_open(fl_open);
-  if (fl_open.exec() != QDialog::Accepted) return {};
-  return fl_open.selectedFiles();
+QStringList run_open_dialog(QWidget* parent) {
+  QFileDialog dialog(parent);
+  configure_open_dialog(dialog);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles();
 }
 
 QString run_save_dialog(QWidget* parent) {
@@ -88,6 +88,6 @@ void show_error(QWidget* parent, const QString& message) {
 }  // namespace
 
 Dialogs standard_dialogs() {
-  return {run_fl_open, run_save_dialog, ask_overwrite, run_print_dialog, show_error,
+  return {run_open_dialog, run_save_dialog, ask_overwrite, run_print_dialog, show_error,
           [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }};
 }

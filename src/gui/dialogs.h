@@ -10,7 +10,7 @@ class QPrinter;
 class QWidget;
 
 struct Dialogs {
-  // fl_open: the chosen files, empty when cancelled.
+  // The open-file dialog (fl_open): the chosen files, empty when cancelled.
   std::function<QStringList(QWidget*)> open_files;
   // SaveDialog1: the chosen file name, empty when cancelled.
   std::function<QString(QWidget*)> save_file;
@@ -27,10 +27,10 @@ struct Dialogs {
 // The platform's dialogs with the program's titles and filters.
 Dialogs standard_dialogs();
 
-// The filter list of fl_open as Qt writes it ("caption (patterns)"), and the
+// The filter list of the open-file dialog as Qt writes it ("caption (patterns)"), and the
 // patterns each filter really stands for.
 QStringList trip_file_filters();
 QStringList trip_file_patterns(const QString& filter);
 
-// Title, filters and view of fl_open.
-void configure_fl_open(QFileDialog& fl_open);
+// Title, filters and view of the open-file dialog (the form's fl_open, its objectName).
+void configure_open_dialog(QFileDialog& dialog);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/working_fields.h"
+#include "shell/working_fields.h"
 
 class QComboBox;
 class QLabel;

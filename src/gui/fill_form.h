@@ -30,19 +30,19 @@ class FillForm : public QDialog {
  private:
   void FormCreate();
   void FormDeactivate();
-  void Button1Click();
-  void Button2Click();
+  void fill_clicked();
+  void cancel_clicked();
 
   veltaro::State& state_;
-  QLabel* Label1;
-  QLineEdit* Edit1;
-  QLabel* Label2;
-  QLineEdit* Edit2;
-  QLabel* Label3;
-  QLineEdit* Edit3;
-  QPushButton* Button1;
-  QPushButton* Button2;
+  QLabel* min_caption;
+  QLineEdit* min_edit;
+  QLabel* max_caption;
+  QLineEdit* max_edit;
+  QLabel* step_caption;
+  QLineEdit* step_edit;
+  QPushButton* fill_button;
+  QPushButton* cancel_button;
   // Set while the core's button routine runs: its error box takes the focus,
   // and the dialog must stay open behind it.
-  bool in_button1_ = false;
+  bool in_fill_ = false;
 };

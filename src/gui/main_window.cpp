@@ -99,7 +99,7 @@ MainWindow::MainWindow(veltaro::State& state, QWidget* parent)
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   t_setup = new SetupPage();
   t_csetup = new DataSettingsPage();
-  veltaro::MapTable* tables[3] = {&state_.fields.g_kor, &state_.fields.g_benz, &state_.fields.g_gaz};
+  veltaro::MapTable* tables[3] = {&state_.fields.change_table, &state_.fields.petrol_table, &state_.fields.gas_table};
   const char* table_names[3] = {"g_kor", "g_benz", "g_gaz"};
   for (int i = 0; i < 3; ++i) {
     models_[i] = new MapTableModel(*tables[i], i == 0, this);

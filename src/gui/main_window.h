@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/working_fields.h"
+#include "shell/working_fields.h"
 #include "gui/cell_fade.h"
 #include "gui/dialogs.h"
 #include "gui/window_port_qt.h"
@@ -49,7 +49,7 @@ class MainWindow : public QWidget {
   QTabWidget* page_control() const { return PageControl1; }
   SetupPage* setup_page() const { return t_setup; }
   DataSettingsPage* data_settings_page() const { return t_csetup; }
-  MapView* map_view(int index) const;  // 0 g_kor, 1 g_benz, 2 g_gaz
+  MapView* map_view(int index) const;  // 0 change_table, 1 petrol_table, 2 gas_table
   LogPane* log_pane() const { return logtext; }
   QMenu* file_list_menu() const { return fl_menu; }
   OutputMenu* output_menu() const { return exp_menu; }

@@ -16,7 +16,7 @@ void apply_method_controls(SetupPage& s, DataSettingsPage& d, const veltaro::Met
   s.file_cont->setVisible(c.file_cont_visible);
   s.file_gas->setVisible(c.file_gas_visible);
   s.graph_group->setVisible(c.graph_group_visible);
-  QWidget* const sync_fields[] = {s.Label15, s.ds_k_text, s.Label16, s.ds_b_text};
+  QWidget* const sync_fields[] = {s.k_caption, s.ds_k_text, s.b_caption, s.ds_b_text};
   for (QWidget* w : sync_fields) w->setVisible(c.sync_fields_visible);
 
   const bool idle = !running;

@@ -2,7 +2,7 @@
 // Which controls of the setup pages are shown and enabled: those the core's
 // alg_selectChange chose for the method, and none that changes the working
 // fields while a run is under way.
-#include "core/working_fields.h"
+#include "shell/working_fields.h"
 
 class SetupPage;
 class DataSettingsPage;

@@ -39,44 +39,44 @@ QLabel* file_slot(QWidget* parent) {
 SetupPage::SetupPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("t_setup"));
 
-  Label7 = place(new QLabel(this), "Label7", 0, 0, 210, 30);
-  Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  method_caption = place(new QLabel(this), "Label7", 0, 0, 210, 30);
+  method_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   alg_select = place(new QComboBox(this), "alg_select", 220, 0, 570, 28);
   // The bottoms of the method caption and of the method list line up.
-  Label7->move(Label7->x(), alg_select->y() + alg_select->height() - Label7->height());
+  method_caption->move(method_caption->x(), alg_select->y() + alg_select->height() - method_caption->height());
 
-  Label1 = place(bold_label(this), "Label1", 1, 36);
+  files_heading = place(bold_label(this), "Label1", 1, 36);
   files_list = place(new FileList(this), "files_list", 0, 60, 680, 85);
   file_cont = place(file_slot(this), "file_cont", 0, 60, 680, 30);
   file_gas = place(file_slot(this), "file_gas", 0, 100, 680, 30);
   file_button = place(new QPushButton(this), "file_button", 679, 60, 111, 32);
   clear_button = place(new QPushButton(this), "clear_button", 680, 100, 111, 32);
 
-  Label2 = place(bold_label(this), "Label2", 1, 150);
+  vpr_heading = place(bold_label(this), "Label2", 1, 150);
   s_vprysk = place(new QComboBox(this), "s_vprysk", 1, 178, 112, 28);
   l_vprysk = place(new QPlainTextEdit(this), "l_vprysk", 1, 220, 112, 196);
   l_vprysk->setReadOnly(true);
   l_vprysk->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   l_vprysk->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-  Label3 = place(bold_label(this), "Label3", 140, 150);
-  Label4 = place(new QLabel(this), "Label4", 140, 189);
+  ob_heading = place(bold_label(this), "Label3", 140, 150);
+  ob_min_caption = place(new QLabel(this), "Label4", 140, 189);
   ob_min = place(new QLineEdit(this), "ob_min", 140, 211, 80, 28);
-  Label5 = place(new QLabel(this), "Label5", 140, 260);
+  ob_max_caption = place(new QLabel(this), "Label5", 140, 260);
   ob_max = place(new QLineEdit(this), "ob_max", 140, 281, 80, 28);
-  Label6 = place(new QLabel(this), "Label6", 140, 329);
+  ob_step_caption = place(new QLabel(this), "Label6", 140, 329);
   ob_step = place(new QLineEdit(this), "ob_step", 140, 351, 80, 28);
 
   alg_makros_group =
       place(new QGroupBox(this), "alg_makros_group", 238, 156, 425, 149);
   QGroupBox* g = alg_makros_group;
-  Label8 = place(new QLabel(g), "Label8", 88, kGroupTitle + 10);
-  Label9 = place(new QLabel(g), "Label9", 232, kGroupTitle + 10);
-  Label12 = place(new QLabel(g), "Label12", 338, kGroupTitle + 10);
-  Label10 = place(new QLabel(g), "Label10", 10, kGroupTitle + 50, 90, 30);
-  Label11 = place(new QLabel(g), "Label11", 10, kGroupTitle + 90, 90, 22);
-  Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  vpr_window_heading = place(new QLabel(g), "Label8", 88, kGroupTitle + 10);
+  ob_window_heading = place(new QLabel(g), "Label9", 232, kGroupTitle + 10);
+  map_window_heading = place(new QLabel(g), "Label12", 338, kGroupTitle + 10);
+  minus_caption = place(new QLabel(g), "Label10", 10, kGroupTitle + 50, 90, 30);
+  plus_caption = place(new QLabel(g), "Label11", 10, kGroupTitle + 90, 90, 22);
+  minus_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  plus_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   dm_vprysk = place(new QLineEdit(g), "dm_vprysk", 110, kGroupTitle + 41, 91, 28);
   dp_vprysk = place(new QLineEdit(g), "dp_vprysk", 110, kGroupTitle + 86, 91, 28);
   dm_oboroty = place(new QLineEdit(g), "dm_oboroty", 214, kGroupTitle + 41, 91, 28);
@@ -88,9 +88,9 @@ SetupPage::SetupPage(QWidget* parent) : QWidget(parent) {
   QFont bold = go_button->font();
   bold.setBold(true);
   go_button->setFont(bold);
-  Label15 = place(new QLabel(QStringLiteral("K="), this), "Label15", 670, 225);
+  k_caption = place(new QLabel(QStringLiteral("K="), this), "Label15", 670, 225);
   ds_k_text = place(new QLineEdit(this), "ds_k_text", 700, 220, 90, 28);
-  Label16 = place(new QLabel(QStringLiteral("B="), this), "Label16", 669, 272);
+  b_caption = place(new QLabel(QStringLiteral("B="), this), "Label16", 669, 272);
   ds_b_text = place(new QLineEdit(this), "ds_b_text", 700, 265, 90, 28);
 
   graph_group = place(new QGroupBox(this), "graph_group", 238, 306,
@@ -105,9 +105,9 @@ SetupPage::SetupPage(QWidget* parent) : QWidget(parent) {
   retranslate();
   // On Linux a pick list's name is its chosen item; the caption reaches the
   // screen reader as the label of the list.
-  const std::pair<QLabel*, QWidget*> labels[] = {{Label7, alg_select}, {Label2, s_vprysk}, {Label4, ob_min},
-                                                 {Label5, ob_max},     {Label6, ob_step},   {Label15, ds_k_text},
-                                                 {Label16, ds_b_text}};
+  const std::pair<QLabel*, QWidget*> labels[] = {
+      {method_caption, alg_select}, {vpr_heading, s_vprysk}, {ob_min_caption, ob_min}, {ob_max_caption, ob_max},
+      {ob_step_caption, ob_step},   {k_caption, ds_k_text},  {b_caption, ds_b_text}};
   for (auto [label, control] : labels) label->setBuddy(control);
 }
 
@@ -119,17 +119,19 @@ void SetupPage::changeEvent(QEvent* event) {
 void SetupPage::retranslate() {
   // Captions placed without a width take the width of their text.
   const std::pair<QLabel*, QString> fitted[] = {
-      {Label1, tr("Исходные данные")}, {Label2, tr("Время впрыска")}, {Label3, tr("Обороты")},
-      {Label4, tr("Минимум")},         {Label5, tr("Максимум")},      {Label6, tr("Шаг")},
-      {Label8, tr("Время впрыска")},   {Label9, tr("Обороты")},       {Label12, tr("МАР")},
+      {files_heading, tr("Исходные данные")},   {vpr_heading, tr("Время впрыска")},
+      {ob_heading, tr("Обороты")},              {ob_min_caption, tr("Минимум")},
+      {ob_max_caption, tr("Максимум")},         {ob_step_caption, tr("Шаг")},
+      {vpr_window_heading, tr("Время впрыска")}, {ob_window_heading, tr("Обороты")},
+      {map_window_heading, tr("МАР")},
   };
   for (const auto& [label, text] : fitted) {
     label->setText(text);
     label->adjustSize();
   }
-  Label7->setText(tr("Расчёт по"));
-  Label10->setText(tr("Δ минус"));
-  Label11->setText(tr("Δ плюс"));
+  method_caption->setText(tr("Расчёт по"));
+  minus_caption->setText(tr("Δ минус"));
+  plus_caption->setText(tr("Δ плюс"));
   file_button->setText(tr("Открыть"));
   clear_button->setText(tr("Очистить"));
   go_button->setText(tr("СТАРТ"));

@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 #include <string_view>
 
-#include "core/working_fields.h"
+#include "shell/working_fields.h"
 #include "shell/state.h"
 
 QString sparse_map_note(const veltaro::State& state) {
   using namespace veltaro;
   const Evidence& ev = state.evidence;
-  const MapTable& map = state.fields.g_kor;
+  const MapTable& map = state.fields.change_table;
   if (ev.method < 0 || map.col_count() < 2 || map.row_count() < 2) return {};
   int cells = 0, with_value = 0;
   for (int c = 1; c < map.col_count(); ++c)

@@ -5,7 +5,7 @@
 // a few hundred thousand points, reduced to one vertical stroke per pixel column.
 #include <QWidget>
 
-#include "core/working_fields.h"
+#include "shell/working_fields.h"
 
 class SpeedChart : public QWidget {
  public:

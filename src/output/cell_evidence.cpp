@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/working_fields.h"
+#include "core/method.h"
 #include "core/text.h"
 
 namespace veltaro {

@@ -51,12 +51,12 @@ void generate_ob_points(Axis& axis, int32_t first, int32_t limit, int32_t step) 
 
 void size_and_label(State& state) {
   const Axis& axis = state.axis;
-  MapTable* tables[] = {&state.fields.g_kor, &state.fields.g_benz, &state.fields.g_gaz};
+  MapTable* tables[] = {&state.fields.change_table, &state.fields.petrol_table, &state.fields.gas_table};
   for (MapTable* t : tables) {
     t->clear();
     t->set_size(axis.ob_count + 1, axis.vpr_count + 1);
   }
-  state.fields.g_kor.set_cell(0, 0, MENU_CORNER);
+  state.fields.change_table.set_cell(0, 0, MENU_CORNER);
   reset_evidence(state.evidence, axis.ob_count + 1, axis.vpr_count + 1);
   for (int r = 1; r <= axis.vpr_count; ++r) {
     const std::string label = format_fixed(state, axis.vpr_points[r - 1], 1);

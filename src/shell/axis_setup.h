@@ -8,8 +8,8 @@ struct State;
 
 // Reads l_vprysk, ob_min, ob_max, ob_step and the six tolerance fields into
 // state.axis (logging the points, and with `strict` checking them: a failed
-// check stops here and is returned), then sizes and labels g_kor, g_benz and
-// g_gaz (labels by state.decimal_separator) and resets state.evidence to
+// check stops here and is returned), then sizes and labels change_table, petrol_table and
+// gas_table (labels by state.decimal_separator) and resets state.evidence to
 // their shape. Writes state.axis, the log, the three map tables and
 // state.evidence.
 Checked lay_out_axes(State& state, bool strict);

@@ -8,10 +8,10 @@
 
 namespace veltaro {
 
-FillResult Button1Click(State& state, FillDialogFields& dialog) {
-  float min = static_cast<float>(text_to_float(dialog.edit1));
-  float max = static_cast<float>(text_to_float(dialog.edit2));
-  float step = static_cast<float>(text_to_float(dialog.edit3));
+FillResult fill_points(State& state, FillDialogFields& dialog) {
+  float min = static_cast<float>(text_to_float(dialog.minimum));
+  float max = static_cast<float>(text_to_float(dialog.maximum));
+  float step = static_cast<float>(text_to_float(dialog.step));
   // Written so that a NaN (a wrapped digit run) is refused as well.
   if (!(min < max) || !(min > 0) || !(step > 0)) {
     state.window->error_box(VT_TR("LogLine", "Ошибка исходных данных!"));
@@ -20,9 +20,9 @@ FillResult Button1Click(State& state, FillDialogFields& dialog) {
   if (step > 10) step = 10;
   if (min > 20) min = 20;
   if (max > 100) max = 100;
-  dialog.edit1 = format_fixed(state, min, 1);
-  dialog.edit2 = format_fixed(state, max, 1);
-  dialog.edit3 = format_fixed(state, step, 1);
+  dialog.minimum = format_fixed(state, min, 1);
+  dialog.maximum = format_fixed(state, max, 1);
+  dialog.step = format_fixed(state, step, 1);
 
   std::vector<std::string>& lines = state.fields.l_vprysk.lines;
   lines.clear();

@@ -1,17 +1,18 @@
 #pragma once
 // The injection-time fill dialog without its window: its three edits and the
-// fill of l_vprysk behind "Заполнить" (Button1Click).
+// fill of l_vprysk behind "Заполнить" (the form's Button1Click).
 #include <string>
 
 namespace veltaro {
 
 struct State;
 
-// The dialog's edits; they keep what was last typed or written into them.
+// The dialog's edits (Edit1, Edit2, Edit3); they keep what was last typed or
+// written into them.
 struct FillDialogFields {
-  std::string edit1 = "2";    // minimum
-  std::string edit2 = "14";   // maximum
-  std::string edit3 = "0,5";  // step
+  std::string minimum = "2";
+  std::string maximum = "14";
+  std::string step = "0,5";
 };
 
 enum class FillResult {
@@ -33,6 +34,6 @@ inline constexpr int FILL_MAX_LINES = 65536;
 // early only when adding the step no longer changes the value (it would never
 // end) or after FILL_MAX_LINES lines. Reads state.decimal_separator; writes
 // l_vprysk, or on refusal only the window.
-FillResult Button1Click(State& state, FillDialogFields& dialog);
+FillResult fill_points(State& state, FillDialogFields& dialog);
 
 }  // namespace veltaro

@@ -10,7 +10,7 @@
 //   charset, separator lists cs_charsetChange, cs_splitterChange (shell/file_command.h)
 //   injection-time preset    s_vpryskChange                     (shell/axis_setup.h)
 //   "СТАРТ"                  go_buttonClick                     (shell/run.h)
-//   fill dialog's button     Button1Click                       (shell/fill_points.h)
+//   fill dialog's button     fill_points                        (shell/fill_points.h)
 //   output menu              write_text_export, print_map       (shell/output_commands.h)
 //   change-map colours       cell_colour, corner hit test       (output/cell_colour.h)
 //

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/evidence.h"
-#include "core/working_fields.h"
+#include "shell/working_fields.h"
 
 namespace veltaro {
 

@@ -17,7 +17,7 @@ void FormShow(State& state, const std::string& settings_path) {
   state.window->show_page(Page::t_setup);
   clear_buttonClick(state);
   state.all_as_gas = 0;
-  f.g_kor.set_cell(0, 0, MENU_CORNER);
+  f.change_table.set_cell(0, 0, MENU_CORNER);
   state.calc_error = 0;
   f.ds_k_text = "1";
   f.ds_b_text = "0";
@@ -32,6 +32,15 @@ void FormHide(State& state, const std::string& settings_path) {
   setup_axes(state, false);
   std::string error;
   if (!save_settings(state, error, settings_path) && !error.empty()) state.window->error_box(error);
+}
+
+bool load_settings(State& state, const std::string& path) {
+  const SettingsLoad load = read_settings(state, path);
+  if (load.method_read) {
+    process_events(state);
+    alg_selectChange(state);
+  }
+  return !load.failed;
 }
 
 void alg_selectChange(State& state) {

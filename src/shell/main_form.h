@@ -23,6 +23,12 @@ void FormHide(State& state, const std::string& settings_path = SETTINGS_FILE);
 // alg_select; writes controls.
 void alg_selectChange(State& state);
 
+// Applies the settings file (read_settings), then pumps the window's pending
+// events and sets the controls for the method it read, as a change of the
+// method list does. Writes what read_settings and alg_selectChange write. False
+// when the file is there and failed to load.
+bool load_settings(State& state, const std::string& path = SETTINGS_FILE);
+
 // Forgets the chosen files and resets the synchronisation coefficients.
 // Writes files_list, file_gas, file_cont, ds_k_text, ds_b_text and ds_chart.
 void clear_buttonClick(State& state);

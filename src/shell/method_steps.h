@@ -2,7 +2,7 @@
 // The steps of a run for each method, as the run driver calls them: log lines,
 // loading, the page switch, the computation with the window's events processed
 // once per cell, and the result shown in the map tables (shell/result_tables.h).
-// "The map tables" below are g_kor, g_benz and g_gaz; "the page switch"
+// "The map tables" below are change_table, petrol_table and gas_table; "the page switch"
 // writes fields.active_page and the window. Each step works from the run's
 // input (in.axis, the files, the columns) rather than the fields. Failures are
 // reported through report_failure (shell/report.h) and returned: the caller

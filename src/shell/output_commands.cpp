@@ -24,12 +24,12 @@ class StateReport final : public PrintReport {
   State& state_;
 };
 
-PrintInput print_input(const State& state) { return {state.fields.g_kor, state.clock, state.colour_scale}; }
+PrintInput print_input(const State& state) { return {state.fields.change_table, state.clock, state.colour_scale}; }
 
 }  // namespace
 
 bool write_text_export(State& state, const std::string& path, std::string& error, const ExportWording& word) {
-  const TextExportResult written = export_change_map(path, state.fields.g_kor, state.clock(), word);
+  const TextExportResult written = export_change_map(path, state.fields.change_table, state.clock(), word);
   if (!written.ok) {
     error = written.error;
     return false;
@@ -40,7 +40,7 @@ bool write_text_export(State& state, const std::string& path, std::string& error
 
 bool check_print_data(State& state) {
   StateReport report(state);
-  return check_print_data(state.fields.g_kor, report);
+  return check_print_data(state.fields.change_table, report);
 }
 
 bool print_map_document(State& state, PrintCanvas& canvas, bool colour) {

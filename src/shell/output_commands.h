@@ -15,14 +15,14 @@ namespace veltaro {
 
 struct State;
 
-// The text export of g_kor (output/text_export.h) titled with the time of
+// The text export of change_table (output/text_export.h) titled with the time of
 // state.clock; on success logs "Данные сохранены в текстовый файл <path>",
 // on failure `error` gets the system's description and false is returned.
 // `word` words its titles (the window's language; empty: Russian).
-// Reads g_kor and state.clock; writes the log.
+// Reads change_table and state.clock; writes the log.
 bool write_text_export(State& state, const std::string& path, std::string& error, const ExportWording& word = {});
 
-// The printout of g_kor (output/print_map.h). Read g_kor and state.clock;
+// The printout of change_table (output/print_map.h). Read change_table and state.clock;
 // write the log and the window (pending events, the error box).
 bool check_print_data(State& state);
 bool print_map_document(State& state, PrintCanvas& canvas, bool colour);

@@ -28,10 +28,10 @@ void show_grid(const ValueGrid& grid, char separator, MapTable& table) {
 
 void show_result(State& state, MethodResult&& r) {
   WorkingFields& f = state.fields;
-  show_grid(r.kor, state.decimal_separator, f.g_kor);
-  show_grid(r.benz, state.decimal_separator, f.g_benz);
-  show_grid(r.gaz, state.decimal_separator, f.g_gaz);
-  // The numbers behind g_kor stay as they are, for applying the change.
+  show_grid(r.kor, state.decimal_separator, f.change_table);
+  show_grid(r.benz, state.decimal_separator, f.petrol_table);
+  show_grid(r.gaz, state.decimal_separator, f.gas_table);
+  // The numbers behind change_table stay as they are, for applying the change.
   if (r.kor.filled()) {
     state.change.values = r.kor;
     const bool trims = r.n_kor.col_count() > 0;

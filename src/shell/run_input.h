@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/axis.h"
-#include "core/working_fields.h"
+#include "shell/working_fields.h"
 #include "core/log_layout.h"
 
 namespace veltaro {

@@ -13,7 +13,6 @@
 #include "shell/log.h"
 #include "shell/state.h"
 #include "core/text.h"
-#include "shell/main_form.h"
 
 namespace veltaro {
 
@@ -83,7 +82,7 @@ bool assemble(const State& state, std::string& out) {
   put_i32(out, static_cast<int32_t>(f.files_list.items.size()));
   for (const std::string& name : f.files_list.items)
     if (!put_text(out, name)) return false;
-  const MapTable& t = f.g_kor;
+  const MapTable& t = f.change_table;
   put_i32(out, t.col_count());
   put_i32(out, t.row_count());
   for (int c = 0; c < t.col_count(); ++c)
@@ -167,8 +166,9 @@ void choose_item(PickList& list, uint8_t value) {
 }
 
 // Applies the fields one after the other; false at the first field the file
-// does not hold in full or whose value is refused. Fields before it stay applied.
-bool apply_fields(State& state, Reader& in) {
+// does not hold in full or whose value is refused. Fields before it stay
+// applied; `method_read` tells whether the method byte was among them.
+bool apply_fields(State& state, Reader& in, bool& method_read) {
   WorkingFields& f = state.fields;
   Axis& a = state.axis;
 
@@ -190,8 +190,7 @@ bool apply_fields(State& state, Reader& in) {
   uint8_t method;
   if (!in.u8(method)) return false;
   if (method < 6) choose_item(f.alg_select, method);
-  process_events(state);
-  alg_selectChange(state);
+  method_read = true;
 
   if (!in.u16(a.ob_delta_minus) || !in.u16(a.ob_delta_plus)) return false;
   // Show the loaded tolerances in their edits.
@@ -228,7 +227,7 @@ bool apply_fields(State& state, Reader& in) {
   // A written file never holds more than 256 of either; larger counts would
   // only make the table eat memory.
   if (cols < 1 || rows < 1 || cols > MAX_TABLE_SIDE || rows > MAX_TABLE_SIDE) return false;
-  MapTable& t = f.g_kor;
+  MapTable& t = f.change_table;
   t.set_size(cols, rows);
   for (int c = 0; c < cols; ++c) {
     for (int r = 0; r < rows; ++r) {
@@ -294,10 +293,11 @@ bool read_whole_file(const std::string& path, std::string& bytes, std::string& e
 
 }  // namespace
 
-bool load_settings(State& state, const std::string& path) {
+SettingsLoad read_settings(State& state, const std::string& path) {
+  SettingsLoad result;
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(fs_path(path), ec);
-  if (!std::filesystem::exists(status)) return true;  // first start: the defaults stay
+  if (!std::filesystem::exists(status)) return result;  // first start: the defaults stay
   std::string bytes;
   std::string error;
   // A device or a pipe would be read without end, and a file far larger than
@@ -308,17 +308,20 @@ bool load_settings(State& state, const std::string& path) {
   if ((!regular && !std::filesystem::is_directory(status)) || too_large) {
     log_add(state, LOAD_FAILED);
     state.window->error_box(system_error_text(too_large ? EFBIG : EINVAL));
-    return false;
+    result.failed = true;
+    return result;
   }
   if (!read_whole_file(path, bytes, error)) {
     log_add(state, LOAD_FAILED);
     state.window->error_box(error);
-    return false;
+    result.failed = true;
+    return result;
   }
   Reader in(bytes);
-  if (apply_fields(state, in)) return true;
+  if (apply_fields(state, in, result.method_read)) return result;
   log_add(state, LOAD_FAILED);
-  return false;
+  result.failed = true;
+  return result;
 }
 
 bool save_settings(State& state, std::string& error, const std::string& path) {

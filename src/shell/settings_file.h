@@ -8,19 +8,26 @@ struct State;
 
 inline constexpr const char* SETTINGS_FILE = "veltaro.bcfg";
 
+// What reading the settings file did beyond the fields, for the caller's
+// follow-up (load_settings in shell/main_form.h).
+struct SettingsLoad {
+  bool failed = false;       // the file is there and failed to load
+  bool method_read = false;  // the method byte was read: the controls for it are due
+};
+
 // Applies the settings file field by field; a failed load logs
 // "Ошибка загрузки файла настроек!". A missing file changes nothing. Reads
 // state.decimal_separator and the window's screen size; writes ob_min, ob_max,
-// ob_step, alg_select, controls, the six tolerance fields, s_vprysk, l_vprysk,
-// files_list, g_kor, state.axis (tolerances, typed injection-time points),
-// the window (pending events, place and size, error box) and the log. False
-// when the file is there and failed to load.
-bool load_settings(State& state, const std::string& path = SETTINGS_FILE);
+// ob_step, alg_select, the six tolerance fields, s_vprysk, l_vprysk,
+// files_list, change_table, state.axis (tolerances, typed injection-time points),
+// the window (place and size, error box) and the log. The controls of the
+// method read are left to the caller.
+SettingsLoad read_settings(State& state, const std::string& path = SETTINGS_FILE);
 
 // Writes the settings file (through a temporary file renamed over it, see
 // write_file_atomically).
 // Returns false when it could not be written; `error` tells why. Reads ob_min,
-// ob_max, ob_step, alg_select, s_vprysk, files_list, g_kor, state.axis
+// ob_max, ob_step, alg_select, s_vprysk, files_list, change_table, state.axis
 // (tolerances, injection-time points) and the window's place and size;
 // writes nothing of the State.
 bool save_settings(State& state, std::string& error, const std::string& path = SETTINGS_FILE);

@@ -20,7 +20,7 @@
 #include "core/trim_options.h"
 #include "core/value_grid.h"
 #include "core/window_port.h"
-#include "core/working_fields.h"
+#include "shell/working_fields.h"
 
 namespace veltaro {
 
@@ -41,7 +41,7 @@ struct State {
   ExaminedLayout examined;
   Axis axis;
   Evidence evidence;  // counts and record fates of the last run
-  // The last run's change map as numbers, beside its texts in g_kor: what is
+  // The last run's change map as numbers, beside its texts in change_table: what is
   // applied to a controller's map, so that the shown decimals and decimal
   // mark do not cut the change. Emptied when a run starts.
   ChangeValues change;

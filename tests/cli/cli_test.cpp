@@ -311,12 +311,12 @@ TEST(Cli, TrimColumnEmptyInEveryRow) {
   r = run_cli({"--decimal-separator", ",", "--method", "2", "--columns", "7,6,4,5", "--tables", empty_short}, dir);
   EXPECT_EQ(r.status, 1);
   auto lines = lines_of(r.out);
-  const auto g_kor = std::find(lines.begin(), lines.end(), "g_kor");
-  ASSERT_NE(g_kor, lines.end());
-  EXPECT_EQ(std::vector<std::string>(g_kor - 3, g_kor),
+  const auto change_table = std::find(lines.begin(), lines.end(), "g_kor");
+  ASSERT_NE(change_table, lines.end());
+  EXPECT_EQ(std::vector<std::string>(change_table - 3, change_table),
             (std::vector<std::string>{"Загрузка файла: empty_short.csv ( C 7 6 4 5 )", "Записей данных: 4",
                                       "Ошибка: Данные настроены некорректно."}));
-  EXPECT_EQ(std::vector<std::string>(g_kor, g_kor + 19), table("g_kor", "[Меню]", "", {}));
+  EXPECT_EQ(std::vector<std::string>(change_table, change_table + 19), table("g_kor", "[Меню]", "", {}));
 
   const std::string empty_long = dir.write("empty_long.csv", idle_log("0", ""));
   r = run_cli({"--decimal-separator", ",", "--method", "2", "--columns", "7,6,4,5", "--tables", empty_long}, dir);

@@ -287,7 +287,7 @@ bool has_cyrillic(const QString& text) {
 std::vector<std::string> fixed_field_texts() {
   WorkingFields f;
   set_initial_fields(f, ',');
-  std::vector<std::string> texts{f.file_gas, f.file_cont, std::string(f.g_kor.cell(0, 0)), LFT_OFF, FILE_NOT_LOADED};
+  std::vector<std::string> texts{f.file_gas, f.file_cont, std::string(f.change_table.cell(0, 0)), LFT_OFF, FILE_NOT_LOADED};
   for (const PickList* list : {&f.alg_select, &f.s_vprysk, &f.cs_splitter})
     texts.insert(texts.end(), list->items.begin(), list->items.end());
   return texts;
@@ -324,7 +324,7 @@ TEST_F(Languages, EveryFixedFieldTextAndTheExportsTitlesAreInTheWindowsLanguage)
     EXPECT_EQ(image.rfind(title.substr(0, title.find("%1")), 0), 0u) << image;
     const size_t second = image.find("\r\n") + 2;
     std::string expected_header = corner;
-    const MapTable& kor = state->fields.g_kor;
+    const MapTable& kor = state->fields.change_table;
     for (int k = 1; k < kor.col_count(); ++k) expected_header += "\t" + std::string(kor.cell(k, 0));
     EXPECT_EQ(image.substr(second, image.find("\r\n", second) - second), expected_header);
     if (c.lang != Lang::uk) {

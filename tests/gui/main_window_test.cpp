@@ -242,7 +242,7 @@ TEST_F(GuiTest, SettingsAreSavedOnCloseAndRestoredAtTheNextStart) {
   ASSERT_EQ(find<QListWidget>("files_list")->count(), 1);
   EXPECT_EQ(main().pos(), QPoint(40, 30));
   // The saved change map: headers of the silent axis set-up, with 5000 rpm last.
-  EXPECT_EQ(state->fields.g_kor.col_count(), 11);
+  EXPECT_EQ(state->fields.change_table.col_count(), 11);
   EXPECT_EQ(main().map_view(0)->model()->headerData(9, Qt::Horizontal).toString(), "5000");
 }
 

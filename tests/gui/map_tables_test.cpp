@@ -42,25 +42,25 @@ TEST_F(RunTest, RunFillsTheTablesAndPaintsTheChangeMapCellByCell) {
   run_method0();
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
   EXPECT_EQ(main().page_control()->currentIndex(), 2);  // the method brought the change map forward
-  MapView* g_kor = main().map_view(0);
-  ASSERT_EQ(g_kor->model()->columnCount(), 9);
-  ASSERT_EQ(g_kor->model()->rowCount(), 17);
-  EXPECT_EQ(g_kor->model()->headerData(0, Qt::Horizontal).toString(), "500");
-  EXPECT_EQ(g_kor->model()->headerData(16, Qt::Vertical).toString(), "10,0");
+  MapView* change_table = main().map_view(0);
+  ASSERT_EQ(change_table->model()->columnCount(), 9);
+  ASSERT_EQ(change_table->model()->rowCount(), 17);
+  EXPECT_EQ(change_table->model()->headerData(0, Qt::Horizontal).toString(), "500");
+  EXPECT_EQ(change_table->model()->headerData(16, Qt::Vertical).toString(), "10,0");
   EXPECT_EQ(kor(2, 2), "10,00");
   EXPECT_EQ(kor(6, 1), "50,00");
   EXPECT_EQ(main().map_view(1)->model()->index(1, 1).data().toString(), "0,410");
   EXPECT_FALSE(main().map_view(1)->model()->index(1, 1).data(Qt::BackgroundRole).isValid());
 
   QApplication::processEvents();
-  const QImage shot = g_kor->viewport()->grab().toImage();
-  const QRect cell = g_kor->visualRect(g_kor->model()->index(0, 5));  // [6, 1]: 50,00
+  const QImage shot = change_table->viewport()->grab().toImage();
+  const QRect cell = change_table->visualRect(change_table->model()->index(0, 5));  // [6, 1]: 50,00
   ASSERT_TRUE(shot.rect().contains(cell));
   // A corner of the cell, clear of the centred text.
   const qreal dpr = shot.devicePixelRatio();
   const QColor fill = shot.pixelColor(QPoint(int((cell.left() + 4) * dpr), int((cell.top() + 3) * dpr)));
   EXPECT_EQ(fill, QColor(255, 195, 127));
-  const QRect dash = g_kor->visualRect(g_kor->model()->index(0, 0));  // "-" is white
+  const QRect dash = change_table->visualRect(change_table->model()->index(0, 0));  // "-" is white
   EXPECT_EQ(shot.pixelColor(QPoint(int((dash.left() + 4) * dpr), int((dash.top() + 3) * dpr))),
             QColor(255, 255, 255));
 
@@ -167,15 +167,15 @@ TEST_F(RunTest, EventsAreProcessedDuringALargeRunAtMostOncePer30Ms) {
 
 TEST_F(RunTest, CtrlCCopiesTheSelectedCellsWithHeadersForWholeColumns) {
   run_method0();
-  MapView* g_kor = main().map_view(0);
-  QAbstractItemModel* m = g_kor->model();
-  g_kor->selectionModel()->select(QItemSelection(m->index(0, 0), m->index(1, 1)), QItemSelectionModel::Select);
-  QTest::keyClick(g_kor, Qt::Key_C, Qt::ControlModifier);
+  MapView* change_table = main().map_view(0);
+  QAbstractItemModel* m = change_table->model();
+  change_table->selectionModel()->select(QItemSelection(m->index(0, 0), m->index(1, 1)), QItemSelectionModel::Select);
+  QTest::keyClick(change_table, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), "-\t-\n-\t10,00");
 
-  g_kor->clearSelection();
-  g_kor->selectColumn(1);
-  QTest::keyClick(g_kor, Qt::Key_C, Qt::ControlModifier);
+  change_table->clearSelection();
+  change_table->selectColumn(1);
+  QTest::keyClick(change_table, Qt::Key_C, Qt::ControlModifier);
   const QStringList lines = QApplication::clipboard()->text().split('\n');
   ASSERT_EQ(lines.size(), 18);
   EXPECT_EQ(lines[0], "\t1000");

@@ -26,7 +26,7 @@ using veltaro::test::fixed_time;
 // of positive, negative and empty cells.
 void change_map(veltaro::State& s, int rows) {
   const char* cells[] = {"50,00", "12,50", "-", "-8,25", "-40,00", "0,00"};
-  veltaro::MapTable& t = s.fields.g_kor;
+  veltaro::MapTable& t = s.fields.change_table;
   t.set_size(6, rows + 1);
   t.set_cell(0, 0, "[Меню]");
   for (int k = 1; k < 6; ++k) t.set_cell(k, 0, std::to_string(500 * k));

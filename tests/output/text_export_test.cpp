@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/map_table.h"
-#include "core/working_fields.h"
 #include "support/fixed_time.h"
 #include "support/temp_dir.h"
 
@@ -27,11 +26,11 @@ TEST(TextExport, DateAndTimeAreZeroPadded) {
   EXPECT_EQ(date_time_text(t), "31.12.2031 23:59");
 }
 
-// g_kor as the program starts: the corner and one empty row and column.
+// change_table as the program starts: the corner and one empty row and column.
 MapTable first_start_map() {
-  WorkingFields f;
-  set_initial_fields(f, ',');
-  return f.g_kor;
+  MapTable t(2, 2);
+  t.set_cell(0, 0, "[Меню]");
+  return t;
 }
 
 TEST(TextExport, FirstStartTableGivesThreeLines) {

@@ -36,7 +36,7 @@ TEST(SetupAxes, PointsAreWrittenWithTheStatesSeparator) {
   s.fields.l_vprysk.lines = {"2,24", "2.76"};
   setup_axes(s, true);
   EXPECT_EQ(s.fields.logtext[1], "Точки времени впрыска: 2.2 2.8 ");
-  EXPECT_EQ(s.fields.g_kor.cell(0, 1), "2.2");
+  EXPECT_EQ(s.fields.change_table.cell(0, 1), "2.2");
 }
 
 TEST(SetupAxes, AtMost255PointsAreTaken) {
@@ -47,7 +47,7 @@ TEST(SetupAxes, AtMost255PointsAreTaken) {
   ASSERT_EQ(s.axis.vpr_count, 255);
   EXPECT_EQ(s.axis.vpr_points[0], 1.0f);
   EXPECT_EQ(s.axis.vpr_points[254], 255.0f);
-  EXPECT_EQ(s.fields.g_kor.row_count(), 256);
+  EXPECT_EQ(s.fields.change_table.row_count(), 256);
 }
 
 struct PointCheckCase {
@@ -69,7 +69,7 @@ TEST(SetupAxes, StrictChecksOfTheInjectionTimePoints) {
     test::RecordingWindow w;
     s.window = &w;
     s.fields.l_vprysk.lines = c.lines;
-    s.fields.g_benz.set_cell(1, 1, "old");
+    s.fields.petrol_table.set_cell(1, 1, "old");
     setup_axes(s, true);
     if (!c.error) {
       EXPECT_EQ(s.calc_error, 0);
@@ -82,8 +82,8 @@ TEST(SetupAxes, StrictChecksOfTheInjectionTimePoints) {
     EXPECT_EQ(s.fields.logtext.back(), std::string("Ошибка: ") + c.error);
     // Stopped before the speed points: none made, tables untouched.
     EXPECT_EQ(s.axis.ob_count, 0);
-    EXPECT_EQ(s.fields.g_benz.cell(1, 1), "old");
-    EXPECT_EQ(s.fields.g_kor.col_count(), 2);
+    EXPECT_EQ(s.fields.petrol_table.cell(1, 1), "old");
+    EXPECT_EQ(s.fields.change_table.col_count(), 2);
   }
 }
 
@@ -182,11 +182,11 @@ TEST(SetupAxes, TablesAreEmptiedSizedAndLabelled) {
   s.fields.ob_min = "800";
   s.fields.ob_max = "1600";
   s.fields.ob_step = "400";
-  s.fields.g_kor.set_size(5, 5);
-  s.fields.g_kor.set_cell(1, 1, "12,50");
-  s.fields.g_gaz.set_cell(0, 0, "x");
+  s.fields.change_table.set_size(5, 5);
+  s.fields.change_table.set_cell(1, 1, "12,50");
+  s.fields.gas_table.set_cell(0, 0, "x");
   setup_axes(s, true);
-  for (const MapTable* t : {&s.fields.g_kor, &s.fields.g_benz, &s.fields.g_gaz}) {
+  for (const MapTable* t : {&s.fields.change_table, &s.fields.petrol_table, &s.fields.gas_table}) {
     ASSERT_EQ(t->col_count(), 4);
     ASSERT_EQ(t->row_count(), 4);
     EXPECT_EQ(t->cell(1, 0), "800");
@@ -198,9 +198,9 @@ TEST(SetupAxes, TablesAreEmptiedSizedAndLabelled) {
     for (int c = 1; c < 4; ++c)
       for (int r = 1; r < 4; ++r) EXPECT_EQ(t->cell(c, r), "");
   }
-  EXPECT_EQ(s.fields.g_kor.cell(0, 0), "[Меню]");
-  EXPECT_EQ(s.fields.g_benz.cell(0, 0), "");
-  EXPECT_EQ(s.fields.g_gaz.cell(0, 0), "");
+  EXPECT_EQ(s.fields.change_table.cell(0, 0), "[Меню]");
+  EXPECT_EQ(s.fields.petrol_table.cell(0, 0), "");
+  EXPECT_EQ(s.fields.gas_table.cell(0, 0), "");
 }
 
 TEST(SetupAxes, SilentSetupChecksNothingAndAlwaysRebuildsTheTables) {
@@ -209,7 +209,7 @@ TEST(SetupAxes, SilentSetupChecksNothingAndAlwaysRebuildsTheTables) {
   s.window = &w;
   s.fields.l_vprysk.lines = {"3"};
   s.fields.ob_min = "5000";
-  s.fields.g_kor.set_cell(1, 1, "old");
+  s.fields.change_table.set_cell(1, 1, "old");
   setup_axes(s, false);
   EXPECT_EQ(s.calc_error, 0);
   EXPECT_TRUE(w.error_boxes.empty());
@@ -217,15 +217,15 @@ TEST(SetupAxes, SilentSetupChecksNothingAndAlwaysRebuildsTheTables) {
   ASSERT_EQ(s.fields.logtext.size(), 2u);
   EXPECT_EQ(s.fields.logtext[1], "Точки времени впрыска: 3,0 ");
   EXPECT_EQ(ob_points(s), (std::vector<int32_t>{5000}));
-  EXPECT_EQ(s.fields.g_kor.col_count(), 2);
-  EXPECT_EQ(s.fields.g_kor.row_count(), 2);
-  EXPECT_EQ(s.fields.g_kor.cell(1, 1), "");
-  EXPECT_EQ(s.fields.g_kor.cell(0, 1), "3,0");
+  EXPECT_EQ(s.fields.change_table.col_count(), 2);
+  EXPECT_EQ(s.fields.change_table.row_count(), 2);
+  EXPECT_EQ(s.fields.change_table.cell(1, 1), "");
+  EXPECT_EQ(s.fields.change_table.cell(0, 1), "3,0");
 
   s.fields.l_vprysk.lines = {"3", "2"};
   setup_axes(s, false);
   EXPECT_EQ(vpr_points(s), (std::vector<float>{3, 2}));
-  EXPECT_EQ(s.fields.g_kor.row_count(), 3);
+  EXPECT_EQ(s.fields.change_table.row_count(), 3);
 }
 
 struct PresetCase {
@@ -294,8 +294,8 @@ TEST(PresetHandler, TheInitialPresetGivesTheAxisOfATypicalRun) {
   setup_axes(s, true);
   EXPECT_EQ(s.axis.vpr_count, 17);
   EXPECT_EQ(s.axis.ob_count, 9);
-  EXPECT_EQ(s.fields.g_kor.col_count(), 10);
-  EXPECT_EQ(s.fields.g_kor.row_count(), 18);
+  EXPECT_EQ(s.fields.change_table.col_count(), 10);
+  EXPECT_EQ(s.fields.change_table.row_count(), 18);
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST(BadInput, Utf16FileIsReadAsItsText) {
   }
   EXPECT_EQ(lines, expected);
   EXPECT_TRUE(decoded.completed());
-  EXPECT_EQ(decoded->fields.g_kor.cell(2, 2), wide->fields.g_kor.cell(2, 2));
+  EXPECT_EQ(decoded->fields.change_table.cell(2, 2), wide->fields.change_table.cell(2, 2));
 }
 
 using test::in_child;

@@ -65,12 +65,12 @@ TEST(Evidence, EngineControllerStepsFallBetweenTheWindows) {
 
   const Evidence& ev = g.s.evidence;
   EXPECT_EQ(ev.n_kor.at(1, 1), 2);  // 2,048 ms at 1000 and at 900 rpm
-  EXPECT_EQ(g.s.fields.g_kor.cell(1, 1), "5,00");
+  EXPECT_EQ(g.s.fields.change_table.cell(1, 1), "5,00");
   for (int c = 1; c <= 2; ++c)
     for (int r = 1; r <= 3; ++r)
       if (c != 1 || r != 1) {
         EXPECT_EQ(ev.n_kor.at(c, r), 0) << c << ", " << r;
-        EXPECT_EQ(g.s.fields.g_kor.cell(c, r), "-") << c << ", " << r;
+        EXPECT_EQ(g.s.fields.change_table.cell(c, r), "-") << c << ", " << r;
       }
   // 1,792 twice below 1,95; 3,072 above 3,05; 2,304 2,560 2,816 between;
   // 800 below 900, 2200 above 2100, 1500 between; the record at 800 rpm and
@@ -104,10 +104,10 @@ TEST(Evidence, AverageInjectionTimeCountsPetrolAndGasRecordsPerCell) {
   const Evidence& ev = g.s.evidence;
   EXPECT_EQ(ev.n_benz.at(1, 1), 2);
   EXPECT_EQ(ev.n_gaz.at(1, 1), 2);
-  EXPECT_EQ(g.s.fields.g_gaz.cell(1, 1), "2,350");
+  EXPECT_EQ(g.s.fields.gas_table.cell(1, 1), "2,350");
   EXPECT_EQ(ev.n_benz.at(2, 2), 1);
   EXPECT_EQ(ev.n_gaz.at(2, 2), 0);  // a "-" change: no gas record at 0,60 in that column
-  EXPECT_EQ(g.s.fields.g_kor.cell(2, 2), "-");
+  EXPECT_EQ(g.s.fields.change_table.cell(2, 2), "-");
   EXPECT_EQ(ev.n_benz.at(1, 2), 0);
   EXPECT_EQ(fates_text(ev.fates[group_benz]), "4 3 0 0 1 0 0 0 0 0");
   EXPECT_EQ(fates_text(ev.fates[group_gaz]), "5 2 0 0 0 0 0 1 1 1");
@@ -147,9 +147,9 @@ TEST(Evidence, TwoControllersCountPairsByTheGasRecordsTime) {
   tally_record_fates(g.s, method_two);
   const Evidence& ev = g.s.evidence;
   EXPECT_EQ(ev.n_kor.at(1, 1), 2);  // pairs 0 and 1, trims 0 and 1
-  EXPECT_EQ(g.s.fields.g_kor.cell(1, 1), "0,5");
+  EXPECT_EQ(g.s.fields.change_table.cell(1, 1), "0,5");
   EXPECT_EQ(ev.n_kor.at(1, 3), 1);  // one pair: too few for a value
-  EXPECT_EQ(g.s.fields.g_kor.cell(1, 3), "-");
+  EXPECT_EQ(g.s.fields.change_table.cell(1, 3), "-");
   EXPECT_EQ(fates_text(ev.fates[group_ecu]), "4 3 0 0 1 0 0 0 0 0");
 }
 

@@ -16,21 +16,21 @@ std::vector<std::string> series(std::initializer_list<const char*> lines) { retu
 TEST(FillPoints, InitialTextsGiveTwentyFiveLines) {
   State s;
   FillDialogFields d;
-  EXPECT_EQ(Button1Click(s, d), FillResult::filled);
+  EXPECT_EQ(fill_points(s, d), FillResult::filled);
   const std::vector<std::string>& lines = s.fields.l_vprysk.lines;
   ASSERT_EQ(lines.size(), 25u);
   EXPECT_EQ(lines.front(), "2,0");
   EXPECT_EQ(lines[1], "2,5");
   EXPECT_EQ(lines.back(), "14,0");
-  EXPECT_EQ(d.edit1, "2,0");
-  EXPECT_EQ(d.edit2, "14,0");
-  EXPECT_EQ(d.edit3, "0,5");
+  EXPECT_EQ(d.minimum, "2,0");
+  EXPECT_EQ(d.maximum, "14,0");
+  EXPECT_EQ(d.step, "0,5");
 }
 
 TEST(FillPoints, AcceptedInputs) {
   struct Case {
     const char *min, *max, *step;
-    const char *edit1, *edit2, *edit3;
+    const char *shown_min, *shown_max, *shown_step;
     std::vector<std::string> lines;
   };
   const Case cases[] = {
@@ -44,10 +44,10 @@ TEST(FillPoints, AcceptedInputs) {
     State s;
     s.fields.l_vprysk.lines = {"старое"};
     FillDialogFields d{c.min, c.max, c.step};
-    EXPECT_EQ(Button1Click(s, d), FillResult::filled) << c.min;
-    EXPECT_EQ(d.edit1, c.edit1);
-    EXPECT_EQ(d.edit2, c.edit2);
-    EXPECT_EQ(d.edit3, c.edit3);
+    EXPECT_EQ(fill_points(s, d), FillResult::filled) << c.min;
+    EXPECT_EQ(d.minimum, c.shown_min);
+    EXPECT_EQ(d.maximum, c.shown_max);
+    EXPECT_EQ(d.step, c.shown_step);
     EXPECT_EQ(s.fields.l_vprysk.lines, c.lines) << c.min;
   }
 }
@@ -63,11 +63,11 @@ TEST(FillPoints, RefusedInputsChangeNothing) {
     s.window = &w;
     s.fields.l_vprysk.lines = {"2,0", "3,0"};
     FillDialogFields d = c;
-    EXPECT_EQ(Button1Click(s, d), FillResult::refused) << c.edit1 << " " << c.edit2 << " " << c.edit3;
+    EXPECT_EQ(fill_points(s, d), FillResult::refused) << c.minimum << " " << c.maximum << " " << c.step;
     EXPECT_EQ(w.error_boxes, std::vector<std::string>{"Ошибка исходных данных!"});
-    EXPECT_EQ(d.edit1, c.edit1);
-    EXPECT_EQ(d.edit2, c.edit2);
-    EXPECT_EQ(d.edit3, c.edit3);
+    EXPECT_EQ(d.minimum, c.minimum);
+    EXPECT_EQ(d.maximum, c.maximum);
+    EXPECT_EQ(d.step, c.step);
     EXPECT_EQ(s.fields.l_vprysk.lines, series({"2,0", "3,0"}));
     EXPECT_EQ(s.fields.logtext.size(), 1u);
   }
@@ -78,7 +78,7 @@ TEST(FillPoints, RunningValueDriftsWithAnInexactStep) {
   // above 2, so the maximum 2,0 is left out.
   State s;
   FillDialogFields d{"1", "2", "0,1"};
-  EXPECT_EQ(Button1Click(s, d), FillResult::filled);
+  EXPECT_EQ(fill_points(s, d), FillResult::filled);
   ASSERT_EQ(s.fields.l_vprysk.lines.size(), 10u);
   EXPECT_EQ(s.fields.l_vprysk.lines.back(), "1,9");
 }
@@ -86,21 +86,21 @@ TEST(FillPoints, RunningValueDriftsWithAnInexactStep) {
 TEST(FillPoints, StepThatNoLongerMovesTheValueStopsTheSeries) {
   State s;
   FillDialogFields d{"20", "100", "0,0000001"};  // 20 + 1e-7 is 20 in single precision
-  EXPECT_EQ(Button1Click(s, d), FillResult::cut_short);
+  EXPECT_EQ(fill_points(s, d), FillResult::cut_short);
   EXPECT_EQ(s.fields.l_vprysk.lines, series({"20,0"}));
 }
 
 TEST(FillPoints, LongSeriesRunToTheirMaximum) {
   State s;
   FillDialogFields d{"0,1", "100", "0,1"};  // the running value lands at 99,999 after 1000 lines
-  EXPECT_EQ(Button1Click(s, d), FillResult::filled);
+  EXPECT_EQ(fill_points(s, d), FillResult::filled);
   const std::vector<std::string>& lines = s.fields.l_vprysk.lines;
   ASSERT_EQ(lines.size(), 1000u);
   EXPECT_EQ(lines[254], "25,5");
   EXPECT_EQ(lines.back(), "100,0");
 
   d = {"0,02", "100", "0,02"};  // lines below 0,05 read "0,0"; nothing is dropped
-  EXPECT_EQ(Button1Click(s, d), FillResult::filled);
+  EXPECT_EQ(fill_points(s, d), FillResult::filled);
   ASSERT_EQ(lines.size(), 5000u);
   EXPECT_EQ(lines[1], "0,0");
   EXPECT_EQ(lines.back(), "100,0");
@@ -109,7 +109,7 @@ TEST(FillPoints, LongSeriesRunToTheirMaximum) {
 TEST(FillPoints, SeriesOfMillionsOfLinesIsBounded) {
   State s;
   FillDialogFields d{"0,0000001", "100", "0,0000001"};
-  EXPECT_EQ(Button1Click(s, d), FillResult::cut_short);
+  EXPECT_EQ(fill_points(s, d), FillResult::cut_short);
   EXPECT_EQ(s.fields.l_vprysk.lines.size(), static_cast<size_t>(FILL_MAX_LINES));
   EXPECT_EQ(s.fields.l_vprysk.lines.back(), "0,0");
 }

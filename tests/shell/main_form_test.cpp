@@ -52,8 +52,8 @@ void mess_up(State& s) {
   f.ob_min = "7";
   f.alg_select.index = 3;
   f.s_vprysk.index = 1;
-  f.g_kor.set_size(5, 5);
-  f.g_kor.set_cell(0, 0, "");
+  f.change_table.set_size(5, 5);
+  f.change_table.set_cell(0, 0, "");
   f.controls.map_delta_enabled = false;
   s.calc_error = 1;
   s.all_as_gas = 1;
@@ -84,9 +84,9 @@ TEST(MainForm, FirstStartWithoutSettingsFile) {
   EXPECT_EQ(f.ds_k_text, "1");
   EXPECT_EQ(f.ds_b_text, "0");
   EXPECT_TRUE(f.ds_chart.series.empty());
-  ASSERT_EQ(f.g_kor.col_count(), 2);
-  ASSERT_EQ(f.g_kor.row_count(), 2);
-  EXPECT_EQ(f.g_kor.cell(0, 0), "[Меню]");
+  ASSERT_EQ(f.change_table.col_count(), 2);
+  ASSERT_EQ(f.change_table.row_count(), 2);
+  EXPECT_EQ(f.change_table.cell(0, 0), "[Меню]");
   EXPECT_EQ(f.active_page, Page::t_setup);
   EXPECT_EQ(s.calc_error, 0);
   EXPECT_EQ(s.all_as_gas, 0);
@@ -138,7 +138,7 @@ TEST(MainForm, CloseThenStartRestoresTheSetUp) {
     s.fields.l_vprysk.lines = {"2,26", "3", "5"};
     s.fields.dm_vprysk = "0,05";
     s.fields.ob_max = "4 600";
-    s.fields.g_kor.set_cell(1, 1, "12,50");  // a body cell: emptied by the close
+    s.fields.change_table.set_cell(1, 1, "12,50");  // a body cell: emptied by the close
     FormHide(s);
     EXPECT_TRUE(w.error_boxes.empty());
   }
@@ -159,12 +159,12 @@ TEST(MainForm, CloseThenStartRestoresTheSetUp) {
   EXPECT_EQ(w.fill_dialogs_shown, 1);
   // The map comes back with the headers of the silent set-up: 2,26 3 5 by
   // 500 ... 5000, the body empty.
-  ASSERT_EQ(f.g_kor.col_count(), 11);
-  ASSERT_EQ(f.g_kor.row_count(), 4);
-  EXPECT_EQ(f.g_kor.cell(0, 1), "2,3");
-  EXPECT_EQ(f.g_kor.cell(10, 0), "5000");
-  EXPECT_EQ(f.g_kor.cell(1, 1), "");
-  EXPECT_EQ(f.g_kor.cell(0, 0), "[Меню]");
+  ASSERT_EQ(f.change_table.col_count(), 11);
+  ASSERT_EQ(f.change_table.row_count(), 4);
+  EXPECT_EQ(f.change_table.cell(0, 1), "2,3");
+  EXPECT_EQ(f.change_table.cell(10, 0), "5000");
+  EXPECT_EQ(f.change_table.cell(1, 1), "");
+  EXPECT_EQ(f.change_table.cell(0, 0), "[Меню]");
 }
 
 TEST(MainForm, FailedSaveOnCloseIsShown) {
@@ -217,7 +217,7 @@ TEST(MainForm, ClearForgetsFilesAndCoefficientsOnly) {
   State s;
   mess_up(s);
   s.fields.files_list.selected = 0;
-  s.fields.g_kor.set_cell(1, 1, "3,00");
+  s.fields.change_table.set_cell(1, 1, "3,00");
   clear_buttonClick(s);
   const WorkingFields& f = s.fields;
   EXPECT_TRUE(f.files_list.items.empty());
@@ -228,7 +228,7 @@ TEST(MainForm, ClearForgetsFilesAndCoefficientsOnly) {
   EXPECT_EQ(f.ds_b_text, "0");
   EXPECT_TRUE(f.ds_chart.series.empty());
   EXPECT_EQ(f.logtext.size(), 2u);
-  EXPECT_EQ(f.g_kor.cell(1, 1), "3,00");
+  EXPECT_EQ(f.change_table.cell(1, 1), "3,00");
   EXPECT_EQ(f.ob_min, "7");
 }
 

@@ -137,9 +137,9 @@ void add_table(std::vector<std::string>& out, const MapTable& t) {
 
 Outcome outcome(const State& s) {
   Outcome o;
-  add_table(o.cells, s.fields.g_kor);
-  add_table(o.cells, s.fields.g_benz);
-  add_table(o.cells, s.fields.g_gaz);
+  add_table(o.cells, s.fields.change_table);
+  add_table(o.cells, s.fields.petrol_table);
+  add_table(o.cells, s.fields.gas_table);
   for (const std::string& line : s.fields.logtext)
     if (line.rfind("Начало: ", 0) != 0 && line.rfind("Завершение: ", 0) != 0) o.log.push_back(line);
   for (const ChartSeries& series : s.fields.ds_chart.series) o.chart.push_back(series.points.size());

@@ -78,7 +78,7 @@ TEST(MethodSteps, TwoControllersShowTheChangeMap) {
   b.s.store.append_ecu(1000, 9.0f, 0.5f, 0.5f);
   b.s.store.append_ecu(1000, 9.0f, 1.0f, 1.0f);
   calc_two(b.s);
-  EXPECT_EQ(b.s.fields.g_kor.cell(1, 1), "1,5");
+  EXPECT_EQ(b.s.fields.change_table.cell(1, 1), "1,5");
   EXPECT_EQ(b.s.fields.active_page, Page::t_kmap);
   EXPECT_EQ(b.w.pages_shown, std::vector<Page>{Page::t_kmap});
 }
@@ -98,7 +98,7 @@ TEST(MethodSteps, ACoefficientNotAboveZeroStopsTwoControllersBeforeLoading) {
     EXPECT_EQ(b.s.fields.logtext[lines], "Расчёт по данным двух контроллеров...");
     EXPECT_EQ(b.s.fields.logtext[lines + 1], "Ошибка: Задан некорректный коэффициент \"К\" !");
     EXPECT_EQ(b.s.store.gas_count + b.s.store.benz_count + b.s.store.ecu_count, 0) << k;
-    const MapTable& t = b.s.fields.g_kor;
+    const MapTable& t = b.s.fields.change_table;
     for (int c = 1; c < t.col_count(); ++c)
       for (int r = 1; r < t.row_count(); ++r) EXPECT_EQ(t.cell(c, r), "") << k;
   }

@@ -58,13 +58,13 @@ TEST(EcuMethod, LoadsTheExaminedLogAndFillsOnlyTheChangeMap) {
   EXPECT_EQ(r.w.log_lines.front(), "Расчёт по коррекциям контроллера двигателя...");
   EXPECT_EQ(r.w.log_lines.back(), "Построение таблицы...");
   EXPECT_EQ(r.w.pages_shown, std::vector<Page>{Page::t_kmap});
-  const MapTable& kor = r.s.fields.g_kor;
+  const MapTable& kor = r.s.fields.change_table;
   EXPECT_EQ(kor.cell(1, 1), "3,00");  // trim pairs (2, 1), (4, 0), (-1, 3)
   EXPECT_EQ(kor.cell(2, 2), "0,75");
   EXPECT_EQ(kor.cell(1, 2), "-");
   EXPECT_EQ(kor.cell(2, 1), "-");
-  r.expect_headers_only(r.s.fields.g_benz);
-  r.expect_headers_only(r.s.fields.g_gaz);
+  r.expect_headers_only(r.s.fields.petrol_table);
+  r.expect_headers_only(r.s.fields.gas_table);
 }
 
 TEST(EcuMethod, ALoaderErrorLeavesTheTablesAsTheSetupLeftThem) {
@@ -76,7 +76,7 @@ TEST(EcuMethod, ALoaderErrorLeavesTheTablesAsTheSetupLeftThem) {
   EXPECT_EQ(r.w.log_lines.back(), "Ошибка: Недостаточно данных!");
   for (const auto& line : r.w.log_lines) EXPECT_NE(line, "Построение таблицы...");
   EXPECT_TRUE(r.w.pages_shown.empty());
-  r.expect_headers_only(r.s.fields.g_kor);
+  r.expect_headers_only(r.s.fields.change_table);
 }
 
 TEST(TwoControllerMethod, PairsTheLogsByTheGivenCoefficients) {
@@ -102,11 +102,11 @@ TEST(TwoControllerMethod, PairsTheLogsByTheGivenCoefficients) {
   EXPECT_EQ(r.s.store.gas_count, 8);
   EXPECT_EQ(r.s.store.ecu_count, 4);
   // 2,0 ms: records 0 and 2 (totals 1 and 2); 3,0 ms: records 1 and 3 (7 and -3).
-  EXPECT_EQ(r.s.fields.g_kor.cell(1, 1), "1,5");
-  EXPECT_EQ(r.s.fields.g_kor.cell(1, 2), "2,0");
-  EXPECT_EQ(r.s.fields.g_kor.cell(2, 1), "-");
+  EXPECT_EQ(r.s.fields.change_table.cell(1, 1), "1,5");
+  EXPECT_EQ(r.s.fields.change_table.cell(1, 2), "2,0");
+  EXPECT_EQ(r.s.fields.change_table.cell(2, 1), "-");
   EXPECT_EQ(r.w.pages_shown, std::vector<Page>{Page::t_kmap});
-  r.expect_headers_only(r.s.fields.g_benz);
+  r.expect_headers_only(r.s.fields.petrol_table);
 }
 
 TEST(TwoControllerMethod, AGasLogWithoutRowsGivesNoMap) {
@@ -118,7 +118,7 @@ TEST(TwoControllerMethod, AGasLogWithoutRowsGivesNoMap) {
   EXPECT_EQ(r.s.calc_error, 1);
   EXPECT_EQ(r.w.log_lines.back(), "Ошибка: Недостаточно данных!");
   EXPECT_TRUE(r.w.pages_shown.empty());
-  r.expect_headers_only(r.s.fields.g_kor);
+  r.expect_headers_only(r.s.fields.change_table);
 }
 
 TEST(TwoControllerMethod, TooFewRecordsForTheSearchAreReportedOnce) {

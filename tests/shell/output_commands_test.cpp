@@ -68,7 +68,7 @@ TEST(OutputCommands, PrintoutLogsAndLetsTheWindowBreathe) {
   test::RecordingWindow w;
   s.window = &w;
   s.clock = &fixed_time;
-  s.fields.g_kor.set_size(3, 3);
+  s.fields.change_table.set_size(3, 3);
   AcceptingCanvas canvas;
   ASSERT_TRUE(print_map_document(s, canvas, false));
   EXPECT_EQ(canvas.title, "Veltaro v. 0.4.2 a3 Карта изменений от 07.03.2024 09:05");
@@ -83,7 +83,7 @@ TEST(OutputCommands, PrintRefusalGoesToTheWindowAndTheLog) {
   State s;
   test::RecordingWindow w;
   s.window = &w;
-  s.fields.g_kor.set_size(2, 2);
+  s.fields.change_table.set_size(2, 2);
   int dialogs = 0;
   print_map(s, false, [&]() -> PrintCanvas* {
     ++dialogs;
@@ -105,7 +105,7 @@ void show_run(State& s, Method method, double change, int decimals) {
   a.ob_points[0] = 1000;
   a.ob_points[1] = 2000;
   a.ob_count = 2;
-  for (MapTable* t : {&s.fields.g_kor, &s.fields.g_benz, &s.fields.g_gaz}) t->set_size(3, 4);
+  for (MapTable* t : {&s.fields.change_table, &s.fields.petrol_table, &s.fields.gas_table}) t->set_size(3, 4);
   reset_evidence(s.evidence, 3, 4);
   MethodResult r;
   r.kor.reset(3, 4, decimals);
@@ -185,7 +185,7 @@ AppliedPoint applied_first_point(char decimal_separator, double change, int deci
 TEST(OutputCommands, AppliedChangeIsTheComputedValueNotTheShownText) {
   State shown;
   show_run(shown, method_two, 3.456, 1);
-  EXPECT_EQ(shown.fields.g_kor.cell(1, 1), "3,5");
+  EXPECT_EQ(shown.fields.change_table.cell(1, 1), "3,5");
   for (const char separator : {',', '.'}) {
     const AppliedPoint p = applied_first_point(separator, 3.456, 1);
     EXPECT_EQ(p.status, PointStatus::changed) << separator;

@@ -78,10 +78,10 @@ TEST(PetrolThreshold, TheCellsOwnPetrolRecordsCountFromTheThresholdOn) {
     EXPECT_EQ(p.records, 6);
     EXPECT_EQ(p.source[1 * p.n.row_count() + 1], c.source);
     EXPECT_EQ(p.n.at(1, 1), c.reference_records);
-    EXPECT_EQ(g.s.fields.g_kor.cell(1, 1), c.change);
+    EXPECT_EQ(g.s.fields.change_table.cell(1, 1), c.change);
     EXPECT_EQ(tooltip(g.s, 1, 1), c.tooltip);
     // No gas record at 2000 rpm and 3,0 ms: no change and no reference there.
-    EXPECT_EQ(g.s.fields.g_kor.cell(2, 3), "-");
+    EXPECT_EQ(g.s.fields.change_table.cell(2, 3), "-");
     EXPECT_EQ(p.source[2 * p.n.row_count() + 3], petrol_none);
   }
 }

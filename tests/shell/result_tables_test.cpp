@@ -14,7 +14,7 @@ namespace {
 
 // A 2 x 1 body in every table, the cells as the set-up leaves them (empty).
 void size_tables(State& s) {
-  for (MapTable* t : {&s.fields.g_kor, &s.fields.g_benz, &s.fields.g_gaz}) t->set_size(3, 2);
+  for (MapTable* t : {&s.fields.change_table, &s.fields.petrol_table, &s.fields.gas_table}) t->set_size(3, 2);
   reset_evidence(s.evidence, 3, 2);
 }
 
@@ -37,11 +37,11 @@ TEST(ResultTables, ValuesAreWrittenInFixedNotationAndGapsAsDashes) {
     r.kor.reset(3, 2, c.decimals);
     r.kor.set(1, 1, c.value);  // [2, 1] has no value
     show_result(s, std::move(r));
-    EXPECT_EQ(s.fields.g_kor.cell(1, 1), c.text) << c.value;
-    EXPECT_EQ(s.fields.g_kor.cell(2, 1), "-") << c.value;
+    EXPECT_EQ(s.fields.change_table.cell(1, 1), c.text) << c.value;
+    EXPECT_EQ(s.fields.change_table.cell(2, 1), "-") << c.value;
     // Grids the method did not fill leave their tables as they were.
-    EXPECT_EQ(s.fields.g_benz.cell(1, 1), "") << c.value;
-    EXPECT_EQ(s.fields.g_gaz.cell(1, 1), "") << c.value;
+    EXPECT_EQ(s.fields.petrol_table.cell(1, 1), "") << c.value;
+    EXPECT_EQ(s.fields.gas_table.cell(1, 1), "") << c.value;
     // The number itself is kept beside the text.
     ASSERT_TRUE(s.change.values.has(1, 1));
     EXPECT_EQ(s.change.values.at(1, 1), c.value);
@@ -64,9 +64,9 @@ TEST(ResultTables, CountsMoveIntoTheEvidenceAndBesideTheChange) {
   r.n_benz.set(1, 1, 4);
   r.n_gaz.set(1, 1, 7);
   show_result(s, std::move(r));
-  EXPECT_EQ(s.fields.g_benz.cell(1, 1), "0,900");
-  EXPECT_EQ(s.fields.g_gaz.cell(1, 1), "0,800");
-  EXPECT_EQ(s.fields.g_kor.cell(1, 1), "12,50");
+  EXPECT_EQ(s.fields.petrol_table.cell(1, 1), "0,900");
+  EXPECT_EQ(s.fields.gas_table.cell(1, 1), "0,800");
+  EXPECT_EQ(s.fields.change_table.cell(1, 1), "12,50");
   EXPECT_EQ(s.evidence.n_benz.at(1, 1), 4);
   EXPECT_EQ(s.evidence.n_gaz.at(1, 1), 7);
   EXPECT_EQ(s.change.records.at(1, 1), 7) << "average methods: the gas records";

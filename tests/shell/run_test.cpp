@@ -87,15 +87,15 @@ TEST(CalculationRun, AverageInjectionTimeOverTwoLogs) {
   EXPECT_TRUE(w.error_boxes.empty());
   EXPECT_EQ(s->fields.active_page, Page::t_kmap);
 
-  expect_headers(s->fields.g_kor, "[Меню]");
-  expect_headers(s->fields.g_benz, "");
-  expect_headers(s->fields.g_gaz, "");
+  expect_headers(s->fields.change_table, "[Меню]");
+  expect_headers(s->fields.petrol_table, "");
+  expect_headers(s->fields.gas_table, "");
   // Columns: 1000 rpm is column 2; rows: 2,5 ms is row 2, 3,0 row 3, 4,0 row 5, 5,0 row 7.
-  expect_body(s->fields.g_benz, {{{2, 2}, "0,410"}, {{3, 3}, "0,500"}, {{4, 5}, "0,606"}, {{5, 7}, "0,700"}},
+  expect_body(s->fields.petrol_table, {{{2, 2}, "0,410"}, {{3, 3}, "0,500"}, {{4, 5}, "0,606"}, {{5, 7}, "0,700"}},
               "g_benz");
   // (1500, 3,0) has petrol data but its only gas record lies outside the MAP window.
-  expect_body(s->fields.g_gaz, {{{2, 2}, "2,750"}, {{4, 5}, "4,500"}}, "g_gaz");
-  expect_body(s->fields.g_kor, {{{2, 2}, "10,00"}, {{4, 5}, "12,50"}}, "g_kor");
+  expect_body(s->fields.gas_table, {{{2, 2}, "2,750"}, {{4, 5}, "4,500"}}, "g_gaz");
+  expect_body(s->fields.change_table, {{{2, 2}, "10,00"}, {{4, 5}, "12,50"}}, "g_kor");
 }
 
 TEST(CalculationRun, EndLineShowsTheSpanPlusOneSecond) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/main_form.h"
 #include "shell/state.h"
 #include "support/recording_window.h"
 #include "support/temp_dir.h"
@@ -109,14 +110,14 @@ TEST(SettingsFile, FullLoadAppliesEveryFieldAndLogsNothing) {
   EXPECT_EQ(a.vpr_points[2], 4.5f);
   EXPECT_EQ(f.l_vprysk.lines, (std::vector<std::string>{"2,3", "3,0", "4,5"}));
   EXPECT_EQ(f.files_list.items, (std::vector<std::string>{"a.csv", "trip2.txt"}));
-  ASSERT_EQ(f.g_kor.col_count(), 3);
-  ASSERT_EQ(f.g_kor.row_count(), 2);
-  EXPECT_EQ(f.g_kor.cell(0, 0), "[Меню]");  // the corner is not stored and keeps its text
-  EXPECT_EQ(f.g_kor.cell(0, 1), "2,0");
-  EXPECT_EQ(f.g_kor.cell(1, 0), "500");
-  EXPECT_EQ(f.g_kor.cell(1, 1), "1,5");
-  EXPECT_EQ(f.g_kor.cell(2, 0), "1000");
-  EXPECT_EQ(f.g_kor.cell(2, 1), "");
+  ASSERT_EQ(f.change_table.col_count(), 3);
+  ASSERT_EQ(f.change_table.row_count(), 2);
+  EXPECT_EQ(f.change_table.cell(0, 0), "[Меню]");  // the corner is not stored and keeps its text
+  EXPECT_EQ(f.change_table.cell(0, 1), "2,0");
+  EXPECT_EQ(f.change_table.cell(1, 0), "500");
+  EXPECT_EQ(f.change_table.cell(1, 1), "1,5");
+  EXPECT_EQ(f.change_table.cell(2, 0), "1000");
+  EXPECT_EQ(f.change_table.cell(2, 1), "");
   EXPECT_EQ(l.window.geometry.left, 10);
   EXPECT_EQ(l.window.geometry.top, 20);
   EXPECT_EQ(l.window.geometry.width, 1024);
@@ -149,11 +150,11 @@ TEST(SettingsFile, SaveWritesTheLayoutByteForByteAndLoadRestoresIt) {
   s.axis.vpr_points[2] = 4.5f;
   s.axis.vpr_points[3] = 9.0f;  // beyond the count: not saved
   f.files_list.items = {"a.csv", "trip2.txt"};
-  f.g_kor.set_size(3, 2);
-  f.g_kor.set_cell(0, 1, "2,0");
-  f.g_kor.set_cell(1, 0, "500");
-  f.g_kor.set_cell(1, 1, "1,5");
-  f.g_kor.set_cell(2, 0, "1000");
+  f.change_table.set_size(3, 2);
+  f.change_table.set_cell(0, 1, "2,0");
+  f.change_table.set_cell(1, 0, "500");
+  f.change_table.set_cell(1, 1, "1,5");
+  f.change_table.set_cell(2, 0, "1000");
 
   test::TempDir dir;
   const std::string path = dir.file("veltaro.bcfg");
@@ -175,7 +176,7 @@ TEST(SettingsFile, OtherPresetsCarryNoPoints) {
   s.fields.s_vprysk.index = 3;
   s.axis.vpr_count = 2;
   s.fields.alg_select.index = -1;  // none chosen is stored as 255
-  s.fields.g_kor.set_size(1, 1);
+  s.fields.change_table.set_size(1, 1);
   test::TempDir dir;
   std::string error;
   ASSERT_TRUE(save_settings(s, error, dir.file("veltaro.bcfg")));
@@ -290,11 +291,11 @@ TEST(SettingsFile, CutShortFileAppliesTheFieldsBeforeTheCut) {
     EXPECT_EQ(f.l_vprysk.lines.size(), c.applied >= 14 ? 3u : 17u);  // else the initial points
     EXPECT_EQ(a.vpr_points[0], c.applied >= 14 ? 2.26f : 0.0f);
     EXPECT_EQ(f.files_list.items, c.files);
-    EXPECT_EQ(f.g_kor.col_count(), c.applied >= 18 ? 3 : 2);
+    EXPECT_EQ(f.change_table.col_count(), c.applied >= 18 ? 3 : 2);
     const char* cells[] = {"2,0", "500", "1,5", "1000"};
     const int cols[] = {0, 1, 1, 2}, rows[] = {1, 0, 1, 0};
     for (int i = 0; i < 4 && c.applied >= 18; ++i)
-      EXPECT_EQ(f.g_kor.cell(cols[i], rows[i]), i < c.cells ? cells[i] : "");
+      EXPECT_EQ(f.change_table.cell(cols[i], rows[i]), i < c.cells ? cells[i] : "");
     EXPECT_EQ(l.window.geometry.left, c.applied >= 20 ? 10 : 100);
     EXPECT_EQ(l.window.geometry.width, c.applied >= 22 ? 1024 : 800);
     EXPECT_EQ(l.window.geometry.height, 575);
@@ -330,7 +331,7 @@ TEST(SettingsFile, TableCountsOutsideOneTo256FailWithTheTableUntouched) {
     b.i32(10).i32(20).i32(1024).i32(700);
     Loaded l;
     load_bytes(l, b.s);
-    const MapTable& t = l.state.fields.g_kor;
+    const MapTable& t = l.state.fields.change_table;
     EXPECT_EQ(l.state.fields.files_list.items, std::vector<std::string>{"a.csv"});
     if (c.accepted) {
       EXPECT_EQ(l.state.fields.logtext.size(), 1u);
@@ -380,17 +381,49 @@ TEST(SettingsFile, MethodByteBelowSixNamingNoItemStillRunsTheHandler) {
   }
 }
 
+// Reading alone reports how far it got and leaves the method's controls to the
+// caller: a cut before the method byte reads no method, one after it does.
+TEST(SettingsFile, ReadingReportsTheMethodReadAndLeavesTheControls) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool failed;
+    bool method_read;
+  };
+  const std::string whole = full_image();
+  const Case cases[] = {
+      {"whole file", whole, false, true},
+      {"cut before the method byte", whole.substr(0, 33), true, false},
+      {"cut right after the method byte", whole.substr(0, 34), true, true},
+      {"wrong magic", head("BCFG1").s, true, false},
+  };
+  for (const Case& c : cases) {
+    Loaded l;
+    l.state.fields.alg_select.index = 2;
+    test::TempDir dir;
+    const SettingsLoad load = read_settings(l.state, dir.write("veltaro.bcfg", c.bytes));
+    EXPECT_EQ(load.failed, c.failed) << c.name;
+    EXPECT_EQ(load.method_read, c.method_read) << c.name;
+    EXPECT_FALSE(l.state.fields.controls.file_cont_visible) << c.name;  // alg_selectChange did not run
+  }
+  test::TempDir dir;
+  Loaded missing;
+  const SettingsLoad none = read_settings(missing.state, dir.file("veltaro.bcfg"));
+  EXPECT_FALSE(none.failed);
+  EXPECT_FALSE(none.method_read);
+}
+
 TEST(SettingsFile, EmptyTextsLeaveNamesOutAndCellsAsTheyAre) {
   Bytes b = head();
   b.u8(2).i32(3).text("").text("b.csv").i32(-5);  // a count below 1 is an empty text
   b.i32(2).i32(2).text("").text("").text("7,5");
   b.i32(10).i32(20).i32(1024).i32(700);
   Loaded l;
-  l.state.fields.g_kor.set_cell(0, 1, "старое");
+  l.state.fields.change_table.set_cell(0, 1, "старое");
   load_bytes(l, b.s);
   EXPECT_EQ(l.state.fields.files_list.items, std::vector<std::string>{"b.csv"});
-  EXPECT_EQ(l.state.fields.g_kor.cell(0, 1), "старое");
-  EXPECT_EQ(l.state.fields.g_kor.cell(1, 1), "7,5");
+  EXPECT_EQ(l.state.fields.change_table.cell(0, 1), "старое");
+  EXPECT_EQ(l.state.fields.change_table.cell(1, 1), "7,5");
   EXPECT_EQ(l.state.fields.logtext.size(), 1u);
 }
 

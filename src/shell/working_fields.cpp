@@ -1,4 +1,4 @@
-#include "core/working_fields.h"
+#include "shell/working_fields.h"
 
 #include "core/text.h"
 
@@ -37,13 +37,13 @@ void set_initial_fields(WorkingFields& f, char decimal_separator) {
   f.ds_b_text = "0";
   f.ds_chart = {};
   f.logtext = {VERSION_LINE};
-  f.g_kor.clear();
-  f.g_kor.set_size(2, 2);
-  f.g_kor.set_cell(0, 0, MENU_CORNER);
-  f.g_benz.clear();
-  f.g_benz.set_size(2, 2);
-  f.g_gaz.clear();
-  f.g_gaz.set_size(2, 2);
+  f.change_table.clear();
+  f.change_table.set_size(2, 2);
+  f.change_table.set_cell(0, 0, MENU_CORNER);
+  f.petrol_table.clear();
+  f.petrol_table.set_size(2, 2);
+  f.gas_table.clear();
+  f.gas_table.set_size(2, 2);
   f.active_page = Page::t_setup;
   f.controls = {};
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The window's values as plain data. The window shows these same fields as
-// controls; every routine of the core reads and writes them here.
+// controls; the shell's handlers read and write them here, and hand the lower
+// layers typed values taken from them.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/chart_point.h"
 #include "core/map_table.h"
+#include "core/method.h"
 #include "core/window_port.h"
 
 namespace veltaro {
@@ -27,11 +30,6 @@ struct Lines {
   bool editable = false;
 };
 
-struct ChartPoint {
-  double x;
-  double y;
-};
-
 struct ChartSeries {
   uint32_t colour = 0;  // R + 256*G + 65536*B
   std::vector<ChartPoint> points;
@@ -51,14 +49,6 @@ struct MethodControls {
   bool column_choice_enabled = false;  // cs_giri, cs_benz, cs_sft, cs_lft, cs_splitter
   bool vpr_delta_enabled = true;       // dm_vprysk, dp_vprysk
   bool map_delta_enabled = true;       // dm_map, dp_map
-};
-
-// The items of alg_select: the method numbers.
-enum Method : int {
-  method_avg_vpr = 0,  // average injection time
-  method_avg_map = 1,  // average MAP
-  method_ecu = 2,      // engine-controller trims
-  method_two = 3,      // two controllers' logs side by side
 };
 
 inline constexpr const char* VERSION_LINE = "Veltaro v. 0.4.2 a3 (сборка 2020/02/04)";
@@ -87,7 +77,7 @@ struct WorkingFields {
   std::string ds_k_text, ds_b_text;
   Chart ds_chart;
   std::vector<std::string> logtext;
-  MapTable g_kor, g_benz, g_gaz;
+  MapTable change_table, petrol_table, gas_table;
   Page active_page = Page::t_setup;
   MethodControls controls;
 };
