@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <string_view>
 
-#include "core/working_fields.h"
 #include "gui/ui_language.h"
+#include "shell/working_fields.h"
 
 namespace {
 

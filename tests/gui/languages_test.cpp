@@ -27,7 +27,7 @@
 #include "gui_fixture.h"
 #include "gui/field_texts.h"
 #include "l10n/wording.h"
-#include "core/working_fields.h"
+#include "shell/working_fields.h"
 
 namespace veltaro::test {
 namespace {
