@@ -146,14 +146,15 @@ void OutputMenu::em_textClick() {
   const QString path = dialogs_.save_file(window);
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path) && !dialogs_.confirm_overwrite(window)) return;
-  std::string error;
   // Another language writes the titles translated (numbers and cells stand
   // as they are); Russian writes the image as it is.
   std::function<std::string(const std::string&)> rewrite;
   if (current_language() != veltaro::Lang::ru)
     rewrite = [](const std::string& image) { return translated_export(image).toStdString(); };
-  if (!veltaro::write_text_export(state_, QDir::toNativeSeparators(path).toStdString(), error, rewrite))
-    dialogs_.error_box(window, shown_line(error));
+  if (const veltaro::Checked written =
+          veltaro::write_text_export(state_, QDir::toNativeSeparators(path).toStdString(), rewrite);
+      !written.ok())
+    dialogs_.error_box(window, shown(veltaro::failure_message(written.failure())));
 }
 
 QByteArray OutputMenu::translated_export(const std::string& image) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/failure.h"
 #include "output/apply_map.h"
 #include "output/cell_evidence.h"
 #include "output/print_canvas.h"
@@ -16,11 +17,11 @@ struct State;
 
 // The text export of g_kor (output/text_export.h) titled with the time of
 // state.clock; on success logs "Данные сохранены в текстовый файл <path>",
-// on failure `error` gets the system's description and false is returned.
+// on failure file_failed with the path and the system's description.
 // `rewrite` turns the image into the bytes written (the window's language).
 // Reads g_kor and state.clock; writes the log.
-bool write_text_export(State& state, const std::string& path, std::string& error,
-                       const std::function<std::string(const std::string& image)>& rewrite = {});
+Checked write_text_export(State& state, const std::string& path,
+                          const std::function<std::string(const std::string& image)>& rewrite = {});
 
 // The printout of g_kor (output/print_map.h). Read g_kor and state.clock;
 // write the log and the window (pending events, the error box).
