@@ -154,15 +154,15 @@ Z komórek mapy korekt:</translation>
     </message>
     <message>
         <source>Сохранение данных</source>
-        <translation>Zapis danych</translation>
+        <translation type="vanished">Zapis danych</translation>
     </message>
     <message>
         <source>Файл существует. Переписать?</source>
-        <translation>Plik istnieje. Zastąpić?</translation>
+        <translation type="vanished">Plik istnieje. Zastąpić?</translation>
     </message>
     <message>
         <source>Ошибка</source>
-        <translation>Błąd</translation>
+        <translation type="vanished">Błąd</translation>
     </message>
     <message>
         <source>Кривая множителя: в каждой строке время впрыска бензина в мс и множитель, от 2 до 30 точек. Поля разделены табуляцией, &apos;;&apos; или пробелами, дробная часть - через &apos;,&apos; или &apos;.&apos;.</source>
@@ -334,15 +334,7 @@ Z komórek mapy korekt:</translation>
     </message>
 </context>
 <context>
-    <name>ApplyMapWindow</name>
-    <message>
-        <source>Открыть карту контроллера</source>
-        <translation>Otwórz mapę sterownika</translation>
-    </message>
-    <message>
-        <source>Сохранить новую карту контроллера</source>
-        <translation>Zapisz nową mapę sterownika</translation>
-    </message>
+    <name>ApplyDialogs</name>
     <message>
         <source>Сохранение данных</source>
         <translation>Zapis danych</translation>
@@ -354,6 +346,29 @@ Z komórek mapy korekt:</translation>
     <message>
         <source>Ошибка</source>
         <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyMapWindow</name>
+    <message>
+        <source>Открыть карту контроллера</source>
+        <translation>Otwórz mapę sterownika</translation>
+    </message>
+    <message>
+        <source>Сохранить новую карту контроллера</source>
+        <translation>Zapisz nową mapę sterownika</translation>
+    </message>
+    <message>
+        <source>Сохранение данных</source>
+        <translation type="vanished">Zapis danych</translation>
+    </message>
+    <message>
+        <source>Файл существует. Переписать?</source>
+        <translation type="vanished">Plik istnieje. Zastąpić?</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation type="vanished">Błąd</translation>
     </message>
     <message>
         <source>Изменено точек: %1 из %2.</source>

@@ -154,15 +154,15 @@
     </message>
     <message>
         <source>Сохранение данных</source>
-        <translation>Збереження даних</translation>
+        <translation type="vanished">Збереження даних</translation>
     </message>
     <message>
         <source>Файл существует. Переписать?</source>
-        <translation>Файл існує. Перезаписати?</translation>
+        <translation type="vanished">Файл існує. Перезаписати?</translation>
     </message>
     <message>
         <source>Ошибка</source>
-        <translation>Помилка</translation>
+        <translation type="vanished">Помилка</translation>
     </message>
     <message>
         <source>Кривая множителя: в каждой строке время впрыска бензина в мс и множитель, от 2 до 30 точек. Поля разделены табуляцией, &apos;;&apos; или пробелами, дробная часть - через &apos;,&apos; или &apos;.&apos;.</source>
@@ -334,15 +334,7 @@
     </message>
 </context>
 <context>
-    <name>ApplyMapWindow</name>
-    <message>
-        <source>Открыть карту контроллера</source>
-        <translation>Відкрити карту контролера</translation>
-    </message>
-    <message>
-        <source>Сохранить новую карту контроллера</source>
-        <translation>Зберегти нову карту контролера</translation>
-    </message>
+    <name>ApplyDialogs</name>
     <message>
         <source>Сохранение данных</source>
         <translation>Збереження даних</translation>
@@ -354,6 +346,29 @@
     <message>
         <source>Ошибка</source>
         <translation>Помилка</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyMapWindow</name>
+    <message>
+        <source>Открыть карту контроллера</source>
+        <translation>Відкрити карту контролера</translation>
+    </message>
+    <message>
+        <source>Сохранить новую карту контроллера</source>
+        <translation>Зберегти нову карту контролера</translation>
+    </message>
+    <message>
+        <source>Сохранение данных</source>
+        <translation type="vanished">Збереження даних</translation>
+    </message>
+    <message>
+        <source>Файл существует. Переписать?</source>
+        <translation type="vanished">Файл існує. Перезаписати?</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation type="vanished">Помилка</translation>
     </message>
     <message>
         <source>Изменено точек: %1 из %2.</source>

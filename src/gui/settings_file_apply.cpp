@@ -81,7 +81,7 @@ SettingsFileApply::SettingsFileApply(ApplyMapWindow* window, ApplyCurvePanel* cu
   }
   curve_->open_settings = [this](const QString& path, const std::string& bytes) { return open(path, bytes); };
   curve_->apply_settings = [this](const std::string& source, const veltaro::ChangeGrid& grid,
-                                  const veltaro::ApplyOptions& options, veltaro::CurveResult& out) {
+                                  const veltaro::ApplyOptions& options, veltaro::Outcome<veltaro::CurveResult>& out) {
     return apply_curve(source, grid, options, out);
   };
   curve_->save_settings = [this](const std::string& source) {
