@@ -93,6 +93,10 @@ class Outcome {
   explicit operator bool() const { return ok(); }
   const T& value() const { return std::get<0>(v_); }
   T& value() { return std::get<0>(v_); }
+  // The value's members, as std::expected gives them; only when ok().
+  const T* operator->() const { return &value(); }
+  T* operator->() { return &value(); }
+  const T& operator*() const { return value(); }
   const Failure& failure() const { return std::get<1>(v_); }
 
  private:
