@@ -383,7 +383,7 @@ TEST(ApplyMap, CountsEveryPointLeftUnchangedByReason) {
     EXPECT_EQ(r->counts.by_status[static_cast<int>(PointStatus::changed)], 5);
     EXPECT_EQ(r->counts.limited, 4);
     EXPECT_EQ(r->counts.unchanged(), 11);
-    const std::vector<UnchangedCount> kept = unchanged_counts(r, within_5.min_records);
+    const std::vector<UnchangedCount> kept = unchanged_counts(*r, within_5.min_records);
     ASSERT_EQ(kept.size(), 4u);
     EXPECT_EQ(russian(kept[0].reason), "нет значений вокруг");
     EXPECT_EQ(kept[0].count, 1);

@@ -294,7 +294,7 @@ TEST(SettingsFileApply, RefusalsSayWhyAndGiveNoBytes) {
     const Outcome<SettingsApplyResult> r = apply_change_to_settings(replaced(ddf, c.from, c.to), even_grid(10), every_record());
     EXPECT_EQ(error_of(r), c.error) << c.what;
     EXPECT_EQ(message_of(r), c.message) << c.what;
-    EXPECT_TRUE(r->bytes.empty()) << c.what;
+    EXPECT_FALSE(r.ok()) << c.what << ": no bytes";
   }
   const std::string plain = sample("aeb_plain.txt");
   for (const Refusal& c : kMl8Refusals) {
@@ -302,7 +302,7 @@ TEST(SettingsFileApply, RefusalsSayWhyAndGiveNoBytes) {
     const Outcome<SettingsApplyResult> r = apply_change_to_settings(file, even_grid(10), every_record());
     EXPECT_EQ(error_of(r), c.error) << c.what;
     EXPECT_EQ(message_of(r), c.message) << c.what;
-    EXPECT_TRUE(r->bytes.empty()) << c.what;
+    EXPECT_FALSE(r.ok()) << c.what << ": no bytes";
   }
   // A body no known keystream decodes: the plain text itself, or a third key.
   for (const std::string& body : {plain, ml8_xor(plain, Ml8Key::cng).substr(1)}) {
