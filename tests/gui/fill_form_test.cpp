@@ -24,7 +24,7 @@ using Lines = std::vector<std::string>;
 // The error box is modal: while it is up, the dialog has lost the focus.
 class ModalBoxWindow : public veltaro::test::RecordingWindow {
  public:
-  void error_box(std::string_view message) override {
+  void error_box(const veltaro::Message& message) override {
     RecordingWindow::error_box(message);
     if (!dialog) return;
     QEvent e(QEvent::WindowDeactivate);

@@ -45,7 +45,7 @@ TEST_F(Reporting, BoxThenLineThenEventsThenTheFlag) {
   EXPECT_EQ(order.events_processed, 1);
   EXPECT_EQ(s.calc_error, 1);
   ASSERT_TRUE(s.failure.has_value());
-  EXPECT_EQ(s.failure->detail, std::vector<std::string>{"Один столбец выбран для двух величин."});
+  EXPECT_EQ(russian_lines(s.failure->detail), std::vector<std::string>{"Один столбец выбран для двух величин."});
 }
 
 TEST_F(Reporting, TwoFailuresInOneStepLeaveTwoLinesAndTheLastFailure) {
@@ -64,10 +64,10 @@ TEST_F(Reporting, EveryCodeHasItsOwnMessage) {
   std::set<std::string_view> texts;
   for (int i = 0; i < kFailureCodeCount; ++i) {
     const auto code = static_cast<FailureCode>(i);
-    ASSERT_FALSE(failure_text(code).empty()) << i;
-    texts.insert(failure_text(code));
+    ASSERT_FALSE(failure_text(code).source.empty()) << i;
+    texts.insert(failure_text(code).source);
     report_failure(s, {code, "/logs/a.csv", {}});
-    EXPECT_EQ(s.fields.logtext.back(), "Ошибка: " + std::string(failure_text(code))) << i;
+    EXPECT_EQ(s.fields.logtext.back(), "Ошибка: " + std::string(failure_text(code).source)) << i;
   }
   EXPECT_EQ(texts.size(), static_cast<size_t>(kFailureCodeCount));
 }

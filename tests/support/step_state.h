@@ -21,7 +21,7 @@ struct ImportState {
   // Log lines written since the state was made (the initial version line left out).
   const std::vector<std::string>& log() const { return window.log_lines; }
   // The detail lines of the last failure reported (none without one).
-  std::vector<std::string> detail() const { return state->failure ? state->failure->detail : std::vector<std::string>{}; }
+  std::vector<std::string> detail() const { return state->failure ? russian_lines(state->failure->detail) : std::vector<std::string>{}; }
 };
 
 }  // namespace veltaro::test
