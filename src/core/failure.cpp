@@ -28,9 +28,9 @@ constexpr std::array<FailureEntry, kFailureCodeCount> kFailureTexts = {{
     {FailureCode::bad_k, VT_TR("LogLine", "Задан некорректный коэффициент \"К\" !")},
     {FailureCode::not_synchronised, VT_TR("LogLine", "Данные не синхронизированы!")},
     {FailureCode::no_time_column, VT_TR("LogLine", "В журнале нет столбца времени!")},
-    {FailureCode::map_refused, VT_TR("LogLine", "Ошибка исходных данных!")},
-    {FailureCode::curve_refused, VT_TR("LogLine", "Ошибка исходных данных!")},
-    {FailureCode::settings_refused, VT_TR("LogLine", "Ошибка исходных данных!")},
+    {FailureCode::map_refused, VT_TR("LogLine", "Карта контроллера не принята.")},
+    {FailureCode::curve_refused, VT_TR("LogLine", "Кривая множителя не принята.")},
+    {FailureCode::settings_refused, VT_TR("LogLine", "Файл настроек не принят.")},
     {FailureCode::file_failed, VT_TR("LogLine", "Ошибка ввода-вывода")},
 }};
 
