@@ -153,18 +153,6 @@
         <translation>Зберегти нову криву множника</translation>
     </message>
     <message>
-        <source>Сохранение данных</source>
-        <translation type="vanished">Збереження даних</translation>
-    </message>
-    <message>
-        <source>Файл существует. Переписать?</source>
-        <translation type="vanished">Файл існує. Перезаписати?</translation>
-    </message>
-    <message>
-        <source>Ошибка</source>
-        <translation type="vanished">Помилка</translation>
-    </message>
-    <message>
         <source>Кривая множителя: в каждой строке время впрыска бензина в мс и множитель, от 2 до 30 точек. Поля разделены табуляцией, &apos;;&apos; или пробелами, дробная часть - через &apos;,&apos; или &apos;.&apos;.</source>
         <translation>Крива множника: у кожному рядку час впорскування бензину в мс і множник, від 2 до 30 точок. Поля розділені табуляцією, &apos;;&apos; або пробілами, дробова частина - через &apos;,&apos; або &apos;.&apos;.</translation>
     </message>
@@ -357,18 +345,6 @@
     <message>
         <source>Сохранить новую карту контроллера</source>
         <translation>Зберегти нову карту контролера</translation>
-    </message>
-    <message>
-        <source>Сохранение данных</source>
-        <translation type="vanished">Збереження даних</translation>
-    </message>
-    <message>
-        <source>Файл существует. Переписать?</source>
-        <translation type="vanished">Файл існує. Перезаписати?</translation>
-    </message>
-    <message>
-        <source>Ошибка</source>
-        <translation type="vanished">Помилка</translation>
     </message>
     <message>
         <source>Изменено точек: %1 из %2.</source>
