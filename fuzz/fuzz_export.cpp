@@ -69,8 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (plain) fuzz::check(line_ends == static_cast<size_t>(rows > 0 ? rows + 1 : 2), "the export has the wrong lines");
 
   const std::string path = fuzz::input_file("export.txt", "old");
-  std::string error;
-  fuzz::check(write_text_export(s, path, error), "the export could not be written");
+  fuzz::check(write_text_export(s, path).ok(), "the export could not be written");
   std::string written;
   if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
     char buf[65536];

@@ -14,8 +14,8 @@
 namespace {
 
 std::string saved_bytes(veltaro::State& s, const std::string& path) {
-  std::string error;
-  veltaro::fuzz::check(veltaro::save_settings(s, error, path), "the settings could not be saved");
+  const veltaro::Outcome<bool> saved = veltaro::save_settings(s, path);
+  veltaro::fuzz::check(saved.ok() && saved.value(), "the settings could not be saved");
   std::string bytes;
   if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
     char buf[65536];

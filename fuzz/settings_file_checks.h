@@ -53,20 +53,21 @@ inline std::string undone(const std::string& text, const std::vector<SettingsEdi
 inline void check_settings_file(std::string_view bytes) {
   ApplyOptions options;
   options.min_records = 0;
-  const SettingsApplyResult zero = apply_change_to_settings(bytes, settings_grid(0), options);
+  const Outcome<SettingsApplyResult> zero = apply_change_to_settings(bytes, settings_grid(0), options);
   if (zero.ok()) {
-    check(zero.bytes == bytes, "a zero change changed the file");
-    check(zero.edits.empty(), "a zero change edited a key");
+    check(zero->bytes == bytes, "a zero change changed the file");
+    check(zero->edits.empty(), "a zero change edited a key");
   }
   for (const double change : {12.5, -60.0, 400.0}) {
-    const SettingsApplyResult r = apply_change_to_settings(bytes, settings_grid(change), options);
-    check(r.failure.type != SettingsError::read_back, "the new file does not read back as meant");
-    check(r.ok() == zero.ok() && r.kind == settings_file_kind(bytes), "a change read the file otherwise");
+    const Outcome<SettingsApplyResult> r = apply_change_to_settings(bytes, settings_grid(change), options);
+    check(r.ok() || r.failure().area<SettingsError>() != SettingsError::read_back,
+          "the new file does not read back as meant");
+    check(r.ok() == zero.ok() && (!r.ok() || r->kind == settings_file_kind(bytes)), "a change read the file otherwise");
     if (!r.ok()) continue;
-    check(undone(edited_text(r.bytes, r.kind), r.edits) == edited_text(bytes, r.kind),
+    check(undone(edited_text(r->bytes, r->kind), r->edits) == edited_text(bytes, r->kind),
           "the new file differs outside its edited values");
-    const SettingsApplyResult again = apply_change_to_settings(r.bytes, settings_grid(0), options);
-    check(again.ok() && again.bytes == r.bytes, "the new file does not read as the old one did");
+    const Outcome<SettingsApplyResult> again = apply_change_to_settings(r->bytes, settings_grid(0), options);
+    check(again.ok() && again->bytes == r->bytes, "the new file does not read as the old one did");
   }
 }
 

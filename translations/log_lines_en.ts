@@ -599,6 +599,18 @@
         <source>«%1»: %2.</source>
         <translation>&quot;%1&quot;: %2.</translation>
     </message>
+    <message>
+        <source>Карта контроллера не принята.</source>
+        <translation>The controller map was not accepted.</translation>
+    </message>
+    <message>
+        <source>Кривая множителя не принята.</source>
+        <translation>The multiplier curve was not accepted.</translation>
+    </message>
+    <message>
+        <source>Файл настроек не принят.</source>
+        <translation>The settings file was not accepted.</translation>
+    </message>
 </context>
 <context>
     <name>LogPhrase</name>

@@ -599,6 +599,18 @@
         <source>«%1»: %2.</source>
         <translation>„%1”: %2.</translation>
     </message>
+    <message>
+        <source>Карта контроллера не принята.</source>
+        <translation>Mapa sterownika nie została przyjęta.</translation>
+    </message>
+    <message>
+        <source>Кривая множителя не принята.</source>
+        <translation>Krzywa mnożnika nie została przyjęta.</translation>
+    </message>
+    <message>
+        <source>Файл настроек не принят.</source>
+        <translation>Plik ustawień nie został przyjęty.</translation>
+    </message>
 </context>
 <context>
     <name>LogPhrase</name>

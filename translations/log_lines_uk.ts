@@ -599,6 +599,18 @@
         <source>«%1»: %2.</source>
         <translation>«%1»: %2.</translation>
     </message>
+    <message>
+        <source>Карта контроллера не принята.</source>
+        <translation>Карту контролера не прийнято.</translation>
+    </message>
+    <message>
+        <source>Кривая множителя не принята.</source>
+        <translation>Криву множника не прийнято.</translation>
+    </message>
+    <message>
+        <source>Файл настроек не принят.</source>
+        <translation>Файл налаштувань не прийнято.</translation>
+    </message>
 </context>
 <context>
     <name>LogPhrase</name>

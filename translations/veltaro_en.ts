@@ -151,18 +151,6 @@ From change map cells:</translation>
         <translation>Save new multiplier curve</translation>
     </message>
     <message>
-        <source>Сохранение данных</source>
-        <translation>Saving data</translation>
-    </message>
-    <message>
-        <source>Файл существует. Переписать?</source>
-        <translation>The file exists. Overwrite it?</translation>
-    </message>
-    <message>
-        <source>Ошибка</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Кривая множителя: в каждой строке время впрыска бензина в мс и множитель, от 2 до 30 точек. Поля разделены табуляцией, &apos;;&apos; или пробелами, дробная часть - через &apos;,&apos; или &apos;.&apos;.</source>
         <translation>Multiplier curve: each line holds a petrol injection time in ms and a multiplier, 2 to 30 points. Fields separated by tabs, &apos;;&apos; or spaces; decimals with &apos;,&apos; or &apos;.&apos;.</translation>
     </message>
@@ -332,15 +320,7 @@ From change map cells:</translation>
     </message>
 </context>
 <context>
-    <name>ApplyMapWindow</name>
-    <message>
-        <source>Открыть карту контроллера</source>
-        <translation>Open controller map</translation>
-    </message>
-    <message>
-        <source>Сохранить новую карту контроллера</source>
-        <translation>Save new controller map</translation>
-    </message>
+    <name>ApplyDialogs</name>
     <message>
         <source>Сохранение данных</source>
         <translation>Saving data</translation>
@@ -352,6 +332,17 @@ From change map cells:</translation>
     <message>
         <source>Ошибка</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyMapWindow</name>
+    <message>
+        <source>Открыть карту контроллера</source>
+        <translation>Open controller map</translation>
+    </message>
+    <message>
+        <source>Сохранить новую карту контроллера</source>
+        <translation>Save new controller map</translation>
     </message>
     <message>
         <source>Изменено точек: %1 из %2.</source>

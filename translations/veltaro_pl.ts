@@ -153,18 +153,6 @@ Z komórek mapy korekt:</translation>
         <translation>Zapisz nową krzywą mnożnika</translation>
     </message>
     <message>
-        <source>Сохранение данных</source>
-        <translation>Zapis danych</translation>
-    </message>
-    <message>
-        <source>Файл существует. Переписать?</source>
-        <translation>Plik istnieje. Zastąpić?</translation>
-    </message>
-    <message>
-        <source>Ошибка</source>
-        <translation>Błąd</translation>
-    </message>
-    <message>
         <source>Кривая множителя: в каждой строке время впрыска бензина в мс и множитель, от 2 до 30 точек. Поля разделены табуляцией, &apos;;&apos; или пробелами, дробная часть - через &apos;,&apos; или &apos;.&apos;.</source>
         <translation>Krzywa mnożnika: w każdym wierszu czas wtrysku benzyny w ms i mnożnik, od 2 do 30 punktów. Pola rozdzielone tabulatorem, &apos;;&apos; lub spacjami, część dziesiętna po &apos;,&apos; lub &apos;.&apos;.</translation>
     </message>
@@ -334,15 +322,7 @@ Z komórek mapy korekt:</translation>
     </message>
 </context>
 <context>
-    <name>ApplyMapWindow</name>
-    <message>
-        <source>Открыть карту контроллера</source>
-        <translation>Otwórz mapę sterownika</translation>
-    </message>
-    <message>
-        <source>Сохранить новую карту контроллера</source>
-        <translation>Zapisz nową mapę sterownika</translation>
-    </message>
+    <name>ApplyDialogs</name>
     <message>
         <source>Сохранение данных</source>
         <translation>Zapis danych</translation>
@@ -354,6 +334,17 @@ Z komórek mapy korekt:</translation>
     <message>
         <source>Ошибка</source>
         <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyMapWindow</name>
+    <message>
+        <source>Открыть карту контроллера</source>
+        <translation>Otwórz mapę sterownika</translation>
+    </message>
+    <message>
+        <source>Сохранить новую карту контроллера</source>
+        <translation>Zapisz nową mapę sterownika</translation>
     </message>
     <message>
         <source>Изменено точек: %1 из %2.</source>

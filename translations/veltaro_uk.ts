@@ -153,18 +153,6 @@
         <translation>Зберегти нову криву множника</translation>
     </message>
     <message>
-        <source>Сохранение данных</source>
-        <translation>Збереження даних</translation>
-    </message>
-    <message>
-        <source>Файл существует. Переписать?</source>
-        <translation>Файл існує. Перезаписати?</translation>
-    </message>
-    <message>
-        <source>Ошибка</source>
-        <translation>Помилка</translation>
-    </message>
-    <message>
         <source>Кривая множителя: в каждой строке время впрыска бензина в мс и множитель, от 2 до 30 точек. Поля разделены табуляцией, &apos;;&apos; или пробелами, дробная часть - через &apos;,&apos; или &apos;.&apos;.</source>
         <translation>Крива множника: у кожному рядку час впорскування бензину в мс і множник, від 2 до 30 точок. Поля розділені табуляцією, &apos;;&apos; або пробілами, дробова частина - через &apos;,&apos; або &apos;.&apos;.</translation>
     </message>
@@ -334,15 +322,7 @@
     </message>
 </context>
 <context>
-    <name>ApplyMapWindow</name>
-    <message>
-        <source>Открыть карту контроллера</source>
-        <translation>Відкрити карту контролера</translation>
-    </message>
-    <message>
-        <source>Сохранить новую карту контроллера</source>
-        <translation>Зберегти нову карту контролера</translation>
-    </message>
+    <name>ApplyDialogs</name>
     <message>
         <source>Сохранение данных</source>
         <translation>Збереження даних</translation>
@@ -354,6 +334,17 @@
     <message>
         <source>Ошибка</source>
         <translation>Помилка</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyMapWindow</name>
+    <message>
+        <source>Открыть карту контроллера</source>
+        <translation>Відкрити карту контролера</translation>
+    </message>
+    <message>
+        <source>Сохранить новую карту контроллера</source>
+        <translation>Зберегти нову карту контролера</translation>
     </message>
     <message>
         <source>Изменено точек: %1 из %2.</source>

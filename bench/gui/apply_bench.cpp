@@ -85,7 +85,7 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 // writing aside: read the change map and apply it to the map's bytes.
 std::string cli_apply(const State& s, const ApplyOptions& options) {
   const ChangeGridResult grid = last_change_grid(s);
-  return apply_change_map(largest_map(), grid.grid, options).text;
+  return apply_change_map(largest_map(), grid.value(), options)->text;
 }
 
 // The CLI's time per apply, the best of a few, for the ratios.
@@ -115,7 +115,7 @@ void BM_ApplyWindowOpen(benchmark::State& bm) {
     w.set_source(largest_map());
     QApplication::processEvents();  // laid out and painted
     total += seconds_since(start);
-    if (!w.result().ok() || w.result().points.size() != size_t(kSide) * kSide) bm.SkipWithError("not applied");
+    if (!w.result().ok() || w.result()->points.size() != size_t(kSide) * kSide) bm.SkipWithError("not applied");
   }
   bm.counters["vs_cli"] = total / static_cast<double>(bm.iterations()) / cli;
 }

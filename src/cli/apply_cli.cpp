@@ -2,12 +2,11 @@
 
 #include <charconv>
 
+#include "cli/apply_steps.h"
 #include "cli/lang_output.h"
 #include "cli/settings_file_cli.h"
 #include "shell/state.h"
-#include "output/apply_map_file.h"
 #include "output/settings_file.h"
-#include "shell/output_commands.h"
 
 namespace veltaro::cli {
 
@@ -46,45 +45,22 @@ bool parse_apply_option(std::string_view arg, std::string_view value, ApplyReque
 
 int apply_after_run(const State& state, const ApplyRequest& request, std::FILE* out, std::FILE* err) {
   if (!request.to) return 0;
-  const char* path = request.to->c_str();
-  if (state.calc_error || state.evidence.method < 0) {
-    print_lines(err, "veltaro-cli: --apply-to: расчёт не завершён, карта контроллера не изменена\n");
-    return 1;
-  }
-  std::string bytes, error;
-  if (!read_map_file(*request.to, bytes, error)) {
-    print_lines(err, "veltaro-cli: не удалось прочитать %s: %s\n", path, error.c_str());
-    return 1;
-  }
-  const ChangeGridResult grid = last_change_grid(state);
-  if (!grid.ok()) {
-    print_lines(err, "veltaro-cli: %s\n", grid.failure.message.c_str());
-    return 1;
-  }
+  const std::optional<ApplyInput> in = read_apply_input(
+      state, *request.to,
+      VT_TR("LogLine", "veltaro-cli: --apply-to: расчёт не завершён, карта контроллера не изменена"), err);
+  if (!in) return 1;
   // A controller program's own settings file, told by its content.
-  if (settings_file_kind(bytes) != SettingsKind::none) return apply_settings_file(bytes, grid.grid, request, out, err);
-  const ApplyResult applied = apply_change_map(bytes, grid.grid, request.options);
-  if (!applied.ok()) {
-    print_lines(err, "veltaro-cli: %s: %s\n", path, applied.failure.message.c_str());
-    return 1;
-  }
-  // Nothing is kept silently: the orientation and every reason a point kept
-  // its value go to standard error, one line each.
-  if (applied.map.transposed) print_lines(err, "%.*s\n", static_cast<int>(kTransposedNote.size()), kTransposedNote.data());
-  for (const UnchangedCount& c : unchanged_counts(applied, request.options.min_records))
-    print_lines(err, "Точек без изменения, %s: %d\n", c.reason.c_str(), c.count);
-  if (applied.counts.limited > 0)
-    print_lines(err, "Точек, где изменение ограничено пределом: %d\n", applied.counts.limited);
-  if (!request.out) {
-    std::fwrite(applied.text.data(), 1, applied.text.size(), out);
-    std::fflush(out);
-    return 0;
-  }
-  if (!write_map_file(*request.out, applied.text, error)) {
-    print_lines(err, "veltaro-cli: не удалось записать %s: %s\n", request.out->c_str(), error.c_str());
-    return 1;
-  }
-  return 0;
+  if (settings_file_kind(in->bytes) != SettingsKind::none) return apply_settings_file(in->bytes, in->grid, request, out, err);
+  const Outcome<ApplyResult> applied = apply_change_map(in->bytes, in->grid, request.options);
+  if (!applied.ok()) return refuse(*request.to, applied.failure(), err);
+  const ApplyResult& a = applied.value();
+  // The orientation first, then every reason a point kept its value.
+  std::vector<Message> report;
+  if (a.map.transposed) report.push_back(kTransposedNote);
+  for (const UnchangedCount& c : unchanged_counts(a, request.options.min_records)) report.push_back(unchanged_line(c));
+  if (a.counts.limited > 0)
+    report.push_back(msg(VT_TR("LogLine", "Точек, где изменение ограничено пределом: %1"), a.counts.limited));
+  return write_applied(a.text, report, request, out, err);
 }
 
 }  // namespace veltaro::cli

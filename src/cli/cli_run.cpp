@@ -210,9 +210,9 @@ int run_cli(const Options& options, char decimal_separator, std::FILE* out, std:
 
   int status = 0;
   if (options.export_path) {
-    std::string error;
-    if (!write_text_export(state, *options.export_path, error)) {
-      print_line(err, msg(VT_TR("LogLine", "veltaro-cli: не удалось записать %1: %2"), *options.export_path, error));
+    if (const Checked written = write_text_export(state, *options.export_path); !written.ok()) {
+      print_line(err, msg(VT_TR("LogLine", "veltaro-cli: не удалось записать %1: %2"), *options.export_path,
+                          failure_message(written.failure())));
       status = 1;
     }
   }

@@ -28,6 +28,10 @@ constexpr std::array<FailureEntry, kFailureCodeCount> kFailureTexts = {{
     {FailureCode::bad_k, VT_TR("LogLine", "Задан некорректный коэффициент \"К\" !")},
     {FailureCode::not_synchronised, VT_TR("LogLine", "Данные не синхронизированы!")},
     {FailureCode::no_time_column, VT_TR("LogLine", "В журнале нет столбца времени!")},
+    {FailureCode::map_refused, VT_TR("LogLine", "Карта контроллера не принята.")},
+    {FailureCode::curve_refused, VT_TR("LogLine", "Кривая множителя не принята.")},
+    {FailureCode::settings_refused, VT_TR("LogLine", "Файл настроек не принят.")},
+    {FailureCode::file_failed, VT_TR("LogLine", "Ошибка ввода-вывода")},
 }};
 
 constexpr bool paired() {
@@ -42,6 +46,16 @@ static_assert(paired(), "every failure code stands beside its own text, in the o
 MessageKey failure_text(FailureCode code) {
   const auto i = static_cast<size_t>(code);
   return i < kFailureTexts.size() ? kFailureTexts[i].text : MessageKey{};
+}
+
+Message failure_message(const Failure& failure) {
+  return failure.message.empty() ? Message(failure_text(failure.code)) : failure.message;
+}
+
+Failure file_failure(std::string path, std::string system_text) {
+  Failure f(FailureCode::file_failed, std::move(path));
+  f.message = Message::verbatim(std::move(system_text));
+  return f;
 }
 
 }  // namespace veltaro

@@ -23,8 +23,8 @@ QString signed_percent(double value, char separator) {
 
 QString note_text(const CurvePointResult& p) {
   // The core names the reason in Russian; the window shows it in its language.
-  if (p.status != CurveStatus::changed) return shown_line(veltaro::curve_status_text(p.status));
-  return p.limited ? shown_line(veltaro::kCurveLimitText) : QString();
+  if (p.status != CurveStatus::changed) return shown(veltaro::curve_status_text(p.status));
+  return p.limited ? shown(veltaro::kCurveLimitText) : QString();
 }
 
 }  // namespace

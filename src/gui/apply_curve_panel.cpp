@@ -31,6 +31,7 @@
 #include "gui/apply_curve_model.h"
 #include "gui/decimal_spin_box.h"
 #include "gui/live_texts.h"
+#include "gui/apply_common.h"
 #include "gui/ui_language.h"
 #include "gui/curve_plot.h"
 #include "gui/save_names.h"
@@ -61,17 +62,6 @@ QString default_save(QWidget* parent) {
       QFileDialog::DontConfirmOverwrite);
 }
 
-bool default_overwrite(QWidget* parent) {
-  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("ApplyCurvePanel", "Сохранение данных"),
-                  QCoreApplication::translate("ApplyCurvePanel", "Файл существует. Переписать?"), QMessageBox::Ok | QMessageBox::Cancel, parent);
-  return box.exec() != QMessageBox::Cancel;
-}
-
-void default_error(QWidget* parent, const QString& message) {
-  QMessageBox::critical(parent, QCoreApplication::translate("ApplyCurvePanel", "Ошибка"), message);
-}
-
-std::string local_path(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
 
 QString from_bytes(const std::string& bytes) {
   return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -90,7 +80,7 @@ int table_width(const QTableView& table) {
   italic.setItalic(true);
   const QString widest[AppliedCurveModel::column_count] = {
       QStringLiteral("25,500"), QStringLiteral("1,650"), QStringLiteral("+100,00"),
-      QStringLiteral("1,650"),  QStringLiteral("1000"), QString::fromUtf8(veltaro::curve_status_text(
+      QStringLiteral("1,650"),  QStringLiteral("1000"), shown(veltaro::curve_status_text(
                                                                veltaro::CurveStatus::outside_grid))};
   int width = 2 * table.frameWidth() + fm.horizontalAdvance(QStringLiteral("30")) + 8 +
               table.style()->pixelMetric(QStyle::PM_ScrollBarExtent);  // row numbers, scroll bar
@@ -120,8 +110,8 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
     : QWidget(parent),
       open_file(default_open),
       save_file(default_save),
-      confirm_overwrite(default_overwrite),
-      error_box(default_error),
+      confirm_overwrite(apply_common::ask_overwrite),
+      error_box(apply_common::show_error),
       state_(state) {
   setObjectName(QStringLiteral("apply_curve_panel"));
   auto* texts_ = new LiveTexts(this, staticMetaObject.className());
@@ -287,7 +277,7 @@ ApplyCurvePanel::ApplyCurvePanel(const veltaro::State& state, QWidget* parent)
   layout->addWidget(split, 1);
   layout->addLayout(buttons);
   // Made during a run, the panel has no change map until refresh() after it.
-  grid_.failure = {veltaro::ApplyError::no_run, 0, 0, "Нет завершённого расчёта: сначала выполните расчёт."};
+  grid_ = apply_common::no_run();
   // The status line and the table are made of translated parts.
   texts_->then([this] { show_result(); });
   refresh();
@@ -326,26 +316,16 @@ void ApplyCurvePanel::set_source(std::string bytes) {
 
 void ApplyCurvePanel::take_edit() {
   edit_timer_->stop();
-  std::string text = edit_->toPlainText().toUtf8().toStdString();
   // A curve that came with CR LF keeps them, so the copy pastes back as it came.
-  if (crlf_) {
-    std::string lines;
-    lines.reserve(text.size() + 32);
-    for (char c : text) {
-      if (c == '\n') lines += '\r';
-      lines += c;
-    }
-    text = std::move(lines);
-  }
-  source_ = std::move(text);
+  source_ = apply_common::with_line_ends(edit_->toPlainText().toUtf8().toStdString(), crlf_);
   apply();
 }
 
 void ApplyCurvePanel::apply() {
-  result_ = {};
+  result_ = veltaro::CurveResult{};
   done_->clear();
-  if (grid_.ok() && !blank(source_) && !(apply_settings && apply_settings(source_, grid_.grid, options(), result_)))
-    result_ = veltaro::apply_change_to_curve(source_, grid_.grid, options());
+  if (grid_.ok() && !blank(source_) && !(apply_settings && apply_settings(source_, grid_.value(), options(), result_)))
+    result_ = veltaro::apply_change_to_curve(source_, grid_.value(), options());
   show_result();
   emit applied();
 }
@@ -356,38 +336,37 @@ void ApplyCurvePanel::show_result() {
   QString status;
   bool refused = false;
   if (!grid_.ok()) {
-    status = shown_line(grid_.failure.message);
+    status = apply_common::shown_failure(grid_.failure());
   } else if (!have_curve) {
     status = tr("Вставьте кривую множителя (Ctrl+V или \"Вставить\") или откройте её из файла.");
   } else if (!result_.ok()) {
-    status = shown_line(result_.failure.message);
+    status = apply_common::shown_failure(result_.failure());
     refused = true;
   } else {
-    status = tr("Изменено точек: %1 из %2.")
-                 .arg(result_.counts.changed)
-                 .arg(static_cast<int>(result_.points.size()));
-    for (const std::string& line : veltaro::curve_report_lines(result_, min_records_->value()))
-      status += QStringLiteral(" ") + shown_line(line) + QStringLiteral(".");
+    const veltaro::CurveResult& r = result_.value();
+    status = tr("Изменено точек: %1 из %2.").arg(r.counts.changed).arg(static_cast<int>(r.points.size()));
+    for (const veltaro::Message& line : veltaro::curve_report_lines(r, min_records_->value()))
+      status += QStringLiteral(" ") + shown(line) + QStringLiteral(".");
   }
   status_->setStyleSheet(refused ? QStringLiteral("color: #b00000;") : QString());
   status_->setText(status);
 
-  model_->set_points(ready ? result_.points : std::vector<veltaro::CurvePointResult>(), min_records_->value());
+  model_->set_points(ready ? result_.value().points : std::vector<veltaro::CurvePointResult>(), min_records_->value());
   table_->resizeColumnsToContents();
   if (ready) {
     QVector<QPointF> old_curve, new_curve;
-    for (const veltaro::CurvePointResult& p : result_.points) {
+    for (const veltaro::CurvePointResult& p : result_.value().points) {
       old_curve.push_back({p.time, p.old_multiplier});
       new_curve.push_back({p.time, p.new_multiplier});
     }
-    const std::vector<double>& rows = grid_.grid.times;
+    const std::vector<double>& rows = grid_.value().times;
     plot_->set_curves(std::move(old_curve), std::move(new_curve), rows.empty() ? 1 : rows.front(),
                       rows.empty() ? 0 : rows.back());
   } else if (const veltaro::CurveParseResult parsed = veltaro::parse_multiplier_curve(source_);
              have_curve && parsed.ok()) {
     // No run yet: the curve as it is, to check the paste.
     QVector<QPointF> old_curve;
-    for (const veltaro::CurvePoint& p : parsed.curve.points) old_curve.push_back({p.time, p.multiplier.value});
+    for (const veltaro::CurvePoint& p : parsed.value().points) old_curve.push_back({p.time, p.multiplier.value});
     plot_->set_curves(std::move(old_curve), {}, 1, 0);
   } else {
     plot_->clear();
@@ -400,7 +379,7 @@ void ApplyCurvePanel::show_result() {
 void ApplyCurvePanel::mark_failed_line() {
   // The line a refusal names is tinted in the field, so it is found without counting.
   QList<QTextEdit::ExtraSelection> marks;
-  const int line = result_.ok() ? 0 : result_.failure.line;
+  const int line = result_.ok() ? 0 : result_.failure().line;
   const QTextBlock block = line > 0 ? edit_->document()->findBlockByNumber(line - 1) : QTextBlock();
   if (block.isValid()) {
     QTextEdit::ExtraSelection mark;
@@ -461,12 +440,13 @@ bool ApplyCurvePanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ApplyCurvePanel::read_curve(const QString& path) {
-  std::string bytes, error;
-  if (!veltaro::read_map_file(local_path(path), bytes, error)) {
+  veltaro::Outcome<std::string> read = veltaro::read_map_file(apply_common::local_path(path));
+  if (!read.ok()) {
     error_box(this, tr("Не удалось прочитать файл ") + path + QStringLiteral(": ") +
-                        QString::fromStdString(error));
+                        apply_common::shown_failure(read.failure()));
     return;
   }
+  std::string& bytes = read.value();
   if (open_settings && open_settings(path, bytes)) return;
   set_source(std::move(bytes));
   opened_path_ = path;
@@ -475,8 +455,8 @@ void ApplyCurvePanel::read_curve(const QString& path) {
 
 void ApplyCurvePanel::copy_curve() {
   if (!copy_->isEnabled()) return;
-  QGuiApplication::clipboard()->setText(from_bytes(result_.text));
-  done_->setText(tr("Новая кривая скопирована в буфер обмена (точек: %1).").arg(result_.points.size()));
+  QGuiApplication::clipboard()->setText(from_bytes(result_.value().text));
+  done_->setText(tr("Новая кривая скопирована в буфер обмена (точек: %1).").arg(result_.value().points.size()));
 }
 
 void ApplyCurvePanel::save_curve() {
@@ -486,10 +466,9 @@ void ApplyCurvePanel::save_curve() {
   const QString path = with_text_suffix(save_file(this));
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path) && !confirm_overwrite(this)) return;
-  std::string error;
-  if (!veltaro::write_map_file(local_path(path), result_.text, error)) {
+  if (const veltaro::Checked written = veltaro::write_map_file(apply_common::local_path(path), result_.value().text); !written.ok()) {
     error_box(this, tr("Не удалось записать файл ") + path + QStringLiteral(": ") +
-                        QString::fromStdString(error));
+                        apply_common::shown_failure(written.failure()));
     return;
   }
   done_->setText(tr("Новая кривая сохранена в файл ") + QFileInfo(path).fileName() + QStringLiteral("."));

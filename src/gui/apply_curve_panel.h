@@ -39,7 +39,7 @@ class ApplyCurvePanel : public QWidget {
   // The curve to apply, as bytes (a paste arrives as UTF-8); shown in the field.
   void set_source(std::string bytes);
   const std::string& source() const { return source_; }
-  const veltaro::CurveResult& result() const { return result_; }
+  const veltaro::Outcome<veltaro::CurveResult>& result() const { return result_; }
 
   // The commands of the buttons.
   void paste();
@@ -57,7 +57,7 @@ class ApplyCurvePanel : public QWidget {
   // the content is a settings file), the calculation, the save.
   std::function<bool(const QString&, const std::string&)> open_settings;
   std::function<bool(const std::string&, const veltaro::ChangeGrid&, const veltaro::ApplyOptions&,
-                     veltaro::CurveResult&)>
+                     veltaro::Outcome<veltaro::CurveResult>&)>
       apply_settings;
   std::function<bool(const std::string&)> save_settings;
   // A line put above the status line.
@@ -98,12 +98,12 @@ class ApplyCurvePanel : public QWidget {
   void mark_failed_line();
 
   const veltaro::State& state_;
-  veltaro::ChangeGridResult grid_;
+  veltaro::ChangeGridResult grid_{veltaro::ChangeGrid{}};
   std::string source_;
   QString opened_path_;   // the file the curve shown came from; empty for a paste or typing
   bool crlf_ = false;      // the curve came with CR LF line ends: typing keeps them
   bool showing_ = false;   // the field is being filled by the program, not the user
-  veltaro::CurveResult result_;
+  veltaro::Outcome<veltaro::CurveResult> result_{veltaro::CurveResult{}};
 
   QPlainTextEdit* edit_;
   QTimer* edit_timer_;

@@ -10,7 +10,7 @@ namespace {
 
 QColor packed_colour(uint32_t rgb) { return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); }
 
-bool has_rows(const veltaro::ApplyResult* r) { return r && r->ok() && !r->map.speeds.empty(); }
+bool has_rows(const veltaro::ApplyResult* r) { return r && !r->map.speeds.empty(); }
 
 std::string signed_percent(double value, char separator) {
   const std::string text = veltaro::format_fixed(value, 2, separator);

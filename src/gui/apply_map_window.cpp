@@ -34,6 +34,7 @@
 #include "gui/apply_map_model.h"
 #include "gui/decimal_spin_box.h"
 #include "gui/live_texts.h"
+#include "gui/apply_common.h"
 #include "gui/ui_language.h"
 #include "gui/settings_location.h"
 #include "gui/apply_curve_panel.h"
@@ -72,34 +73,20 @@ QString default_save(QWidget* parent) {
       QFileDialog::DontConfirmOverwrite);
 }
 
-bool default_overwrite(QWidget* parent) {
-  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("ApplyMapWindow", "Сохранение данных"),
-                  QCoreApplication::translate("ApplyMapWindow", "Файл существует. Переписать?"), QMessageBox::Ok | QMessageBox::Cancel, parent);
-  return box.exec() != QMessageBox::Cancel;
-}
-
-void default_error(QWidget* parent, const QString& message) {
-  QMessageBox::critical(parent, QCoreApplication::translate("ApplyMapWindow", "Ошибка"), message);
-}
-
-std::string local_path(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
-
-// The core's texts (reasons, notes) are Russian; the window shows them translated.
-QString from_std(std::string_view text) { return shown_line(text); }
 
 }  // namespace
 
 QString ApplyMapWindow::summary(const veltaro::ApplyResult& result, int32_t min_records) {
   const veltaro::ApplyCounts& counts = result.counts;
   QString status;
-  if (result.map.transposed) status = from_std(veltaro::kTransposedNote) + QLatin1Char('\n');
+  if (result.map.transposed) status = shown(veltaro::kTransposedNote) + QLatin1Char('\n');
   status += tr("Изменено точек: %1 из %2.").arg(counts.by_status[0]).arg(counts.total);
   const std::vector<veltaro::UnchangedCount> kept = veltaro::unchanged_counts(result, min_records);
   if (!kept.empty()) {
     status += tr(" Без изменения: ");
     for (size_t k = 0; k < kept.size(); ++k) {
       if (k > 0) status += QStringLiteral(", ");
-      status += from_std(kept[k].reason) + QStringLiteral(" - ") + QString::number(kept[k].count);
+      status += shown(kept[k].reason) + QStringLiteral(" - ") + QString::number(kept[k].count);
     }
     status += QLatin1Char('.');
   }
@@ -151,8 +138,8 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
     : QWidget(parent, Qt::Window),
       open_file(default_open),
       save_file(default_save),
-      confirm_overwrite(default_overwrite),
-      error_box(default_error),
+      confirm_overwrite(apply_common::ask_overwrite),
+      error_box(apply_common::show_error),
       state_(state) {
   setObjectName(QStringLiteral("apply_map_window"));
   auto* texts_ = new LiveTexts(this, staticMetaObject.className());
@@ -317,7 +304,7 @@ ApplyMapWindow::ApplyMapWindow(const veltaro::State& state, QWidget* parent)
   connect(targets, &QTabWidget::currentChanged, this, [this] {
     if (isVisible() && !targets_->tabBar()->hasFocus()) focus_paste_field();
   });
-  grid_.failure = {veltaro::ApplyError::no_run, 0, 0, "Нет завершённого расчёта: сначала выполните расчёт."};
+  grid_ = apply_common::no_run();
   // The status line and the tables' notes are made of translated parts.
   texts_->then([this] { apply(); });
   refresh();
@@ -376,17 +363,7 @@ void ApplyMapWindow::set_source(std::string bytes) {
 
 void ApplyMapWindow::take_edit() {
   edit_timer_->stop();
-  std::string text = paste_->toPlainText().toUtf8().toStdString();
-  if (crlf_) {
-    std::string lines;
-    lines.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-      if (c == '\n') lines += '\r';
-      lines += c;
-    }
-    text = std::move(lines);
-  }
-  source_ = std::move(text);
+  source_ = apply_common::with_line_ends(paste_->toPlainText().toUtf8().toStdString(), crlf_);
   apply();
 }
 
@@ -420,34 +397,35 @@ void ApplyMapWindow::remember_path(const QString& path) {
 }
 
 void ApplyMapWindow::confirm(const QString& note) {
-  status_->setText(summary(result_, min_records_->value()) + QLatin1Char('\n') + note);
+  status_->setText(summary(result_.value(), min_records_->value()) + QLatin1Char('\n') + note);
 }
 
 void ApplyMapWindow::apply() {
   if (state_.run_active) return;
   // Computed first, then the three views reset once each around the swap.
-  veltaro::ApplyResult next;
+  veltaro::Outcome<veltaro::ApplyResult> next = veltaro::ApplyResult{};
   QString status;
   if (source_.empty()) {
     status = tr("Вставьте карту контроллера (Ctrl+V) или откройте её из файла.");
   } else if (!grid_.ok()) {
-    next.failure = grid_.failure;
+    next = grid_.failure();
   } else {
-    if (!settings_->apply_map(source_, grid_.grid, options(), next))
-      next = veltaro::apply_change_map(source_, grid_.grid, options());
+    if (!settings_->apply_map(source_, grid_.value(), options(), next))
+      next = veltaro::apply_change_map(source_, grid_.value(), options());
   }
   for (AppliedMapModel* m : models_) m->begin_update();
   result_ = std::move(next);
   if (!source_.empty() && !result_.ok()) {
     status_->setStyleSheet(QStringLiteral("color: #b00000;"));
-    status = shown_line(result_.failure.message);
+    status = apply_common::shown_failure(result_.failure());
   } else {
     status_->setStyleSheet(QString());
   }
-  if (result_.ok() && !source_.empty()) status = summary(result_, min_records_->value());
+  if (result_.ok() && !source_.empty()) status = summary(result_.value(), min_records_->value());
   status_->setText(status);
   const int32_t min_records = min_records_->value();
-  for (AppliedMapModel* m : models_) m->end_update(&result_, &grid_.grid, min_records);
+  for (AppliedMapModel* m : models_)
+    m->end_update(result_.ok() ? &result_.value() : nullptr, grid_.ok() ? &grid_.value() : nullptr, min_records);
   fit_columns();
   const bool ready = result_.ok() && !source_.empty();
   copy_->setEnabled(ready);
@@ -470,12 +448,13 @@ void ApplyMapWindow::paste() {
 void ApplyMapWindow::open_map() {
   const QString path = open_file(this);
   if (path.isEmpty()) return;
-  std::string bytes, error;
-  if (!veltaro::read_map_file(local_path(path), bytes, error)) {
+  veltaro::Outcome<std::string> read = veltaro::read_map_file(apply_common::local_path(path));
+  if (!read.ok()) {
     error_box(this, tr("Не удалось прочитать файл ") + path + QStringLiteral(": ") +
-                        QString::fromStdString(error));
+                        apply_common::shown_failure(read.failure()));
     return;
   }
+  std::string& bytes = read.value();
   remember_path(path);
   if (settings_->open(path, bytes)) return;
   if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
@@ -488,8 +467,8 @@ void ApplyMapWindow::open_map() {
 
 void ApplyMapWindow::copy_map() {
   if (!result_.ok() || source_.empty()) return;
-  QGuiApplication::clipboard()->setText(
-      QString::fromUtf8(result_.text.data(), static_cast<qsizetype>(result_.text.size())));
+  const std::string& text = result_.value().text;
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   confirm(tr("Новая карта скопирована в буфер обмена."));
 }
 
@@ -500,10 +479,9 @@ void ApplyMapWindow::save_map() {
   const QString path = with_text_suffix(save_file(this));
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path) && !confirm_overwrite(this)) return;
-  std::string error;
-  if (!veltaro::write_map_file(local_path(path), result_.text, error)) {
+  if (const veltaro::Checked written = veltaro::write_map_file(apply_common::local_path(path), result_.value().text); !written.ok()) {
     error_box(this, tr("Не удалось записать файл ") + path + QStringLiteral(": ") +
-                        QString::fromStdString(error));
+                        apply_common::shown_failure(written.failure()));
     return;
   }
   remember_path(path);
@@ -522,8 +500,8 @@ void ApplyMapWindow::fit_columns() {
       sample = QString::fromStdString(text);
     };
     if (result_.ok()) {
-      for (const std::string& t : result_.map.speed_texts) consider(t);
-      for (const veltaro::AppliedPoint& p : result_.points) {
+      for (const std::string& t : result_.value().map.speed_texts) consider(t);
+      for (const veltaro::AppliedPoint& p : result_.value().points) {
         if (k == AppliedMapModel::old_map) consider(p.old_text);
         else if (k == AppliedMapModel::new_map) consider(p.new_text);
       }

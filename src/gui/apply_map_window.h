@@ -81,7 +81,7 @@ class ApplyMapWindow : public QWidget {
   // The user's edit in the paste area, applied as the map.
   void take_edit();
   const std::string& source() const { return source_; }
-  const veltaro::ApplyResult& result() const { return result_; }
+  const veltaro::Outcome<veltaro::ApplyResult>& result() const { return result_; }
 
   // The status line of an applied map: the orientation when transposed, the
   // points changed, and the count of those kept for each reason.
@@ -136,8 +136,8 @@ class ApplyMapWindow : public QWidget {
 
   const veltaro::State& state_;
   std::string source_;
-  veltaro::ChangeGridResult grid_;  // the change map of the last run, read by refresh()
-  veltaro::ApplyResult result_;
+  veltaro::ChangeGridResult grid_{veltaro::ChangeGrid{}};  // the change map of the last run, read by refresh()
+  veltaro::Outcome<veltaro::ApplyResult> result_{veltaro::ApplyResult{}};
 
   PasteArea* paste_;
   QDoubleSpinBox* fraction_;

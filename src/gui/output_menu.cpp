@@ -145,11 +145,12 @@ void OutputMenu::em_textClick() {
   const QString path = dialogs_.save_file(window);
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path) && !dialogs_.confirm_overwrite(window)) return;
-  std::string error;
   // The titles in the window's language; numbers and cells stand as they are.
   const auto word = [](const veltaro::Message& m) { return shown(m).toStdString(); };
-  if (!veltaro::write_text_export(state_, QDir::toNativeSeparators(path).toStdString(), error, word))
-    dialogs_.error_box(window, shown(veltaro::Message::verbatim(error)));  // the system's own words
+  if (const veltaro::Checked written =
+          veltaro::write_text_export(state_, QDir::toNativeSeparators(path).toStdString(), word);
+      !written.ok())
+    dialogs_.error_box(window, shown(veltaro::failure_message(written.failure())));
 }
 
 void OutputMenu::print(bool colour) {

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTabWidget>
 
+#include "gui/apply_common.h"
 #include "gui/apply_curve_panel.h"
 #include "gui/apply_map_window.h"
 #include "gui/ui_language.h"
@@ -16,7 +17,6 @@ namespace {
 
 using veltaro::SettingsKind;
 
-std::string local_path(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
 
 QString default_save(QWidget* parent, const QString& suggested, SettingsKind kind) {
   const QString filter = kind == SettingsKind::ddf
@@ -81,7 +81,7 @@ SettingsFileApply::SettingsFileApply(ApplyMapWindow* window, ApplyCurvePanel* cu
   }
   curve_->open_settings = [this](const QString& path, const std::string& bytes) { return open(path, bytes); };
   curve_->apply_settings = [this](const std::string& source, const veltaro::ChangeGrid& grid,
-                                  const veltaro::ApplyOptions& options, veltaro::CurveResult& out) {
+                                  const veltaro::ApplyOptions& options, veltaro::Outcome<veltaro::CurveResult>& out) {
     return apply_curve(source, grid, options, out);
   };
   curve_->save_settings = [this](const std::string& source) {
@@ -104,17 +104,18 @@ bool SettingsFileApply::showing(Slot slot, const std::string& source) const {
 bool SettingsFileApply::open(const QString& path, const std::string& bytes) {
   const SettingsKind kind = veltaro::settings_file_kind(bytes);
   if (kind == SettingsKind::none) return false;
-  veltaro::SettingsApplyResult read = veltaro::read_settings_file(bytes);
+  veltaro::Outcome<veltaro::SettingsApplyResult> read = veltaro::read_settings_file(bytes);
   if (!read.ok()) {
-    window_->error_box(window_, QDir::toNativeSeparators(path) + QStringLiteral(":\n") + shown_line(read.failure.message));
+    window_->error_box(window_, QDir::toNativeSeparators(path) + QStringLiteral(":\n") +
+                                    apply_common::shown_failure(read.failure()));
     return true;
   }
   const Slot slot = kind == SettingsKind::ddf ? curve_slot : map_slot;
   Shown& s = slots_[slot];
   s.path = path;
   s.bytes = bytes;
-  if (slot == map_slot) own_mark(read.map);
-  s.text = slot == map_slot ? map_text(read.map, false) : curve_text(read.curve, false);
+  if (slot == map_slot) own_mark(read.value().map);
+  s.text = slot == map_slot ? map_text(read.value().map, false) : curve_text(read.value().curve, false);
   s.result = std::move(read);
   targets_->setCurrentIndex(slot == map_slot ? 0 : 1);
   if (slot == map_slot) window_->set_source(s.text);
@@ -124,39 +125,39 @@ bool SettingsFileApply::open(const QString& path, const std::string& bytes) {
 }
 
 bool SettingsFileApply::apply_map(const std::string& source, const veltaro::ChangeGrid& grid,
-                                  const veltaro::ApplyOptions& options, veltaro::ApplyResult& out) {
+                                  const veltaro::ApplyOptions& options, veltaro::Outcome<veltaro::ApplyResult>& out) {
   if (!showing(map_slot, source)) {
     slots_[map_slot].line->hide();
     return false;
   }
   Shown& s = slots_[map_slot];
   s.result = veltaro::apply_change_to_settings(s.bytes, grid, options);
-  out = {};
   if (s.result.ok()) {
-    own_mark(s.result.map);
-    out = s.result.map;
-    out.text = map_text(out, true);
+    own_mark(s.result.value().map);
+    veltaro::ApplyResult map = s.result.value().map;
+    map.text = map_text(map, true);
+    out = std::move(map);
   } else {
-    out.failure = {veltaro::ApplyError::bad_options, 0, 0, s.result.failure.message};
+    out = s.result.failure();
   }
   show_line(map_slot);
   return true;
 }
 
 bool SettingsFileApply::apply_curve(const std::string& source, const veltaro::ChangeGrid& grid,
-                                    const veltaro::ApplyOptions& options, veltaro::CurveResult& out) {
+                                    const veltaro::ApplyOptions& options, veltaro::Outcome<veltaro::CurveResult>& out) {
   if (!showing(curve_slot, source)) {
     slots_[curve_slot].line->hide();
     return false;
   }
   Shown& s = slots_[curve_slot];
   s.result = veltaro::apply_change_to_settings(s.bytes, grid, options);
-  out = {};
   if (s.result.ok()) {
-    out = s.result.curve;
-    out.text = curve_text(out, true);
+    veltaro::CurveResult curve = s.result.value().curve;
+    curve.text = curve_text(curve, true);
+    out = std::move(curve);
   } else {
-    out.failure = {veltaro::CurveError::bad_options, 0, 0, s.result.failure.message};
+    out = s.result.failure();
   }
   show_line(curve_slot);
   return true;
@@ -168,8 +169,8 @@ bool SettingsFileApply::save_map(const std::string& source) {
 
 bool SettingsFileApply::save(Slot slot, QWidget* parent) {
   Shown& s = slots_[slot];
-  if (!s.result.ok() || s.result.bytes.empty()) return true;
-  const QString path = save_file(parent, suggested_path(s.path), s.result.kind);
+  if (!s.result.ok() || s.result.value().bytes.empty()) return true;
+  const QString path = save_file(parent, suggested_path(s.path), s.result.value().kind);
   if (path.isEmpty()) return true;
   const QFileInfo target(path), original(s.path);
   const bool over_original = target.exists() && original.exists() && target.canonicalFilePath() == original.canonicalFilePath();
@@ -178,10 +179,11 @@ bool SettingsFileApply::save(Slot slot, QWidget* parent) {
   } else if (target.exists() && !window_->confirm_overwrite(parent)) {
     return true;
   }
-  const veltaro::SettingsFailure written =
-      veltaro::write_settings_file(local_path(path), local_path(s.path), s.result, over_original);
-  if (written.type != veltaro::SettingsError::none) {
-    window_->error_box(parent, QDir::toNativeSeparators(path) + QStringLiteral(":\n") + shown_line(written.message));
+  const veltaro::Checked written =
+      veltaro::write_settings_file(apply_common::local_path(path), apply_common::local_path(s.path), s.result.value(), over_original);
+  if (!written.ok()) {
+    window_->error_box(parent, QDir::toNativeSeparators(path) + QStringLiteral(":\n") +
+                                   apply_common::shown_failure(written.failure()));
     return true;
   }
   show_line(slot, tr("Новый файл сохранён: %1. Загрузите его в программу контроллера и посмотрите карту, прежде чем "
@@ -213,11 +215,12 @@ void SettingsFileApply::show_line(Slot slot, const QString& note) {
           : tr("Файл настроек AEB (.ml8) «%1»: при сохранении изменится только раздел [MappaCoefficientiK] - "
                "коэффициенты карты (MappaKr_c) и скрытая строка вслед за последней.")
                 .arg(name);
-  if (s.result.ok() && !s.result.bytes.empty()) {
-    text += QLatin1Char(' ') + tr("Изменится ключей: %1.").arg(s.result.edits.size());
-    if (s.result.out_of_range > 0)
+  if (s.result.ok() && !s.result.value().bytes.empty()) {
+    const veltaro::SettingsApplyResult& r = s.result.value();
+    text += QLatin1Char(' ') + tr("Изменится ключей: %1.").arg(r.edits.size());
+    if (r.out_of_range > 0)
       text += QLatin1Char(' ') + tr("Оставлено точек, которые вышли бы за пределы допустимых значений: %1.")
-                                     .arg(s.result.out_of_range);
+                                     .arg(r.out_of_range);
   }
   if (!note.isEmpty()) text += QLatin1Char('\n') + note;
   s.line->setText(text);

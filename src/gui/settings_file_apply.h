@@ -34,7 +34,7 @@ class SettingsFileApply : public QObject {
   // The map tab's calculation while the .ml8's map stands in its field: true,
   // with the file's map, points and counts in `out`.
   bool apply_map(const std::string& source, const veltaro::ChangeGrid& grid, const veltaro::ApplyOptions& options,
-                 veltaro::ApplyResult& out);
+                 veltaro::Outcome<veltaro::ApplyResult>& out);
   // The map tab's "Сохранить…" while the .ml8's map stands: true when taken.
   bool save_map(const std::string& source);
 
@@ -42,8 +42,8 @@ class SettingsFileApply : public QObject {
   QLabel* map_line() const { return slots_[map_slot].line; }
   QLabel* curve_line() const { return slots_[curve_slot].line; }
   // The last calculation on the open .ml8 / .ddf.
-  const veltaro::SettingsApplyResult& map_result() const { return slots_[map_slot].result; }
-  const veltaro::SettingsApplyResult& curve_result() const { return slots_[curve_slot].result; }
+  const veltaro::Outcome<veltaro::SettingsApplyResult>& map_result() const { return slots_[map_slot].result; }
+  const veltaro::Outcome<veltaro::SettingsApplyResult>& curve_result() const { return slots_[curve_slot].result; }
 
   // The save dialog (parent, suggested path, kind) and the question before
   // the original is replaced, replaceable so that tests answer them.
@@ -60,7 +60,7 @@ class SettingsFileApply : public QObject {
     QString path;
     std::string bytes;  // the file as opened
     std::string text;   // its map as the field shows it
-    veltaro::SettingsApplyResult result;
+    veltaro::Outcome<veltaro::SettingsApplyResult> result{veltaro::SettingsApplyResult{}};
     QLabel* line = nullptr;
   };
   bool showing(Slot slot, const std::string& source) const;
@@ -68,7 +68,7 @@ class SettingsFileApply : public QObject {
   void show_line(Slot slot, const QString& note = {});
   void own_mark(veltaro::ApplyResult& map) const;
   bool apply_curve(const std::string& source, const veltaro::ChangeGrid& grid, const veltaro::ApplyOptions& options,
-                   veltaro::CurveResult& out);
+                   veltaro::Outcome<veltaro::CurveResult>& out);
 
   ApplyMapWindow* window_;
   ApplyCurvePanel* curve_;

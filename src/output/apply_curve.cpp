@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/text.h"
@@ -10,11 +11,42 @@ namespace veltaro {
 
 namespace {
 
-CurveFailure failure(CurveError type, int line, int field, std::string message) {
-  return {type, line, field, std::move(message)};
-}
+struct CurveErrorEntry {
+  CurveError code;
+  MessageKey text;
+};
 
-std::string at_line(int line) { return "Строка " + std::to_string(line) + ": "; }
+// Each code beside its texts, in the order of the codes; a code with several
+// texts has a row for each, in the order of their variants.
+constexpr CurveErrorEntry kCurveErrorTexts[] = {
+    {CurveError::none, {}},
+    {CurveError::too_few_points, VT_TR("LogLine", "В кривой меньше двух точек: нужно от %1 до %2.")},
+    {CurveError::too_many_points, VT_TR("LogPhrase", "в кривой больше %1 точек.")},
+    {CurveError::empty_line, VT_TR("LogPhrase", "пустая строка внутри кривой.")},
+    {CurveError::field_count, VT_TR("LogPhrase", "полей %1, а нужно 2: время впрыска и множитель.")},
+    {CurveError::not_a_number, VT_TR("LogPhrase", "время впрыска - не число: \"%1\".")},
+    {CurveError::not_a_number, VT_TR("LogPhrase", "множитель - не число: \"%1\".")},
+    {CurveError::times_not_increasing, VT_TR("LogPhrase", "время впрыска не возрастает.")},
+    {CurveError::bad_options, VT_TR("LogLine", "Доля изменения должна быть больше 0 и не больше 1.")},
+    {CurveError::bad_options, VT_TR("LogLine", "Предел изменения не может быть меньше 0.")},
+    {CurveError::bad_options, VT_TR("LogLine", "Минимум записей не может быть меньше 0.")},
+};
+
+constexpr bool curve_texts_paired() {
+  int expected = 0;
+  for (const CurveErrorEntry& e : kCurveErrorTexts) {
+    const int code = static_cast<int>(e.code);
+    if (code == expected + 1) ++expected;
+    if (code != expected || (code != 0 && e.text.source.empty())) return false;
+  }
+  return expected == kCurveErrorCount - 1;
+}
+static_assert(curve_texts_paired(), "every curve error stands beside its own texts, in the order of the codes");
+
+// A stop at a line of the pasted curve: "Строка N: <what>".
+Failure line_failure(CurveError code, int line, int field, Message what) {
+  return curve_failure(code, msg(VT_TR("LogLine", "Строка %1: %2"), line, std::move(what)), line, field);
+}
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -117,57 +149,41 @@ int CurveCounts::of(CurveStatus status) const {
 }
 
 CurveParseResult parse_multiplier_curve(std::string_view text) {
-  CurveParseResult out;
-  MultiplierCurve& curve = out.curve;
+  MultiplierCurve curve;
   const std::vector<Span> lines = split_lines(text);
   if (!lines.empty()) curve.separator = find_separator(lines[0].of(text));
   for (size_t l = 0; l < lines.size(); ++l) {
     const int line_no = static_cast<int>(l) + 1;
     const Span line = lines[l];
-    if (line.blank(text)) {
-      out.failure = failure(CurveError::empty_line, line_no, 0, at_line(line_no) + "пустая строка внутри кривой.");
-      return out;
-    }
-    if (curve.points.size() == static_cast<size_t>(kCurveMaxPoints)) {
-      out.failure = failure(CurveError::too_many_points, line_no, 0,
-                            at_line(line_no) + "в кривой больше " + std::to_string(kCurveMaxPoints) + " точек.");
-      return out;
-    }
+    if (line.blank(text))
+      return line_failure(CurveError::empty_line, line_no, 0, curve_error_text(CurveError::empty_line));
+    if (curve.points.size() == static_cast<size_t>(kCurveMaxPoints))
+      return line_failure(CurveError::too_many_points, line_no, 0,
+                          msg(curve_error_text(CurveError::too_many_points), kCurveMaxPoints));
     const std::vector<Span> fields = split_fields(text, line, curve.separator);
-    if (fields.size() != 2) {
-      out.failure = failure(CurveError::field_count, line_no, 0,
-                            at_line(line_no) + "полей " + std::to_string(fields.size()) +
-                                ", а нужно 2: время впрыска и множитель.");
-      return out;
-    }
+    if (fields.size() != 2)
+      return line_failure(CurveError::field_count, line_no, 0, msg(curve_error_text(CurveError::field_count), fields.size()));
     CurvePoint p;
     p.line = line_no;
     MapCell time;
-    if (!read_number(fields[0].of(text), time)) {
-      out.failure = failure(CurveError::not_a_number, line_no, 1,
-                            at_line(line_no) + "время впрыска - не число: \"" + std::string(fields[0].of(text)) + "\".");
-      return out;
-    }
-    if (!read_number(fields[1].of(text), p.multiplier)) {
-      out.failure = failure(CurveError::not_a_number, line_no, 2,
-                            at_line(line_no) + "множитель - не число: \"" + std::string(fields[1].of(text)) + "\".");
-      return out;
-    }
+    if (!read_number(fields[0].of(text), time))
+      return line_failure(CurveError::not_a_number, line_no, 1,
+                          msg(curve_error_text(CurveError::not_a_number, 0), fields[0].of(text)));
+    if (!read_number(fields[1].of(text), p.multiplier))
+      return line_failure(CurveError::not_a_number, line_no, 2,
+                          msg(curve_error_text(CurveError::not_a_number, 1), fields[1].of(text)));
     p.time = time.value;
     p.time_text = std::string(fields[0].of(text).substr(time.offset, time.length));
     p.multiplier.offset += fields[1].begin;
-    if (!curve.points.empty() && !(p.time > curve.points.back().time)) {
-      out.failure = failure(CurveError::times_not_increasing, line_no, 1, at_line(line_no) + "время впрыска не возрастает.");
-      return out;
-    }
+    if (!curve.points.empty() && !(p.time > curve.points.back().time))
+      return line_failure(CurveError::times_not_increasing, line_no, 1,
+                          curve_error_text(CurveError::times_not_increasing));
     curve.points.push_back(std::move(p));
   }
-  if (curve.points.size() < static_cast<size_t>(kCurveMinPoints)) {
-    out.failure = failure(CurveError::too_few_points, 0, 0,
-                          "В кривой меньше двух точек: нужно от " + std::to_string(kCurveMinPoints) + " до " +
-                              std::to_string(kCurveMaxPoints) + ".");
-  }
-  return out;
+  if (curve.points.size() < static_cast<size_t>(kCurveMinPoints))
+    return curve_failure(CurveError::too_few_points,
+                         msg(curve_error_text(CurveError::too_few_points), kCurveMinPoints, kCurveMaxPoints));
+  return curve;
 }
 
 CurveChange curve_change_at(const ChangeGrid& grid, double time, int32_t min_records) {
@@ -210,18 +226,17 @@ CurveChange curve_change_at(const ChangeGrid& grid, double time, int32_t min_rec
   return out;
 }
 
-CurveResult apply_change_to_curve(std::string_view text, const ChangeGrid& grid, const ApplyOptions& options) {
-  CurveResult out;
-  if (const std::string_view fault = options_fault(options); !fault.empty()) {
-    out.failure = failure(CurveError::bad_options, 0, 0, std::string(fault));
-    return out;
+Outcome<CurveResult> apply_change_to_curve(std::string_view text, const ChangeGrid& grid, const ApplyOptions& options) {
+  if (std::optional<Failure> fault = options_fault(options)) {
+    // The same texts as the map's; the code the curve's own.
+    fault->code = FailureCode::curve_refused;
+    fault->area_code = static_cast<uint8_t>(CurveError::bad_options);
+    return std::move(*fault);
   }
   CurveParseResult parsed = parse_multiplier_curve(text);
-  if (!parsed.ok()) {
-    out.failure = std::move(parsed.failure);
-    return out;
-  }
-  out.curve = std::move(parsed.curve);
+  if (!parsed.ok()) return parsed.failure();
+  CurveResult out;
+  out.curve = std::move(parsed.value());
   out.points.resize(out.curve.points.size());
   size_t copied = 0;  // text up to here is in out.text
   for (size_t k = 0; k < out.curve.points.size(); ++k) {
@@ -266,31 +281,41 @@ CurveResult apply_change_to_curve(std::string_view text, const ChangeGrid& grid,
   return out;
 }
 
-std::string_view curve_status_text(CurveStatus status) {
+MessageKey curve_status_text(CurveStatus status) {
   switch (status) {
-    case CurveStatus::changed: return "изменён";
-    case CurveStatus::no_value: return "нет значений";
-    case CurveStatus::no_value_near: return "нет значений вокруг";
-    case CurveStatus::few_records: return "мало записей";
-    case CurveStatus::outside_grid: return "вне сетки расчёта";
+    case CurveStatus::changed: return VT_TR("LogPhrase", "изменён");
+    case CurveStatus::no_value: return VT_TR("LogPhrase", "нет значений");
+    case CurveStatus::no_value_near: return VT_TR("LogPhrase", "нет значений вокруг");
+    case CurveStatus::few_records: return VT_TR("LogPhrase", "мало записей");
+    case CurveStatus::outside_grid: return VT_TR("LogPhrase", "вне сетки расчёта");
   }
   return {};
 }
 
-std::vector<std::string> curve_report_lines(const CurveResult& result, int32_t min_records) {
-  std::vector<std::string> lines;
+std::vector<Message> curve_report_lines(const CurveResult& result, int32_t min_records) {
+  std::vector<Message> lines;
   for (const CurveStatus reason :
        {CurveStatus::no_value, CurveStatus::no_value_near, CurveStatus::few_records, CurveStatus::outside_grid}) {
     const int n = result.counts.of(reason);
     if (n == 0) continue;
-    std::string line = "Точек без изменения, ";
-    line += curve_status_text(reason);
-    if (reason == CurveStatus::few_records) line += " (меньше " + std::to_string(min_records) + ")";
-    lines.push_back(line + ": " + std::to_string(n));
+    Message why = curve_status_text(reason);
+    if (reason == CurveStatus::few_records) why = msg(VT_TR("LogPhrase", "%1 (меньше %2)"), std::move(why), min_records);
+    lines.push_back(msg(VT_TR("LogLine", "Точек без изменения, %1: %2"), std::move(why), n));
   }
   if (result.counts.limited > 0)
-    lines.push_back("Точек, где изменение ограничено пределом: " + std::to_string(result.counts.limited));
+    lines.push_back(msg(VT_TR("LogLine", "Точек, где изменение ограничено пределом: %1"), result.counts.limited));
   return lines;
+}
+
+MessageKey curve_error_text(CurveError code, int variant) {
+  int seen = 0;
+  for (const CurveErrorEntry& e : kCurveErrorTexts)
+    if (e.code == code && seen++ == variant) return e.text;
+  return {};
+}
+
+Failure curve_failure(CurveError code, Message message, int line, int field) {
+  return area_failure(FailureCode::curve_refused, code, std::move(message), line, field);
 }
 
 std::string format_curve_table(const CurveResult& result, char decimal_separator) {
@@ -309,10 +334,10 @@ std::string format_curve_table(const CurveResult& result, char decimal_separator
     s += '\t';
     s += changed ? std::to_string(p.records) : std::string("-");
     s += '\t';
-    s += curve_status_text(p.status);
+    s += curve_status_text(p.status).source;
     if (p.limited) {
       s += ", ";
-      s += kCurveLimitText;
+      s += kCurveLimitText.source;
     }
     s += '\n';
   }

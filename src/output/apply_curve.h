@@ -8,8 +8,9 @@
 // times, separators, line ends) is copied byte for byte, so the result pastes
 // back as it came.
 //
-// No window, no exceptions: failures come back as a CurveFailure with the
-// Russian message the window and veltaro-cli show.
+// No window, no exceptions: failures come back as the core's Failure
+// (FailureCode::curve_refused, the CurveError as its area code, the message as
+// a value and the line and field where one applies).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,12 +34,16 @@ enum class CurveError : uint8_t {
   bad_options,           // fraction, limit or minimum out of range
 };
 
-struct CurveFailure {
-  CurveError type = CurveError::none;
-  int line = 0;   // 1-based line of the pasted text, 0 when none applies
-  int field = 0;  // 1 time, 2 multiplier, 0 when none applies
-  std::string message;
-};
+inline constexpr int kCurveErrorCount = static_cast<int>(CurveError::bad_options) + 1;
+
+// The text of an error, beside its code in one table (apply_curve.cpp):
+// `variant` picks among a code's texts (not_a_number 0: the time, 1: the
+// multiplier). bad_options words as the apply map's (apply_error_text).
+MessageKey curve_error_text(CurveError code, int variant = 0);
+
+// A failure of a pasted curve: curve_refused with `code` as its area code;
+// `field` 1 is the time, 2 the multiplier.
+Failure curve_failure(CurveError code, Message message, int line = 0, int field = 0);
 
 struct CurvePoint {
   int line = 0;           // 1-based line of the pasted text
@@ -52,11 +57,7 @@ struct MultiplierCurve {
   std::vector<CurvePoint> points;
 };
 
-struct CurveParseResult {
-  MultiplierCurve curve;
-  CurveFailure failure;
-  bool ok() const { return failure.type == CurveError::none; }
-};
+using CurveParseResult = Outcome<MultiplierCurve>;
 
 // Lines end in LF or CR LF; blank lines at the end and a UTF-8 byte-order
 // mark at the start are left out. The separator is TAB when line 1 holds one,
@@ -117,31 +118,31 @@ struct CurveResult {
   std::vector<CurvePointResult> points;  // as curve.points
   std::string text;                      // the new curve in the pasted layout
   CurveCounts counts;
-  CurveFailure failure;
-  bool ok() const { return failure.type == CurveError::none; }
 };
 
 // The whole calculation on a pasted curve. Nothing of `text` is kept.
 // New multiplier = old x (1 + applied / 100); a zero applied change keeps the
 // old text as written.
-CurveResult apply_change_to_curve(std::string_view text, const ChangeGrid& grid, const ApplyOptions& options);
+Outcome<CurveResult> apply_change_to_curve(std::string_view text, const ChangeGrid& grid, const ApplyOptions& options);
 
 // "изменён", "нет значений", "мало записей", "вне сетки расчёта", "нет
-// значений вокруг".
-std::string_view curve_status_text(CurveStatus status);
+// значений вокруг": phrases the window and veltaro-cli word.
+MessageKey curve_status_text(CurveStatus status);
 // Said beside a changed point the limit cut: "достигнут предел".
-inline constexpr std::string_view kCurveLimitText = "достигнут предел";
+inline constexpr MessageKey kCurveLimitText = VT_TR("LogPhrase", "достигнут предел");
 
 // What became of the points, a line each, as veltaro-cli writes them to
 // standard error and the window can show them: per reason with points left
 // unchanged "Точек без изменения, <reason>: N" (no_value, no_value_near,
 // few_records with the minimum named, outside_grid), then "Точек, где изменение ограничено пределом: N"; reasons
 // with no point are left out.
-std::vector<std::string> curve_report_lines(const CurveResult& result, int32_t min_records);
+std::vector<Message> curve_report_lines(const CurveResult& result, int32_t min_records);
 
 // The result as a table for display and copying: a caption line, then a line
 // per point (time and multipliers as written, the changes with two decimals
 // and the given mark, the records, the status), TAB between fields, LF ends.
+// In Russian: the captions and statuses are the table's own (a copy for the
+// controller's software, not a message).
 std::string format_curve_table(const CurveResult& result, char decimal_separator);
 
 }  // namespace veltaro

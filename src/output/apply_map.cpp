@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "core/axis.h"
@@ -13,10 +14,49 @@ namespace veltaro {
 
 namespace {
 
-constexpr std::string_view kMapPrefix = "Карта контроллера: ";
+struct ApplyErrorEntry {
+  ApplyError code;
+  MessageKey text;
+};
 
-ApplyFailure failure(ApplyError type, int line, int field, std::string message) {
-  return {type, line, field, std::move(message)};
+// Each code beside its texts, in the order of the codes; a code with several
+// texts has a row for each, in the order of their variants.
+constexpr ApplyErrorEntry kApplyErrorTexts[] = {
+    {ApplyError::none, {}},
+    {ApplyError::too_few_speeds, VT_TR("LogPhrase", "в первой строке меньше двух точек оборотов.")},
+    {ApplyError::too_few_times, VT_TR("LogPhrase", "меньше двух строк с точками времени впрыска.")},
+    {ApplyError::field_count, VT_TR("LogPhrase", "в строке %1 полей %2, а в первой строке %3.")},
+    {ApplyError::not_a_number, VT_TR("LogPhrase", "точка оборотов в поле %1 первой строки - не число: \"%2\".")},
+    {ApplyError::not_a_number, VT_TR("LogPhrase", "точка времени впрыска в строке %1 - не число: \"%2\".")},
+    {ApplyError::speeds_not_increasing, VT_TR("LogPhrase", "точки оборотов не возрастают (поле %1 первой строки).")},
+    {ApplyError::times_not_increasing, VT_TR("LogPhrase", "точки времени впрыска не возрастают (строка %1).")},
+    {ApplyError::no_run, VT_TR("LogLine", "Нет завершённого расчёта: сначала выполните расчёт.")},
+    {ApplyError::axis_not_increasing,
+     VT_TR("LogLine", "Точки осей расчёта не возрастают строго: перенести изменение нельзя.")},
+    {ApplyError::bad_options, VT_TR("LogLine", "Доля изменения должна быть больше 0 и не больше 1.")},
+    {ApplyError::bad_options, VT_TR("LogLine", "Предел изменения не может быть меньше 0.")},
+    {ApplyError::bad_options, VT_TR("LogLine", "Минимум записей не может быть меньше 0.")},
+    {ApplyError::axes_unknown,
+     VT_TR("LogPhrase",
+           "не понять, где обороты, а где время впрыска: в первой строке %1, в первом поле строк %2. Нужны обороты "
+           "(целые числа до 20000, последняя точка от 100) по одной оси и время впрыска (от 0 до 50 мс) по другой.")},
+};
+
+// Every code from none to the last has its rows, in order, each with a text.
+constexpr bool apply_texts_paired() {
+  int expected = 0;
+  for (const ApplyErrorEntry& e : kApplyErrorTexts) {
+    const int code = static_cast<int>(e.code);
+    if (code == expected + 1) ++expected;
+    if (code != expected || (code != 0 && e.text.source.empty())) return false;
+  }
+  return expected == kApplyErrorCount - 1;
+}
+static_assert(apply_texts_paired(), "every apply error stands beside its own texts, in the order of the codes");
+
+// A stop in the pasted map: "Карта контроллера: <what>".
+Failure map_failure(ApplyError code, Message what, int line, int field) {
+  return apply_failure(code, msg(VT_TR("LogLine", "Карта контроллера: %1"), std::move(what)), line, field);
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -52,7 +92,7 @@ std::vector<Span> split_fields(std::string_view text, Span line, char separator)
 
 // A point of line 1 or of column 1: a number, or the failure naming it.
 bool read_point(std::string_view text, Span field, int line, int field_no, double& value, std::vector<std::string>& texts,
-                ApplyFailure& fail) {
+                std::optional<Failure>& fail) {
   MapCell cell;
   if (read_number(field.of(text), cell)) {
     value = cell.value;
@@ -60,12 +100,10 @@ bool read_point(std::string_view text, Span field, int line, int field_no, doubl
     return true;
   }
   const std::string shown(field.of(text));
-  fail = line == 1 ? failure(ApplyError::not_a_number, line, field_no,
-                             std::string(kMapPrefix) + "точка оборотов в поле " + std::to_string(field_no) +
-                                 " первой строки - не число: \"" + shown + "\".")
-                   : failure(ApplyError::not_a_number, line, field_no,
-                             std::string(kMapPrefix) + "точка времени впрыска в строке " + std::to_string(line) +
-                                 " - не число: \"" + shown + "\".");
+  fail = line == 1 ? map_failure(ApplyError::not_a_number, msg(apply_error_text(ApplyError::not_a_number, 0), field_no, shown),
+                                 line, field_no)
+                   : map_failure(ApplyError::not_a_number, msg(apply_error_text(ApplyError::not_a_number, 1), line, shown),
+                                 line, field_no);
   return false;
 }
 
@@ -145,13 +183,11 @@ CellPlace cell_place(const ControllerMap& map, size_t k) {
 }
 
 ControllerMapResult parse_controller_map(std::string_view text) {
-  ControllerMapResult out;
-  ControllerMap& map = out.map;
+  ControllerMap map;
+  std::optional<Failure> fail;
   const std::vector<Span> lines = split_lines(text);
   if (lines.empty()) {
-    out.failure = failure(ApplyError::too_few_speeds, 1, 0,
-                          std::string(kMapPrefix) + "в первой строке меньше двух точек оборотов.");
-    return out;
+    return map_failure(ApplyError::too_few_speeds, apply_error_text(ApplyError::too_few_speeds), 1, 0);
   }
   map.separator = lines[0].of(text).find('\t') != std::string_view::npos ? '\t' : ';';
 
@@ -162,26 +198,20 @@ ControllerMapResult parse_controller_map(std::string_view text) {
   std::vector<MapCell> cells;
   const std::vector<Span> head = split_fields(text, lines[0], map.separator);
   if (head.size() < 3) {
-    out.failure = failure(ApplyError::too_few_speeds, 1, 0,
-                          std::string(kMapPrefix) + "в первой строке меньше двух точек оборотов.");
-    return out;
+    return map_failure(ApplyError::too_few_speeds, apply_error_text(ApplyError::too_few_speeds), 1, 0);
   }
   for (size_t k = 1; k < head.size(); ++k) {
     double point = 0;
     const int field_no = static_cast<int>(k) + 1;
-    if (!read_point(text, head[k], 1, field_no, point, across_texts, out.failure)) return out;
+    if (!read_point(text, head[k], 1, field_no, point, across_texts, fail)) return *fail;
     if (!across.empty() && !(point > across.back())) {
-      out.failure = failure(ApplyError::speeds_not_increasing, 1, field_no,
-                            std::string(kMapPrefix) + "точки оборотов не возрастают (поле " +
-                                std::to_string(field_no) + " первой строки).");
-      return out;
+      return map_failure(ApplyError::speeds_not_increasing,
+                         msg(apply_error_text(ApplyError::speeds_not_increasing), field_no), 1, field_no);
     }
     across.push_back(point);
   }
   if (lines.size() < 3) {
-    out.failure = failure(ApplyError::too_few_times, 0, 0,
-                          std::string(kMapPrefix) + "меньше двух строк с точками времени впрыска.");
-    return out;
+    return map_failure(ApplyError::too_few_times, apply_error_text(ApplyError::too_few_times), 0, 0);
   }
 
   cells.reserve((lines.size() - 1) * across.size());
@@ -189,19 +219,14 @@ ControllerMapResult parse_controller_map(std::string_view text) {
     const int line_no = static_cast<int>(l) + 1;
     const std::vector<Span> fields = split_fields(text, lines[l], map.separator);
     if (fields.size() != head.size()) {
-      out.failure = failure(ApplyError::field_count, line_no, 0,
-                            std::string(kMapPrefix) + "в строке " + std::to_string(line_no) + " полей " +
-                                std::to_string(fields.size()) + ", а в первой строке " +
-                                std::to_string(head.size()) + ".");
-      return out;
+      return map_failure(ApplyError::field_count,
+                         msg(apply_error_text(ApplyError::field_count), line_no, fields.size(), head.size()), line_no, 0);
     }
     double point = 0;
-    if (!read_point(text, fields[0], line_no, 1, point, down_texts, out.failure)) return out;
+    if (!read_point(text, fields[0], line_no, 1, point, down_texts, fail)) return *fail;
     if (!down.empty() && !(point > down.back())) {
-      out.failure = failure(ApplyError::times_not_increasing, line_no, 1,
-                            std::string(kMapPrefix) + "точки времени впрыска не возрастают (строка " +
-                                std::to_string(line_no) + ").");
-      return out;
+      return map_failure(ApplyError::times_not_increasing,
+                         msg(apply_error_text(ApplyError::times_not_increasing), line_no), line_no, 1);
     }
     down.push_back(point);
     for (size_t k = 1; k < fields.size(); ++k) {
@@ -219,7 +244,7 @@ ControllerMapResult parse_controller_map(std::string_view text) {
     map.speed_texts = std::move(across_texts);
     map.time_texts = std::move(down_texts);
     map.cells = std::move(cells);
-    return out;
+    return map;
   }
   if (across_kind == AxisKind::times && down_kind == AxisKind::speeds) {
     map.transposed = true;
@@ -231,42 +256,35 @@ ControllerMapResult parse_controller_map(std::string_view text) {
     map.cells.resize(cells.size());
     for (size_t s = 0; s < ns; ++s)
       for (size_t t = 0; t < nt; ++t) map.cells[t * ns + s] = cells[s * nt + t];
-    return out;
+    return map;
   }
-  const auto describe = [](AxisKind kind, const std::vector<std::string>& texts) {
-    if (kind == AxisKind::speeds) return std::string("обороты");
-    if (kind == AxisKind::times) return std::string("время впрыска");
-    return "точки от " + texts.front() + " до " + texts.back() + " - ни обороты, ни время впрыска";
+  const auto describe = [](AxisKind kind, const std::vector<std::string>& texts) -> Message {
+    if (kind == AxisKind::speeds) return VT_TR("LogPhrase", "обороты");
+    if (kind == AxisKind::times) return VT_TR("LogPhrase", "время впрыска");
+    return msg(VT_TR("LogPhrase", "точки от %1 до %2 - ни обороты, ни время впрыска"), texts.front(), texts.back());
   };
-  out.failure = failure(ApplyError::axes_unknown, 0, 0,
-                        std::string(kMapPrefix) + "не понять, где обороты, а где время впрыска: в первой строке " +
-                            describe(across_kind, across_texts) + ", в первом поле строк " +
-                            describe(down_kind, down_texts) +
-                            ". Нужны обороты (целые числа до 20000, последняя точка от 100) по одной оси и время "
-                            "впрыска (от 0 до 50 мс) по другой.");
-  return out;
+  return map_failure(ApplyError::axes_unknown,
+                     msg(apply_error_text(ApplyError::axes_unknown), describe(across_kind, across_texts),
+                         describe(down_kind, down_texts)),
+                     0, 0);
 }
 
 ChangeGridResult change_grid(const Axis& axis, const ChangeValues& change) {
-  ChangeGridResult out;
   const ValueGrid& values = change.values;
   const CountTable& counts = change.records;
   const int cols = axis.ob_count, rows = axis.vpr_count;
   if (!values.filled() || cols < 1 || rows < 1 || values.col_count() != cols + 1 || values.row_count() != rows + 1 ||
       counts.col_count() != cols + 1 || counts.row_count() != rows + 1) {
-    out.failure = failure(ApplyError::no_run, 0, 0, "Нет завершённого расчёта: сначала выполните расчёт.");
-    return out;
+    return apply_failure(ApplyError::no_run, apply_error_text(ApplyError::no_run));
   }
-  ChangeGrid& g = out.grid;
+  ChangeGrid g;
   for (int i = 0; i < rows; ++i) g.times.push_back(axis.vpr_points[i]);
   for (int j = 0; j < cols; ++j) g.speeds.push_back(axis.ob_points[j]);
   const auto increasing = [](const std::vector<double>& p) {
     return std::adjacent_find(p.begin(), p.end(), [](double x, double y) { return !(y > x); }) == p.end();
   };
   if (!increasing(g.times) || !increasing(g.speeds)) {
-    out.failure = failure(ApplyError::axis_not_increasing, 0, 0,
-                          "Точки осей расчёта не возрастают строго: перенести изменение нельзя.");
-    return out;
+    return apply_failure(ApplyError::axis_not_increasing, apply_error_text(ApplyError::axis_not_increasing));
   }
   // The windows of the first and last points: a record that far out still
   // counted into the edge cells, so a controller point may take their change.
@@ -280,7 +298,7 @@ ChangeGridResult change_grid(const Axis& axis, const ChangeValues& change) {
       g.change.push_back(has ? values.at(j + 1, i + 1) : std::numeric_limits<double>::quiet_NaN());
       g.records.push_back(counts.at(j + 1, i + 1));
     }
-  return out;
+  return g;
 }
 
 PointChange interpolate_change(const ChangeGrid& grid, double time, double speed, int32_t min_records) {
@@ -334,25 +352,21 @@ PointChange interpolate_change(const ChangeGrid& grid, double time, double speed
   return out;
 }
 
-std::string_view options_fault(const ApplyOptions& options) {
-  if (!(options.fraction > 0 && options.fraction <= 1)) return "Доля изменения должна быть больше 0 и не больше 1.";
-  if (options.limit && !(*options.limit >= 0)) return "Предел изменения не может быть меньше 0.";
-  if (options.min_records < 0) return "Минимум записей не может быть меньше 0.";
-  return {};
+std::optional<Failure> options_fault(const ApplyOptions& options) {
+  int variant = -1;
+  if (!(options.fraction > 0 && options.fraction <= 1)) variant = 0;
+  else if (options.limit && !(*options.limit >= 0)) variant = 1;
+  else if (options.min_records < 0) variant = 2;
+  if (variant < 0) return std::nullopt;
+  return apply_failure(ApplyError::bad_options, apply_error_text(ApplyError::bad_options, variant));
 }
 
-ApplyResult apply_change_map(std::string_view text, const ChangeGrid& grid, const ApplyOptions& options) {
-  ApplyResult out;
-  if (const std::string_view fault = options_fault(options); !fault.empty()) {
-    out.failure = failure(ApplyError::bad_options, 0, 0, std::string(fault));
-    return out;
-  }
+Outcome<ApplyResult> apply_change_map(std::string_view text, const ChangeGrid& grid, const ApplyOptions& options) {
+  if (std::optional<Failure> fault = options_fault(options)) return std::move(*fault);
   ControllerMapResult parsed = parse_controller_map(text);
-  if (!parsed.ok()) {
-    out.failure = std::move(parsed.failure);
-    return out;
-  }
-  out.map = std::move(parsed.map);
+  if (!parsed.ok()) return parsed.failure();
+  ApplyResult out;
+  out.map = std::move(parsed.value());
   const ControllerMap& map = out.map;
   const size_t cols = map.speeds.size(), rows = map.times.size();
   out.points.resize(map.cells.size());
@@ -397,18 +411,18 @@ ApplyResult apply_change_map(std::string_view text, const ChangeGrid& grid, cons
   return out;
 }
 
-std::string_view unchanged_reason(PointStatus status) {
+MessageKey unchanged_reason(PointStatus status) {
   switch (status) {
     case PointStatus::changed:
       return {};
     case PointStatus::no_value:
-      return "нет значений вокруг";
+      return VT_TR("LogPhrase", "нет значений вокруг");
     case PointStatus::few_records:
-      return "мало записей";
+      return VT_TR("LogPhrase", "мало записей");
     case PointStatus::not_number:
-      return "не число";
+      return VT_TR("LogPhrase", "не число");
     case PointStatus::outside:
-      return "вне сетки расчёта";
+      return VT_TR("LogPhrase", "вне сетки расчёта");
   }
   return {};
 }
@@ -419,26 +433,40 @@ std::vector<UnchangedCount> unchanged_counts(const ApplyResult& result, int32_t 
     const int count = result.counts.by_status[k];
     if (count == 0) continue;
     const auto status = static_cast<PointStatus>(k);
-    std::string reason(unchanged_reason(status));
-    if (status == PointStatus::few_records) reason += " (меньше " + std::to_string(min_records) + ")";
+    Message reason = unchanged_reason(status);
+    if (status == PointStatus::few_records) reason = msg(VT_TR("LogPhrase", "%1 (меньше %2)"), reason, min_records);
     if (status == PointStatus::not_number) {
+      // The first cells named by line and field; the last named one tells how many more there are.
       constexpr size_t named = 3;
-      reason += " (";
       const std::vector<size_t>& cells = result.counts.not_numbers;
+      std::vector<Message> places;
       for (size_t n = 0; n < cells.size() && n < named; ++n) {
         const CellPlace at = cell_place(result.map, cells[n]);
-        if (n > 0) reason += "; ";
-        reason += "строка " + std::to_string(at.line) + ", поле " + std::to_string(at.field);
+        const bool last = n + 1 == named && cells.size() > named;
+        places.push_back(last ? msg(VT_TR("LogPhrase", "строка %1, поле %2 и ещё %3"), at.line, at.field,
+                                    cells.size() - named)
+                              : msg(VT_TR("LogPhrase", "строка %1, поле %2"), at.line, at.field));
       }
-      if (cells.size() > named) reason += " и ещё " + std::to_string(cells.size() - named);
-      reason += ")";
+      reason = msg(VT_TR("LogPhrase", "не число (%1)"), phrase_list(std::move(places), "; "));
     }
     out.push_back({status, std::move(reason), count});
   }
   return out;
 }
 
-const std::string_view kTransposedNote =
-    "Карта прочитана повёрнутой: обороты в первом поле строк, время впрыска в первой строке; записана в том же виде.";
+Message unchanged_line(const UnchangedCount& count) {
+  return msg(VT_TR("LogLine", "Точек без изменения, %1: %2"), count.reason, count.count);
+}
+
+MessageKey apply_error_text(ApplyError code, int variant) {
+  int seen = 0;
+  for (const ApplyErrorEntry& e : kApplyErrorTexts)
+    if (e.code == code && seen++ == variant) return e.text;
+  return {};
+}
+
+Failure apply_failure(ApplyError code, Message message, int line, int field) {
+  return area_failure(FailureCode::map_refused, code, std::move(message), line, field);
+}
 
 }  // namespace veltaro

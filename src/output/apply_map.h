@@ -9,8 +9,9 @@
 // without a change) is copied byte for byte, so the result pastes back into
 // the controller's software as it came.
 //
-// No window, no exceptions: failures come back as an ApplyFailure with the
-// Russian message the window and veltaro-cli show.
+// No window, no exceptions: failures come back as the core's Failure
+// (FailureCode::map_refused, the ApplyError as its area code, the message as
+// a value and the line and field where one applies).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "core/axis.h"
+#include "core/failure.h"
+#include "core/message.h"
 #include "core/value_grid.h"
 
 namespace veltaro {
@@ -36,12 +39,17 @@ enum class ApplyError : uint8_t {
   axes_unknown,           // the points fit neither speeds by times nor times by speeds
 };
 
-struct ApplyFailure {
-  ApplyError type = ApplyError::none;
-  int line = 0;   // 1-based line of the pasted text, 0 when none applies
-  int field = 0;  // 1-based field of that line, 0 when none applies
-  std::string message;
-};
+inline constexpr int kApplyErrorCount = static_cast<int>(ApplyError::axes_unknown) + 1;
+
+// The text of an error: `variant` picks among the texts of one code (for
+// not_a_number 0: a speed point of line 1, 1: a time point of field 1; for
+// bad_options 0: the fraction, 1: the limit, 2: the minimum). Code and text
+// stand side by side in one table (apply_map.cpp); a code's variant it lacks
+// gives an empty key.
+MessageKey apply_error_text(ApplyError code, int variant = 0);
+
+// A failure of the apply step: map_refused with `code` as its area code.
+Failure apply_failure(ApplyError code, Message message, int line = 0, int field = 0);
 
 // The change map of the last completed run as the interpolation reads it.
 struct ChangeGrid {
@@ -74,11 +82,7 @@ struct ApplyOptions {
 // map is empty or not of the axis's shape (no completed run) and with
 // axis_not_increasing when two injection-time or speed points are not
 // strictly increasing.
-struct ChangeGridResult {
-  ChangeGrid grid;
-  ApplyFailure failure;
-  bool ok() const { return failure.type == ApplyError::none; }
-};
+using ChangeGridResult = Outcome<ChangeGrid>;
 ChangeGridResult change_grid(const Axis& axis, const ChangeValues& change);
 
 // One cell of the pasted map: where its number stands and how it was written.
@@ -109,11 +113,7 @@ struct CellPlace {
 };
 CellPlace cell_place(const ControllerMap& map, size_t k);
 
-struct ControllerMapResult {
-  ControllerMap map;
-  ApplyFailure failure;
-  bool ok() const { return failure.type == ApplyError::none; }
-};
+using ControllerMapResult = Outcome<ControllerMap>;
 
 // Whether a field is a number: blanks around it, then an optional '-', digits
 // and at most one ',' or '.', at least one digit. Its value is text_to_float's.
@@ -140,9 +140,9 @@ enum class PointStatus : uint8_t {
 };
 constexpr int kPointStatusCount = 5;
 
-// Why a point kept its text, in words the window and veltaro-cli show
-// ("вне сетки расчёта" for outside); empty for changed.
-std::string_view unchanged_reason(PointStatus status);
+// Why a point kept its text, a phrase the window and veltaro-cli word
+// ("вне сетки расчёта" for outside); an empty key for changed.
+MessageKey unchanged_reason(PointStatus status);
 
 // `x`, or the point of `points` (increasing) that lies within a few float
 // steps of it: the run keeps its points as floats (1,9 ms is 1,8999999...),
@@ -195,16 +195,14 @@ struct ApplyResult {
   std::vector<AppliedPoint> points;  // as map.cells
   ApplyCounts counts;
   std::string text;                  // the new map in the pasted layout
-  ApplyFailure failure;
-  bool ok() const { return failure.type == ApplyError::none; }
 };
 
 // Why the options cannot be used (a fraction outside (0, 1], a negative limit
-// or minimum), or empty.
-std::string_view options_fault(const ApplyOptions& options);
+// or minimum): bad_options with its message; nothing when they serve.
+std::optional<Failure> options_fault(const ApplyOptions& options);
 
 // The whole calculation on a pasted map. Nothing of `text` is kept.
-ApplyResult apply_change_map(std::string_view text, const ChangeGrid& grid, const ApplyOptions& options);
+Outcome<ApplyResult> apply_change_map(std::string_view text, const ChangeGrid& grid, const ApplyOptions& options);
 
 // The points left unchanged, one entry per reason with a count above 0, in
 // the order of PointStatus. The reason as unchanged_reason words it, the
@@ -212,12 +210,17 @@ ApplyResult apply_change_map(std::string_view text, const ChangeGrid& grid, cons
 // first cells that are not a number named by line and field.
 struct UnchangedCount {
   PointStatus status;
-  std::string reason;
+  Message reason;
   int count;
 };
 std::vector<UnchangedCount> unchanged_counts(const ApplyResult& result, int32_t min_records);
 
+// "Точек без изменения, <reason>: N", the line veltaro-cli and the window give per reason.
+Message unchanged_line(const UnchangedCount& count);
+
 // The note that a map was read transposed, one line.
-extern const std::string_view kTransposedNote;
+inline constexpr MessageKey kTransposedNote = VT_TR(
+    "LogLine",
+    "Карта прочитана повёрнутой: обороты в первом поле строк, время впрыска в первой строке; записана в том же виде.");
 
 }  // namespace veltaro

@@ -3,13 +3,16 @@
 // keeps its line ends and its character set through the change.
 #include <string>
 
+#include "core/failure.h"
+
 namespace veltaro {
 
-// The whole file; on failure false with the system's description in `error`.
-bool read_map_file(const std::string& path, std::string& bytes, std::string& error);
+// The whole file; on failure file_failed with the path and the system's
+// description (see file_failure).
+Outcome<std::string> read_map_file(const std::string& path);
 
 // Writes the bytes as the whole file, replacing an old one in one step (see
-// write_file_atomically); on failure false with the system's description.
-bool write_map_file(const std::string& path, const std::string& bytes, std::string& error);
+// write_file_atomically); on failure file_failed as read_map_file's.
+Checked write_map_file(const std::string& path, const std::string& bytes);
 
 }  // namespace veltaro

@@ -46,11 +46,11 @@ DdfRead read_ddf(std::string_view text) {
   DdfModel& m = out.model;
   const int sections = count_sections(text, kSection);
   if (sections == 0) {
-    out.failure = settings_failure(SettingsError::no_section, "Файл %1: нет раздела %2.", {kKind, "[Model]"});
+    out.failure = settings_failure(SettingsError::no_section, 0, {kKind, "[Model]"});
     return out;
   }
   if (sections > 1) {
-    out.failure = settings_failure(SettingsError::duplicate_key, "Файл %1: раздел %2 встречается дважды.",
+    out.failure = settings_failure(SettingsError::duplicate_key, 0,
                                    {kKind, "[Model]"});
     return out;
   }
@@ -62,7 +62,7 @@ DdfRead read_ddf(std::string_view text) {
     if (e.section != kSection) return true;
     if (e.key == "Offset") {
       if (seen_offset) {
-        out.failure = settings_failure(SettingsError::duplicate_key, "Файл %1: ключ %2 встречается дважды.", {kKind, e.key});
+        out.failure = settings_failure(SettingsError::duplicate_key, 1, {kKind, e.key});
         return false;
       }
       seen_offset = true;
@@ -73,20 +73,19 @@ DdfRead read_ddf(std::string_view text) {
     const int k = xi >= 0 ? xi : yi;
     if (k < 0) return true;  // another key of the section: copied as it stands
     if (k >= kDdfPoints) {
-      out.failure = settings_failure(SettingsError::size_mismatch,
-                                     "Файл %1: ключ %2 лежит за пределами 20 точек кривой модели.", {kKind, e.key});
+      out.failure = settings_failure(SettingsError::size_mismatch, 0, {kKind, e.key});
       return false;
     }
     bool& seen = xi >= 0 ? seen_x[k] : seen_y[k];
     if (seen) {
-      out.failure = settings_failure(SettingsError::duplicate_key, "Файл %1: ключ %2 встречается дважды.", {kKind, e.key});
+      out.failure = settings_failure(SettingsError::duplicate_key, 1, {kKind, e.key});
       return false;
     }
     seen = true;
     DdfValue& v = xi >= 0 ? m.x[k] : m.y[k];
     v = {e.value_offset, e.value_length, 0};
     if (!whole_number(value, v.value) || v.value > kDdfUnused) {
-      out.failure = settings_failure(SettingsError::bad_value, "Файл %1: ключ %2 - не целое число от %3 до %4: \"%5\".",
+      out.failure = settings_failure(SettingsError::bad_value, 0,
                                      {kKind, e.key, "0", "65535", value});
       return false;
     }
@@ -97,12 +96,12 @@ DdfRead read_ddf(std::string_view text) {
     for (const bool x : {true, false}) {
       if (x ? seen_x[k] : seen_y[k]) continue;
       const std::string key = (x ? "M2XP" : "M2YP") + std::to_string(k);
-      out.failure = settings_failure(SettingsError::missing_key, "Файл %1: в разделе %2 нет ключа %3.", {kKind, "[Model]", key});
+      out.failure = settings_failure(SettingsError::missing_key, 0, {kKind, "[Model]", key});
       return out;
     }
   }
   if (!seen_offset) {
-    out.failure = settings_failure(SettingsError::missing_key, "Файл %1: в разделе %2 нет ключа %3.", {kKind, "[Model]", "Offset"});
+    out.failure = settings_failure(SettingsError::missing_key, 0, {kKind, "[Model]", "Offset"});
     return out;
   }
   int last = -1;
@@ -110,7 +109,7 @@ DdfRead read_ddf(std::string_view text) {
     if (!m.used(k)) continue;
     if (last >= 0 && !(m.x[k].value > m.x[last].value)) {
       const std::string key = "M2XP" + std::to_string(k);
-      out.failure = settings_failure(SettingsError::not_rising, "Файл %1: значения ключей %2 не возрастают (ключ %3).",
+      out.failure = settings_failure(SettingsError::not_rising, 0,
                                      {kKind, "M2XP", key});
       return out;
     }

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include <optional>
+
+#include "core/failure.h"
 #include "output/ini_text.h"
 #include "output/settings_file.h"
 
@@ -26,8 +29,8 @@ struct DdfModel {
 
 struct DdfRead {
   DdfModel model;
-  SettingsFailure failure;
-  bool ok() const { return failure.type == SettingsError::none; }
+  std::optional<Failure> failure;
+  bool ok() const { return !failure; }
 };
 
 // Fails when [Model] is missing or stands twice, when a point key or Offset

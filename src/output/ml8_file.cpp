@@ -22,25 +22,24 @@ bool cell_key(std::string_view key, int& r, int& c) {
   return rs.size() <= 4 && cs.size() <= 4 && whole_number(rs, r) && whole_number(cs, c);
 }
 
-SettingsFailure twice(std::string_view key) {
-  return settings_failure(SettingsError::duplicate_key, "Файл %1: ключ %2 встречается дважды.", {kKind, key});
+std::optional<Failure> twice(std::string_view key) {
+  return settings_failure(SettingsError::duplicate_key, 1, {kKind, key});
 }
 
-SettingsFailure beyond(std::string_view key, int rows, int cols) {
+std::optional<Failure> beyond(std::string_view key, int rows, int cols) {
   const std::string r = std::to_string(rows), c = std::to_string(cols);
-  return settings_failure(SettingsError::size_mismatch,
-                          "Файл %1: ключ %2 лежит за пределами размеров карты NumeroRighe = %3, NumeroColonne = %4.",
+  return settings_failure(SettingsError::size_mismatch, 1,
                           {kKind, key, r, c});
 }
 
-SettingsFailure bad(std::string_view key, int low, int high, std::string_view value) {
+std::optional<Failure> bad(std::string_view key, int low, int high, std::string_view value) {
   const std::string l = std::to_string(low), h = std::to_string(high);
-  return settings_failure(SettingsError::bad_value, "Файл %1: ключ %2 - не целое число от %3 до %4: \"%5\".",
+  return settings_failure(SettingsError::bad_value, 0,
                           {kKind, key, l, h, value});
 }
 
-SettingsFailure missing(std::string_view key) {
-  return settings_failure(SettingsError::missing_key, "Файл %1: в разделе %2 нет ключа %3.", {kKind, kSectionShown, key});
+std::optional<Failure> missing(std::string_view key) {
+  return settings_failure(SettingsError::missing_key, 0, {kKind, kSectionShown, key});
 }
 
 }  // namespace
@@ -51,19 +50,18 @@ Ml8Read read_ml8(std::string_view bytes) {
   const std::string_view body = bytes.starts_with(kMl8Head) ? bytes.substr(kMl8Head.size()) : std::string_view{};
   m.key = ml8_find_key(body);
   if (m.key == Ml8Key::none) {
-    out.failure = settings_failure(SettingsError::undecodable,
-                                   "Файл %1: ни один известный ключ не расшифровывает его в текст с разделами.", {kKind});
+    out.failure = settings_failure(SettingsError::undecodable, 0, {kKind});
     return out;
   }
   m.text = ml8_xor(body, m.key);
   const std::string_view text = m.text;
   const int sections = count_sections(text, kSection);
   if (sections == 0) {
-    out.failure = settings_failure(SettingsError::no_section, "Файл %1: нет раздела %2.", {kKind, kSectionShown});
+    out.failure = settings_failure(SettingsError::no_section, 0, {kKind, kSectionShown});
     return out;
   }
   if (sections > 1) {
-    out.failure = settings_failure(SettingsError::duplicate_key, "Файл %1: раздел %2 встречается дважды.",
+    out.failure = settings_failure(SettingsError::duplicate_key, 0,
                                    {kKind, kSectionShown});
     return out;
   }
@@ -82,7 +80,7 @@ Ml8Read read_ml8(std::string_view bytes) {
     const std::string_view value = text.substr(e.value_offset, e.value_length);
     int& size = is_rows ? m.rows : m.cols;
     if (!whole_number(value, size) || size < kMl8MinSize || size > kMl8MaxSize) {
-      out.failure = settings_failure(SettingsError::size_mismatch, "Файл %1: ключ %2 - размер карты не от %3 до %4: \"%5\".",
+      out.failure = settings_failure(SettingsError::size_mismatch, 2,
                                      {kKind, e.key, "2", "64", value});
       return false;
     }
@@ -106,7 +104,7 @@ Ml8Read read_ml8(std::string_view bytes) {
     seen = true;
     slot = {e.value_offset, e.value_length, 0};
     if (!whole_number(value, slot.value) || slot.value < low || slot.value > high) return bad(e.key, low, high, value);
-    return SettingsFailure{};
+    return std::optional<Failure>{};
   };
   scan_ini(text, [&](const IniEntry& e) {
     if (e.section != kSection) return true;
@@ -143,7 +141,7 @@ Ml8Read read_ml8(std::string_view bytes) {
     for (size_t i = 1; i < axis.size(); ++i)
       if (!(axis[i].value > axis[i - 1].value)) {
         const std::string key = std::string(prefix) + std::to_string(i);
-        out.failure = settings_failure(SettingsError::not_rising, "Файл %1: значения ключей %2 не возрастают (ключ %3).",
+        out.failure = settings_failure(SettingsError::not_rising, 0,
                                        {kKind, prefix, key});
         return false;
       }
@@ -153,8 +151,7 @@ Ml8Read read_ml8(std::string_view bytes) {
   for (size_t c = 0; c < cols; ++c)
     if (m.cells[rows * cols + c].value != m.cells[(rows - 1) * cols + c].value) {
       const std::string key = "MappaK" + std::to_string(rows) + "_" + std::to_string(c);
-      out.failure = settings_failure(SettingsError::hidden_row,
-                                     "Файл %1: скрытая строка карты не совпадает с последней (ключ %2).", {kKind, key});
+      out.failure = settings_failure(SettingsError::hidden_row, 0, {kKind, key});
       return out;
     }
   return out;

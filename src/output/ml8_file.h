@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include <optional>
+
+#include "core/failure.h"
 #include "output/ini_text.h"
 #include "output/ml8_cipher.h"
 #include "output/settings_file.h"
@@ -33,8 +36,8 @@ struct Ml8Map {
 
 struct Ml8Read {
   Ml8Map map;
-  SettingsFailure failure;
-  bool ok() const { return failure.type == SettingsError::none; }
+  std::optional<Failure> failure;
+  bool ok() const { return !failure; }
 };
 
 // `bytes` the whole file, its clear first line included. Fails when no known

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/text.h"
 #include "output/ddf_file.h"
@@ -49,16 +50,14 @@ SettingsEdit edit(std::string key, const KeyValue& at, std::string_view text, st
   return {std::move(key), at.offset, at.length, std::string(text.substr(at.offset, at.length)), std::move(new_text)};
 }
 
-SettingsFailure read_back_failure() {
-  return settings_failure(SettingsError::read_back, "Новый файл прочитан не таким, каким должен быть: он не записан.", {});
+Failure read_back_failure() {
+  return settings_failure(SettingsError::read_back, 0, {});
 }
 
-void apply_ddf(std::string_view bytes, const ChangeGrid& grid, const ApplyOptions& options, SettingsApplyResult& out) {
+std::optional<Failure> apply_ddf(std::string_view bytes, const ChangeGrid& grid, const ApplyOptions& options,
+                                 SettingsApplyResult& out) {
   DdfRead read = read_ddf(bytes);
-  if (!read.ok()) {
-    out.failure = std::move(read.failure);
-    return;
-  }
+  if (!read.ok()) return std::move(read.failure);
   const DdfModel& m = read.model;
   CurveResult& c = out.curve;
   c.curve.separator = '=';
@@ -125,15 +124,14 @@ void apply_ddf(std::string_view bytes, const ChangeGrid& grid, const ApplyOption
   }
   if (same && new_y0 >= 0)
     same = out.bytes.substr(again.model.offset.offset, again.model.offset.length) == offset_text;
-  if (!same) out.failure = read_back_failure();
+  if (!same) return read_back_failure();
+  return std::nullopt;
 }
 
-void apply_ml8(std::string_view bytes, const ChangeGrid& grid, const ApplyOptions& options, SettingsApplyResult& out) {
+std::optional<Failure> apply_ml8(std::string_view bytes, const ChangeGrid& grid, const ApplyOptions& options,
+                                 SettingsApplyResult& out) {
   Ml8Read read = read_ml8(bytes);
-  if (!read.ok()) {
-    out.failure = std::move(read.failure);
-    return;
-  }
+  if (!read.ok()) return std::move(read.failure);
   const Ml8Map& m = read.map;
   const std::string_view text = m.text;
   const size_t rows = static_cast<size_t>(m.rows), cols = static_cast<size_t>(m.cols);
@@ -192,54 +190,54 @@ void apply_ml8(std::string_view bytes, const ChangeGrid& grid, const ApplyOption
   for (size_t k = 0; same && k < m.cells.size(); ++k) same = again.map.cells[k].value == meant[k];
   for (size_t c = 0; same && c < cols; ++c) same = again.map.speeds[c].value == m.speeds[c].value;
   for (size_t r = 0; same && r < rows; ++r) same = again.map.times[r].value == m.times[r].value;
-  if (!same) out.failure = read_back_failure();
+  if (!same) return read_back_failure();
+  return std::nullopt;
 }
 
 }  // namespace
 
-SettingsApplyResult apply_change_to_settings(std::string_view bytes, const ChangeGrid& grid, const ApplyOptions& options) {
+Outcome<SettingsApplyResult> apply_change_to_settings(std::string_view bytes, const ChangeGrid& grid,
+                                                      const ApplyOptions& options) {
+  if (std::optional<Failure> fault = options_fault(options)) {
+    // The same texts as the map's; the code the settings file's own.
+    fault->code = FailureCode::settings_refused;
+    fault->area_code = static_cast<uint8_t>(SettingsError::bad_options);
+    return std::move(*fault);
+  }
   SettingsApplyResult out;
-  if (const std::string_view fault = options_fault(options); !fault.empty()) {
-    out.failure = {SettingsError::bad_options, std::string(fault)};
-    return out;
-  }
   out.kind = settings_file_kind(bytes);
+  std::optional<Failure> fail;
   switch (out.kind) {
-    case SettingsKind::ddf: apply_ddf(bytes, grid, options, out); break;
-    case SettingsKind::ml8: apply_ml8(bytes, grid, options, out); break;
-    case SettingsKind::none:
-      out.failure = settings_failure(SettingsError::not_settings,
-                                     "Это не файл настроек KME Diego (.ddf) или AEB (.ml8).", {});
-      break;
+    case SettingsKind::ddf: fail = apply_ddf(bytes, grid, options, out); break;
+    case SettingsKind::ml8: fail = apply_ml8(bytes, grid, options, out); break;
+    case SettingsKind::none: fail = settings_failure(SettingsError::not_settings, 0, {}); break;
   }
-  if (!out.ok()) {
-    out.bytes.clear();
-    out.edits.clear();
-  }
+  if (fail) return std::move(*fail);
   return out;
 }
 
-SettingsApplyResult read_settings_file(std::string_view bytes) { return apply_change_to_settings(bytes, ChangeGrid{}, ApplyOptions{}); }
+Outcome<SettingsApplyResult> read_settings_file(std::string_view bytes) {
+  return apply_change_to_settings(bytes, ChangeGrid{}, ApplyOptions{});
+}
 
-std::vector<std::string> settings_report_lines(const SettingsApplyResult& result, int32_t min_records) {
-  std::vector<std::string> lines;
+std::vector<Message> settings_report_lines(const SettingsApplyResult& result, int32_t min_records) {
+  std::vector<Message> lines;
   if (result.kind == SettingsKind::none) return lines;
-  lines.push_back(fill_text("Файл настроек %1: меняются значения раздела %2",
-                            {settings_kind_name(result.kind), settings_section(result.kind)}));
+  lines.push_back(msg(VT_TR("LogLine", "Файл настроек %1: меняются значения раздела %2"),
+                      settings_kind_name(result.kind), settings_section(result.kind)));
   if (result.kind == SettingsKind::ddf) {
-    for (std::string& line : curve_report_lines(result.curve, min_records)) lines.push_back(std::move(line));
+    for (Message& line : curve_report_lines(result.curve, min_records)) lines.push_back(std::move(line));
   } else {
-    for (const UnchangedCount& c : unchanged_counts(result.map, min_records))
-      lines.push_back("Точек без изменения, " + c.reason + ": " + std::to_string(c.count));
+    for (const UnchangedCount& c : unchanged_counts(result.map, min_records)) lines.push_back(unchanged_line(c));
     if (result.map.counts.limited > 0)
-      lines.push_back("Точек, где изменение ограничено пределом: " + std::to_string(result.map.counts.limited));
+      lines.push_back(msg(VT_TR("LogLine", "Точек, где изменение ограничено пределом: %1"), result.map.counts.limited));
   }
   if (result.out_of_range > 0) {
-    const std::string low = "1", high = std::to_string(result.kind == SettingsKind::ddf ? kDdfUnused - 1 : kMl8MaxValue);
-    lines.push_back("Точек без изменения, " + fill_text("выходит за пределы %1…%2", {low, high}) + ": " +
-                    std::to_string(result.out_of_range));
+    const int high = result.kind == SettingsKind::ddf ? kDdfUnused - 1 : kMl8MaxValue;
+    lines.push_back(msg(VT_TR("LogLine", "Точек без изменения, %1: %2"),
+                        msg(VT_TR("LogPhrase", "выходит за пределы %1…%2"), 1, high), result.out_of_range));
   }
-  lines.push_back("Изменено ключей: " + std::to_string(result.edits.size()));
+  lines.push_back(msg(VT_TR("LogLine", "Изменено ключей: %1"), result.edits.size()));
   return lines;
 }
 

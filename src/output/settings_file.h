@@ -13,13 +13,16 @@
 // other byte (line ends, decimal mark, order, an .ml8's binary blocks) stays,
 // and an .ml8 is encoded again with the keystream that decoded it.
 //
-// No window, no exceptions: failures come back as a SettingsFailure with the
-// Russian message the window and veltaro-cli show.
+// No window, no exceptions: failures come back as the core's Failure
+// (FailureCode::settings_refused, the SettingsError as its area code, the
+// message as a value).
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/failure.h"
+#include "core/message.h"
 #include "output/apply_curve.h"
 #include "output/apply_map.h"
 
@@ -57,10 +60,14 @@ enum class SettingsError : uint8_t {
   read_back,         // what was read back differs from what was meant (the file is removed)
 };
 
-struct SettingsFailure {
-  SettingsError type = SettingsError::none;
-  std::string message;
-};
+inline constexpr int kSettingsErrorCount = static_cast<int>(SettingsError::read_back) + 1;
+
+// The text of an error, beside its code in one table (settings_text.cpp);
+// `variant` picks among a code's texts (duplicate_key 0: a section, 1: a key;
+// size_mismatch 0: past the .ddf's 20 points, 1: past the .ml8's sizes, 2: a
+// size out of range; read_back 0: before writing, 1: the written file;
+// bad_options as the apply map's).
+MessageKey settings_error_text(SettingsError code, int variant = 0);
 
 // One key whose value text changes.
 struct SettingsEdit {
@@ -82,30 +89,28 @@ struct SettingsApplyResult {
   int out_of_range = 0;
   std::vector<SettingsEdit> edits;  // in text order
   std::string bytes;                // the new file, whole
-  SettingsFailure failure;
-  bool ok() const { return failure.type == SettingsError::none; }
 };
 
 // The whole calculation on a settings file's bytes. The new bytes are read
 // again before they are given back: a value that reads other than meant, or a
 // byte outside the edited values that differs, fails with read_back.
-SettingsApplyResult apply_change_to_settings(std::string_view bytes, const ChangeGrid& grid,
+Outcome<SettingsApplyResult> apply_change_to_settings(std::string_view bytes, const ChangeGrid& grid,
                                              const ApplyOptions& options);
 
 // The file as it stands, for showing before any run: apply_change_to_settings
 // with an empty change map (every point keeps its value).
-SettingsApplyResult read_settings_file(std::string_view bytes);
+Outcome<SettingsApplyResult> read_settings_file(std::string_view bytes);
 
 // What became of the points, a line each, as veltaro-cli writes them to
 // standard error and the window shows them: the file's kind and section, the
 // reasons points kept their value, the count of edited keys.
-std::vector<std::string> settings_report_lines(const SettingsApplyResult& result, int32_t min_records);
+std::vector<Message> settings_report_lines(const SettingsApplyResult& result, int32_t min_records);
 
 // Writes result.bytes to `path`, reads the file back and compares it byte for
 // byte; a difference removes the written file and fails with read_back. A
 // path that names the original (`original`) fails with same_file unless
 // `replace_original` (the window asked the user).
-SettingsFailure write_settings_file(const std::string& path, const std::string& original,
-                                    const SettingsApplyResult& result, bool replace_original);
+Checked write_settings_file(const std::string& path, const std::string& original, const SettingsApplyResult& result,
+                            bool replace_original);
 
 }  // namespace veltaro

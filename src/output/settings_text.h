@@ -1,19 +1,17 @@
 #pragma once
-// The messages of the settings-file readers: a catalogue text with %1, %2 ...
-// filled in, so that the text stands whole in the source as the log-line
-// catalogue holds it.
+// The failures of the settings-file readers and writer: each SettingsError
+// beside its catalogue texts in one table (settings_text.cpp), the arguments
+// (the format, a key, a section, a value as written) set in as they stand.
 #include <initializer_list>
-#include <string>
 #include <string_view>
 
+#include "core/failure.h"
 #include "output/settings_file.h"
 
 namespace veltaro {
 
-// `pattern` with %1..%9 replaced by the arguments in order of their numbers.
-std::string fill_text(std::string_view pattern, std::initializer_list<std::string_view> args);
-
-SettingsFailure settings_failure(SettingsError type, std::string_view pattern,
-                                 std::initializer_list<std::string_view> args);
+// settings_refused with `type` as its area code and the table's text number
+// `variant` of that code with `args` for %1, %2, ...
+Failure settings_failure(SettingsError type, int variant, std::initializer_list<std::string_view> args);
 
 }  // namespace veltaro

@@ -30,8 +30,8 @@ void FormShow(State& state, const std::string& settings_path) {
 void FormHide(State& state, const std::string& settings_path) {
   // Rebuilding the axis empties the map bodies, so only headers are saved.
   setup_axes(state, false);
-  std::string error;
-  if (!save_settings(state, error, settings_path) && !error.empty()) state.window->error_box(error);
+  const Outcome<bool> saved = save_settings(state, settings_path);
+  if (!saved.ok()) state.window->error_box(failure_message(saved.failure()));
 }
 
 bool load_settings(State& state, const std::string& path) {

@@ -28,14 +28,11 @@ PrintInput print_input(const State& state) { return {state.fields.change_table, 
 
 }  // namespace
 
-bool write_text_export(State& state, const std::string& path, std::string& error, const ExportWording& word) {
+Checked write_text_export(State& state, const std::string& path, const ExportWording& word) {
   const TextExportResult written = export_change_map(path, state.fields.change_table, state.clock(), word);
-  if (!written.ok) {
-    error = written.error;
-    return false;
-  }
+  if (!written.ok) return file_failure(path, written.error);
   log_add(state, written.log_line);
-  return true;
+  return Done{};
 }
 
 bool check_print_data(State& state) {
@@ -61,7 +58,7 @@ ChangeGridResult last_change_grid(const State& state) {
   if (!out.ok()) return out;
   // A cell where the engine controller was not correcting proves nothing: no
   // change there, whatever hair of long-term adaptation its value carries.
-  ChangeGrid& g = out.grid;
+  ChangeGrid& g = out.value();
   const size_t cols = g.speeds.size();
   for (size_t k = 0; k < g.change.size(); ++k) {
     const int col = static_cast<int>(k % cols) + 1, row = static_cast<int>(k / cols) + 1;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/failure.h"
 #include "output/apply_map.h"
 #include "output/cell_evidence.h"
 #include "output/print_canvas.h"
@@ -17,10 +18,10 @@ struct State;
 
 // The text export of change_table (output/text_export.h) titled with the time of
 // state.clock; on success logs "Данные сохранены в текстовый файл <path>",
-// on failure `error` gets the system's description and false is returned.
+// on failure file_failed with the path and the system's description.
 // `word` words its titles (the window's language; empty: Russian).
 // Reads change_table and state.clock; writes the log.
-bool write_text_export(State& state, const std::string& path, std::string& error, const ExportWording& word = {});
+Checked write_text_export(State& state, const std::string& path, const ExportWording& word = {});
 
 // The printout of change_table (output/print_map.h). Read change_table and state.clock;
 // write the log and the window (pending events, the error box).

@@ -324,20 +324,16 @@ SettingsLoad read_settings(State& state, const std::string& path) {
   return result;
 }
 
-bool save_settings(State& state, std::string& error, const std::string& path) {
+Outcome<bool> save_settings(State& state, const std::string& path) {
   std::string bytes;
   try {
-    if (!assemble(state, bytes)) {
-      error.clear();  // nothing to report: the save is abandoned
-      return false;
-    }
+    if (!assemble(state, bytes)) return false;  // nothing to report: the save is abandoned
   } catch (const std::bad_alloc&) {
-    error.clear();
     return false;
   }
   const WriteResult written = write_file_atomically(path, bytes);
-  if (!written.ok) error = written.error;
-  return written.ok;
+  if (!written.ok) return file_failure(path, written.error);
+  return true;
 }
 
 }  // namespace veltaro

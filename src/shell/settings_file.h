@@ -2,6 +2,8 @@
 // The settings file "veltaro.bcfg": the working set-up between starts.
 #include <string>
 
+#include "core/failure.h"
+
 namespace veltaro {
 
 struct State;
@@ -25,11 +27,12 @@ struct SettingsLoad {
 SettingsLoad read_settings(State& state, const std::string& path = SETTINGS_FILE);
 
 // Writes the settings file (through a temporary file renamed over it, see
-// write_file_atomically).
-// Returns false when it could not be written; `error` tells why. Reads ob_min,
+// write_file_atomically): true when written; false when the save was
+// abandoned with nothing to report; file_failed with the system's description
+// when it could not be written. Reads ob_min,
 // ob_max, ob_step, alg_select, s_vprysk, files_list, change_table, state.axis
 // (tolerances, injection-time points) and the window's place and size;
 // writes nothing of the State.
-bool save_settings(State& state, std::string& error, const std::string& path = SETTINGS_FILE);
+Outcome<bool> save_settings(State& state, const std::string& path = SETTINGS_FILE);
 
 }  // namespace veltaro

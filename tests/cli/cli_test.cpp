@@ -14,6 +14,7 @@
 #include "shell/axis_setup.h"
 #include "shell/state.h"
 #include "cli/cli_runner.h"
+#include "support/outcome_text.h"
 #include "support/temp_dir.h"
 #include "shell/settings_file.h"
 
@@ -595,7 +596,7 @@ TEST(Cli, OptionValueAfterAnEqualsSign) {
     auto saved = std::make_unique<State>();
     setup_axes(*saved, false);
     std::string error;
-    ASSERT_TRUE(save_settings(*saved, error, settings)) << error;
+    ASSERT_TRUE(test::done(save_settings(*saved, settings), error)) << error;
   }
   const std::vector<std::pair<std::string, std::string>> options = {
       {"--decimal-separator", "."}, {"--settings", settings}, {"--method", "2"},   {"--preset", "2"},
@@ -629,7 +630,7 @@ TEST(Cli, SettingsFileIsAppliedAsAtStartUp) {
   setup_axes(*saved, false);
   std::string error;
   const std::string settings = dir.file("настройки.bcfg");
-  ASSERT_TRUE(save_settings(*saved, error, settings)) << error;
+  ASSERT_TRUE(test::done(save_settings(*saved, settings), error)) << error;
 
   const auto a = place(dir, kRun + "trip_a.csv", "trip_a.csv");
   const auto b = place(dir, kRun + "trip_b.txt", "trip_b.txt");

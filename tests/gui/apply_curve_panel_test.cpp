@@ -90,7 +90,7 @@ TEST_F(CurvePanelTest, TheTableShowsEveryPointAndTheCopyPastesBack) {
   p.min_records()->setValue(0);
   QGuiApplication::clipboard()->setText(QString::fromStdString(kCurve));
   p.findChild<QPushButton*>("curve_paste")->click();
-  ASSERT_TRUE(p.result().ok()) << p.result().failure.message;
+  ASSERT_TRUE(p.result().ok()) << veltaro::russian(veltaro::failure_message(p.result().failure()));
   ASSERT_EQ(p.table()->model()->rowCount(), 6);
   const struct {
     int row;
@@ -288,7 +288,7 @@ TEST_F(CurvePanelTest, WithoutACompletedRunItSaysSoAndARunIsTakenOnRefresh) {
   find<QPushButton>("go_button")->click();
   EXPECT_FALSE(p.copy_button()->isEnabled()) << "the change map is read on refresh only";
   p.refresh();
-  ASSERT_TRUE(p.result().ok()) << p.result().failure.message;
+  ASSERT_TRUE(p.result().ok()) << veltaro::russian(veltaro::failure_message(p.result().failure()));
   EXPECT_TRUE(p.copy_button()->isEnabled());
   EXPECT_EQ(p.table()->model()->rowCount(), 6);
 
@@ -306,14 +306,14 @@ TEST_F(CurvePanelTest, OpensAndSavesFilesAndSaysSo) {
   p.min_records()->setValue(0);
   open_path = QString::fromStdString(dir.write("кривая.txt", kCurve));
   p.findChild<QPushButton*>("curve_open")->click();
-  ASSERT_TRUE(p.result().ok()) << p.result().failure.message;
+  ASSERT_TRUE(p.result().ok()) << veltaro::russian(veltaro::failure_message(p.result().failure()));
   EXPECT_EQ(p.source(), kCurve);
   EXPECT_EQ(p.done()->text(), "Открыт файл кривая.txt.");
 
   save_path = QString::fromStdString(dir.file("новая.txt"));
   p.save_button()->click();
-  EXPECT_EQ(read_file(dir.file("новая.txt")), p.result().text);
-  EXPECT_EQ(p.result().text.substr(0, 16), "0\t1,65\r\n2\t2,40\r\n");
+  EXPECT_EQ(read_file(dir.file("новая.txt")), p.result()->text);
+  EXPECT_EQ(p.result()->text.substr(0, 16), "0\t1,65\r\n2\t2,40\r\n");
   EXPECT_EQ(p.done()->text(), "Новая кривая сохранена в файл новая.txt.");
 
   // An existing file is overwritten only when the user says so.

@@ -92,7 +92,7 @@ TEST_F(ApplyMapTest, PasteApplyCopyGivesWhatTheCommandLineWrites) {
   w->fraction()->setValue(0.5);
   w->limit_on()->setChecked(true);
   w->limit()->setValue(20);
-  ASSERT_TRUE(w->result().ok()) << w->result().failure.message;
+  ASSERT_TRUE(w->result().ok()) << veltaro::russian(veltaro::failure_message(w->result().failure()));
   QTest::mouseClick(w->copy_button(), Qt::LeftButton);
   const std::string copied = QGuiApplication::clipboard()->text().toUtf8().toStdString();
   // 50 x 0,5 = 25, cut to 20; 10 x 0,5 = 5; 12,5 x 0,5 = 6,25 (1,50 x 1,0625 = 1,59375).
@@ -162,7 +162,7 @@ TEST_F(ApplyMapTest, TheMinimumStartsAtTheFadingThresholdAndFollowsIt) {
   main().cell_fade().threshold = 2;
   emit main().output_menu()->fadeChanged();
   EXPECT_EQ(w->min_records()->value(), 2);
-  EXPECT_EQ(w->result().counts.by_status[0], 1);
+  EXPECT_EQ(w->result()->counts.by_status[0], 1);
 }
 
 TEST_F(ApplyMapTest, ATransposedMapSaysSoAndKeepsItsOrientation) {
@@ -174,9 +174,9 @@ TEST_F(ApplyMapTest, ATransposedMapSaysSoAndKeepsItsOrientation) {
         "1000\t1,00\t1,00\t1,50\r\n"
         "2000\t1,00\t1,00\t1,50\r\n"
         "3000\t1,00\t1,00\t1,50\r\n");
-  ASSERT_TRUE(w->result().ok()) << w->result().failure.message;
+  ASSERT_TRUE(w->result().ok()) << veltaro::russian(veltaro::failure_message(w->result().failure()));
   EXPECT_TRUE(w->status()->text().startsWith("Карта прочитана повёрнутой")) << w->status()->text().toStdString();
-  EXPECT_EQ(w->result().text,
+  EXPECT_EQ(w->result()->text,
             "об\\мс\t2,0\t2,5\t4,0\r\n"
             "1000\t1,00\t1,10\t1,50\r\n"
             "2000\t1,00\t1,00\t1,69\r\n"
@@ -204,7 +204,7 @@ TEST_F(ApplyMapTest, OpensAndSavesFilesByteForByte) {
   dir.write("старая.csv", cp1251);
   w->open_file = [&](QWidget*) { return QString::fromStdString(in_path); };
   w->findChild<QPushButton*>("apply_open")->click();
-  ASSERT_TRUE(w->result().ok()) << w->result().failure.message;
+  ASSERT_TRUE(w->result().ok()) << veltaro::russian(veltaro::failure_message(w->result().failure()));
 
   const std::string out_path = dir.file("новая.csv");
   w->save_file = [&](QWidget*) { return QString::fromStdString(out_path); };
@@ -266,8 +266,8 @@ TEST_F(ApplyMapTest, AnEditInPlaceIsAppliedAfterAPauseWithItsLineEnds) {
             "2,0\t1,00\t1,00\t1,00\r\n"
             "2,5\t1,00\t1,00\t1,00\r\n"
             "4,5\t1,50\t1,50\t1,50\r\n");
-  ASSERT_TRUE(w->result().ok()) << w->result().failure.message;
-  EXPECT_EQ(w->result().map.times.back(), 4.5);
+  ASSERT_TRUE(w->result().ok()) << veltaro::russian(veltaro::failure_message(w->result().failure()));
+  EXPECT_EQ(w->result()->map.times.back(), 4.5);
 }
 
 TEST_F(ApplyMapTest, CopyAndSaveConfirmAndAnEmptyFileIsNamed) {

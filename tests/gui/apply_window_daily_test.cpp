@@ -89,8 +89,8 @@ TEST_F(ApplyDailyTest, BothTabsTakeOneSetOfOptionsAndTheWindowRemembersIt) {
   const Options set{0.5, true, 7, 0};
   expect_options(map, set, "the map tab");
   expect_options(curve, set, "the curve tab");
-  EXPECT_EQ(w->result().counts.by_status[0], 3) << "the map applies every cell";
-  EXPECT_EQ(w->curve_panel()->result().counts.changed, 3) << "so does the curve";
+  EXPECT_EQ(w->result()->counts.by_status[0], 3) << "the map applies every cell";
+  EXPECT_EQ(w->curve_panel()->result()->counts.changed, 3) << "so does the curve";
   EXPECT_EQ(w->curve_panel()->status()->text().contains("мало записей"), false);
 
   // The fading threshold moves the minimum of both.

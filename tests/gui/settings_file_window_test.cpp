@@ -87,8 +87,8 @@ TEST_F(SettingsFileWindowTest, Ml8OpensOnTheMapTabAndSavesAsTheCommandLineWrites
   targets(w)->setCurrentIndex(1);
   w->curve_panel()->findChild<QPushButton*>("curve_open")->click();  // from the other tab
   EXPECT_EQ(targets(w)->currentIndex(), 0);
-  ASSERT_TRUE(w->result().ok()) << w->result().failure.message;
-  EXPECT_EQ(w->result().map.times.size(), 12u);
+  ASSERT_TRUE(w->result().ok()) << veltaro::russian(veltaro::failure_message(w->result().failure()));
+  EXPECT_EQ(w->result()->map.times.size(), 12u);
   EXPECT_EQ(w->table(AppliedMapModel::old_map)->model()->index(0, 0).data().toString(), "100");
   EXPECT_TRUE(w->paste_area()->toPlainText().startsWith("RifTempiK\\RifGiriK;800;1200;"));
   QLabel* line = w->settings_file()->map_line();
@@ -113,8 +113,8 @@ TEST_F(SettingsFileWindowTest, DdfOpensOnTheCurveTabAndSavesAsTheCommandLineWrit
   w->findChild<QPushButton*>("apply_open")->click();  // the map tab's "Открыть…"
   EXPECT_EQ(targets(w)->currentIndex(), 1);
   ApplyCurvePanel* curve = w->curve_panel();
-  ASSERT_TRUE(curve->result().ok()) << curve->result().failure.message;
-  EXPECT_EQ(curve->result().points.size(), 15u);
+  ASSERT_TRUE(curve->result().ok()) << veltaro::russian(veltaro::failure_message(curve->result().failure()));
+  EXPECT_EQ(curve->result()->points.size(), 15u);
   EXPECT_EQ(curve->table()->model()->rowCount(), 15);
   QLabel* line = w->settings_file()->curve_line();
   EXPECT_FALSE(line->isHidden());
@@ -132,7 +132,7 @@ TEST_F(SettingsFileWindowTest, DdfOpensOnTheCurveTabAndSavesAsTheCommandLineWrit
   curve->curve_edit()->setPlainText("2\t1,00\n4\t1,00\n");
   QTest::qWait(400);
   EXPECT_TRUE(line->isHidden());
-  EXPECT_EQ(curve->result().text, "2\t1,50\r\n4\t1,12\r\n") << "the line ends the file's curve came with";
+  EXPECT_EQ(curve->result()->text, "2\t1,50\r\n4\t1,12\r\n") << "the line ends the file's curve came with";
 }
 
 TEST_F(SettingsFileWindowTest, TheOriginalIsReplacedOnlyWhenConfirmed) {

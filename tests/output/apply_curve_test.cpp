@@ -12,6 +12,17 @@
 namespace veltaro {
 namespace {
 
+// The failure's own code (none when there is none) and its Russian message.
+template <typename T>
+CurveError error_of(const Outcome<T>& r) {
+  return r.ok() ? CurveError::none : r.failure().template area<CurveError>();
+}
+template <typename T>
+std::string message_of(const Outcome<T>& r) {
+  return r.ok() ? std::string() : russian(failure_message(r.failure()));
+}
+
+
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 //            1000     2000      record-weighted row mean
@@ -98,14 +109,14 @@ TEST(ApplyCurve, TheRunsFloatRowsAreTheCurvesTimes) {
     EXPECT_EQ(got.status, c.status) << c.time;
     EXPECT_NEAR(got.change, c.change, 1e-9) << c.time;
   }
-  const CurveResult r = apply_change_to_curve("1,9\t1,000\n2,0\t1,000\n2,15\t1,000\n2,4\t1,000\n2,9\t1,000\n",
+  const Outcome<CurveResult> r = apply_change_to_curve("1,9\t1,000\n2,0\t1,000\n2,15\t1,000\n2,4\t1,000\n2,9\t1,000\n",
                                               grid, ApplyOptions{});
-  ASSERT_TRUE(r.ok()) << r.failure.message;
-  EXPECT_EQ(r.text, "1,9\t1,000\n2,0\t1,000\n2,15\t1,050\n2,4\t1,050\n2,9\t1,000\n");
-  EXPECT_EQ(r.counts.no_value_near, 1);
-  EXPECT_EQ(curve_report_lines(r, 3), (std::vector<std::string>{"Точек без изменения, нет значений: 2",
+  ASSERT_TRUE(r.ok()) << message_of(r);
+  EXPECT_EQ(r->text, "1,9\t1,000\n2,0\t1,000\n2,15\t1,050\n2,4\t1,050\n2,9\t1,000\n");
+  EXPECT_EQ(r->counts.no_value_near, 1);
+  EXPECT_EQ(russian_lines(curve_report_lines(*r, 3)), (std::vector<std::string>{"Точек без изменения, нет значений: 2",
                                                                 "Точек без изменения, нет значений вокруг: 1"}));
-  EXPECT_NE(format_curve_table(r, ',').find("\n2,0\t1,000\t-\t-\t1,000\t-\tнет значений вокруг\n"),
+  EXPECT_NE(format_curve_table(*r, ',').find("\n2,0\t1,000\t-\t-\t1,000\t-\tнет значений вокруг\n"),
             std::string::npos);
 }
 
@@ -168,14 +179,14 @@ TEST(ApplyCurve, FractionLimitAndMinimumOnAPastedCurve) {
     options.fraction = c.fraction;
     options.limit = c.limit;
     options.min_records = c.min_records;
-    const CurveResult r = apply_change_to_curve(kCurve, hand_grid(), options);
-    ASSERT_TRUE(r.ok()) << c.rule << ": " << r.failure.message;
-    EXPECT_EQ(r.text, c.text) << c.rule;
-    EXPECT_EQ(r.counts.changed, c.counts.changed) << c.rule;
-    EXPECT_EQ(r.counts.limited, c.counts.limited) << c.rule;
-    EXPECT_EQ(r.counts.no_value, c.counts.no_value) << c.rule;
-    EXPECT_EQ(r.counts.few_records, c.counts.few_records) << c.rule;
-    EXPECT_EQ(r.counts.outside_grid, c.counts.outside_grid) << c.rule;
+    const Outcome<CurveResult> r = apply_change_to_curve(kCurve, hand_grid(), options);
+    ASSERT_TRUE(r.ok()) << c.rule << ": " << message_of(r);
+    EXPECT_EQ(r->text, c.text) << c.rule;
+    EXPECT_EQ(r->counts.changed, c.counts.changed) << c.rule;
+    EXPECT_EQ(r->counts.limited, c.counts.limited) << c.rule;
+    EXPECT_EQ(r->counts.no_value, c.counts.no_value) << c.rule;
+    EXPECT_EQ(r->counts.few_records, c.counts.few_records) << c.rule;
+    EXPECT_EQ(r->counts.outside_grid, c.counts.outside_grid) << c.rule;
   }
 }
 
@@ -183,10 +194,10 @@ TEST(ApplyCurve, EveryPointTellsWhatHappenedToIt) {
   ApplyOptions options = every_record();
   options.fraction = 0.5;
   options.limit = 2;
-  const CurveResult r = apply_change_to_curve(kCurve, hand_grid(), options);
-  ASSERT_TRUE(r.ok()) << r.failure.message;
-  ASSERT_EQ(r.points.size(), 7u);
-  const CurvePointResult& p = r.points[1];
+  const Outcome<CurveResult> r = apply_change_to_curve(kCurve, hand_grid(), options);
+  ASSERT_TRUE(r.ok()) << message_of(r);
+  ASSERT_EQ(r->points.size(), 7u);
+  const CurvePointResult& p = r->points[1];
   EXPECT_EQ(p.line, 2);
   EXPECT_EQ(p.time_text, "2");
   EXPECT_DOUBLE_EQ(p.old_multiplier, 1.6);
@@ -195,10 +206,10 @@ TEST(ApplyCurve, EveryPointTellsWhatHappenedToIt) {
   EXPECT_DOUBLE_EQ(p.new_multiplier, 1.6 * 1.02);
   EXPECT_EQ(p.records, 4);
   EXPECT_TRUE(p.limited);
-  EXPECT_EQ(r.points[0].status, CurveStatus::outside_grid);
-  EXPECT_EQ(r.points[0].new_text, "1,650");
+  EXPECT_EQ(r->points[0].status, CurveStatus::outside_grid);
+  EXPECT_EQ(r->points[0].new_text, "1,650");
   // 5,125 is an exact half: format_fixed writes the even neighbour.
-  EXPECT_EQ(format_curve_table(r, ','),
+  EXPECT_EQ(format_curve_table(*r, ','),
             "Время, мс\tБыло\tИзменение, %\tПрименено, %\tСтало\tЗаписей\tСостояние\n"
             "1,5\t1,650\t-\t-\t1,650\t-\tвне сетки расчёта\n"
             "2\t1,60\t6,25\t2,00\t1,63\t4\tизменён, достигнут предел\n"
@@ -215,14 +226,14 @@ TEST(ApplyCurve, ReportLinesNameEveryReasonWithPoints) {
   options.min_records = 3;
   // The -5 on 1 record and the whole 3 ms row drop out: 2 and 2,5 ms take the
   // +10 of 2 ms, cut to 5; 3 ms keeps its multiplier; 4,5 ms takes +2.
-  const CurveResult r = apply_change_to_curve(kCurve, hand_grid(), options);
-  ASSERT_TRUE(r.ok()) << r.failure.message;
-  EXPECT_EQ(curve_report_lines(r, options.min_records),
+  const Outcome<CurveResult> r = apply_change_to_curve(kCurve, hand_grid(), options);
+  ASSERT_TRUE(r.ok()) << message_of(r);
+  EXPECT_EQ(russian_lines(curve_report_lines(*r, options.min_records)),
             (std::vector<std::string>{"Точек без изменения, нет значений: 1",
                                       "Точек без изменения, мало записей (меньше 3): 1",
                                       "Точек без изменения, вне сетки расчёта: 2",
                                       "Точек, где изменение ограничено пределом: 2"}));
-  EXPECT_TRUE(curve_report_lines(apply_change_to_curve("2\t1\n3\t1\n", hand_grid(), every_record()), 0).empty());
+  EXPECT_TRUE(curve_report_lines(*apply_change_to_curve("2\t1\n3\t1\n", hand_grid(), every_record()), 0).empty());
 }
 
 TEST(ApplyCurve, SeparatorsBlanksAndLineEndsAreCopiedAsWritten) {
@@ -239,10 +250,10 @@ TEST(ApplyCurve, SeparatorsBlanksAndLineEndsAreCopiedAsWritten) {
       {"blank lines at the end kept", "2;1.600\r\n3;1.000\r\n \r\n\t\r\n", "2;1.700\r\n3;1.040\r\n \r\n\t\r\n", ';'},
   };
   for (const auto& c : cases) {
-    const CurveResult r = apply_change_to_curve(c.in, hand_grid(), every_record());
-    ASSERT_TRUE(r.ok()) << c.rule << ": " << r.failure.message;
-    EXPECT_EQ(r.text, c.out) << c.rule;
-    EXPECT_EQ(r.curve.separator, c.separator) << c.rule;
+    const Outcome<CurveResult> r = apply_change_to_curve(c.in, hand_grid(), every_record());
+    ASSERT_TRUE(r.ok()) << c.rule << ": " << message_of(r);
+    EXPECT_EQ(r->text, c.out) << c.rule;
+    EXPECT_EQ(r->curve.separator, c.separator) << c.rule;
   }
 }
 
@@ -286,14 +297,14 @@ TEST(ApplyCurve, ACurveItCannotUseIsRefusedWithTheLineAndTheReason) {
   };
   for (const auto& c : cases) {
     const CurveParseResult r = parse_multiplier_curve(c.text);
-    EXPECT_EQ(r.failure.type, c.type) << c.rule;
-    EXPECT_EQ(r.failure.line, c.line) << c.rule;
-    EXPECT_EQ(r.failure.message, c.message) << c.rule;
-    EXPECT_EQ(apply_change_to_curve(c.text, hand_grid(), every_record()).failure.type, c.type) << c.rule;
+    EXPECT_EQ(error_of(r), c.type) << c.rule;
+    EXPECT_EQ(r.failure().line, c.line) << c.rule;
+    EXPECT_EQ(message_of(r), c.message) << c.rule;
+    EXPECT_EQ(apply_change_to_curve(c.text, hand_grid(), every_record()).failure().area<CurveError>(), c.type) << c.rule;
   }
   const CurveParseResult thirty = parse_multiplier_curve(points(30));
-  EXPECT_TRUE(thirty.ok()) << thirty.failure.message;
-  EXPECT_EQ(thirty.curve.points.size(), 30u);
+  EXPECT_TRUE(thirty.ok()) << message_of(thirty);
+  EXPECT_EQ(thirty->points.size(), 30u);
 }
 
 TEST(ApplyCurve, OptionsOutOfRangeAreRefused) {
@@ -302,7 +313,7 @@ TEST(ApplyCurve, OptionsOutOfRangeAreRefused) {
   negative_limit.limit = -1;
   negative_minimum.min_records = -1;
   for (const ApplyOptions& o : {none, negative_limit, negative_minimum})
-    EXPECT_EQ(apply_change_to_curve("2\t1\n3\t1\n", hand_grid(), o).failure.type, CurveError::bad_options);
+    EXPECT_EQ(apply_change_to_curve("2\t1\n3\t1\n", hand_grid(), o).failure().area<CurveError>(), CurveError::bad_options);
 }
 
 }  // namespace

@@ -14,6 +14,17 @@
 namespace veltaro {
 namespace {
 
+// The failure's own code (none when there is none) and its Russian message.
+template <typename T>
+ApplyError error_of(const Outcome<T>& r) {
+  return r.ok() ? ApplyError::none : r.failure().template area<ApplyError>();
+}
+template <typename T>
+std::string message_of(const Outcome<T>& r) {
+  return r.ok() ? std::string() : russian(failure_message(r.failure()));
+}
+
+
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 //            1000   2000
@@ -97,8 +108,8 @@ ChangeGrid float_axis_grid() {
   change.values.set(2, 2, 5);
   change.records.set(2, 2, 4);
   ChangeGridResult grid = change_grid(axis, change);
-  EXPECT_TRUE(grid.ok()) << grid.failure.message;
-  return grid.grid;
+  EXPECT_TRUE(grid.ok()) << message_of(grid);
+  return *grid;
 }
 
 const PointCase kFloatAxis[] = {
@@ -139,18 +150,18 @@ TEST(ApplyMap, AMapOnTheRunsOwnAxesGetsTheChangeCellByCell) {
       "2,0;1,00;1,20\n"
       "3,0;1,10;1,30\n"
       "4,0;0,90;1,50\n";
-  const ApplyResult r = apply_change_map(in, hand_grid(), all_cells());
-  ASSERT_TRUE(r.ok()) << r.failure.message;
+  const Outcome<ApplyResult> r = apply_change_map(in, hand_grid(), all_cells());
+  ASSERT_TRUE(r.ok()) << message_of(r);
   // 1,00 x 1,10; 1,20 x 0,95; 1,10 x 1,04 = 1,144; "-" keeps 1,30; 0,90 x 1,20; 1,50 x 1,025 = 1,5375.
-  EXPECT_EQ(r.text,
+  EXPECT_EQ(r->text,
             "Впр\\Об;1000;2000\n"
             "2,0;1,10;1,14\n"
             "3,0;1,14;1,30\n"
             "4,0;1,08;1,54\n");
-  ASSERT_EQ(r.points.size(), 6u);
-  EXPECT_EQ(r.points[3].status, PointStatus::no_value);
-  EXPECT_EQ(r.points[3].new_text, "1,30");
-  EXPECT_DOUBLE_EQ(r.points[1].applied, -5);
+  ASSERT_EQ(r->points.size(), 6u);
+  EXPECT_EQ(r->points[3].status, PointStatus::no_value);
+  EXPECT_EQ(r->points[3].new_text, "1,30");
+  EXPECT_DOUBLE_EQ(r->points[1].applied, -5);
 }
 
 TEST(ApplyMap, FractionThenLimit) {
@@ -162,25 +173,25 @@ TEST(ApplyMap, FractionThenLimit) {
   ApplyOptions half_within_3 = all_cells();
   half_within_3.fraction = 0.5;
   half_within_3.limit = 3;
-  const ApplyResult r = apply_change_map(in, hand_grid(), half_within_3);
-  ASSERT_TRUE(r.ok()) << r.failure.message;
+  const Outcome<ApplyResult> r = apply_change_map(in, hand_grid(), half_within_3);
+  ASSERT_TRUE(r.ok()) << message_of(r);
   // 10 -> 5 -> 3; -5 -> -2,5; 4 -> 2; 20 -> 10 -> 3; 2,5 -> 1,25.
-  EXPECT_EQ(r.text,
+  EXPECT_EQ(r->text,
             "Впр\\Об;1000;2000\n"
             "2,0;1,03;1,17\n"
             "3,0;1,12;1,30\n"
             "4,0;0,93;1,52\n");
-  EXPECT_DOUBLE_EQ(r.points[0].change, 10);
-  EXPECT_DOUBLE_EQ(r.points[0].applied, 3);
-  EXPECT_TRUE(r.points[0].limited);
-  EXPECT_DOUBLE_EQ(r.points[1].applied, -2.5);
-  EXPECT_FALSE(r.points[1].limited);
+  EXPECT_DOUBLE_EQ(r->points[0].change, 10);
+  EXPECT_DOUBLE_EQ(r->points[0].applied, 3);
+  EXPECT_TRUE(r->points[0].limited);
+  EXPECT_DOUBLE_EQ(r->points[1].applied, -2.5);
+  EXPECT_FALSE(r->points[1].limited);
 
   ApplyOptions within_4 = all_cells();
   within_4.limit = 4;
-  const ApplyResult cut = apply_change_map(in, hand_grid(), within_4);
-  EXPECT_DOUBLE_EQ(cut.points[1].applied, -4);  // the limit holds on both sides
-  EXPECT_EQ(cut.points[1].new_text, "1,15");    // 1,20 x 0,96 = 1,152
+  const Outcome<ApplyResult> cut = apply_change_map(in, hand_grid(), within_4);
+  EXPECT_DOUBLE_EQ(cut->points[1].applied, -4);  // the limit holds on both sides
+  EXPECT_EQ(cut->points[1].new_text, "1,15");    // 1,20 x 0,96 = 1,152
 }
 
 TEST(ApplyMap, KeepsDecimalsMarkSeparatorsAndLineEnds) {
@@ -188,11 +199,11 @@ TEST(ApplyMap, KeepsDecimalsMarkSeparatorsAndLineEnds) {
   // line at the end; 1.2 has one decimal and a point, 20 none, 1,250 three
   // and a comma, " 40 " blanks around it.
   const std::string in = "\t1000\t2000\r\n2\t1.2\t20\r\n4\t1,250\t 40 \r\n\r\n";
-  const ApplyResult r = apply_change_map(in, hand_grid(), all_cells());
-  ASSERT_TRUE(r.ok()) << r.failure.message;
-  EXPECT_EQ(r.map.separator, '\t');
+  const Outcome<ApplyResult> r = apply_change_map(in, hand_grid(), all_cells());
+  ASSERT_TRUE(r.ok()) << message_of(r);
+  EXPECT_EQ(r->map.separator, '\t');
   // 1.2 x 1,10 = 1.32; 20 x 0,95 = 19; 1,250 x 1,20 = 1,5; 40 x 1,025 = 41.
-  EXPECT_EQ(r.text, "\t1000\t2000\r\n2\t1.3\t19\r\n4\t1,500\t 41 \r\n\r\n");
+  EXPECT_EQ(r->text, "\t1000\t2000\r\n2\t1.3\t19\r\n4\t1,500\t 41 \r\n\r\n");
 }
 
 TEST(ApplyMap, APointWithoutChangeKeepsItsTextByteForByte) {
@@ -201,25 +212,25 @@ TEST(ApplyMap, APointWithoutChangeKeepsItsTextByteForByte) {
   ChangeGrid grid = hand_grid();
   grid.change[0] = 0;  // 2 ms, 1000 rpm
   const std::string in = "x;1000;2000\n2;01,100;1\n3;?;1,3000\n4;1;1\n";
-  const ApplyResult r = apply_change_map(in, grid, all_cells());
-  ASSERT_TRUE(r.ok()) << r.failure.message;
-  EXPECT_EQ(r.points[0].status, PointStatus::changed);
-  EXPECT_EQ(r.points[0].new_text, "01,100");
-  EXPECT_EQ(r.points[2].status, PointStatus::not_number);
-  EXPECT_EQ(r.points[3].status, PointStatus::no_value);
+  const Outcome<ApplyResult> r = apply_change_map(in, grid, all_cells());
+  ASSERT_TRUE(r.ok()) << message_of(r);
+  EXPECT_EQ(r->points[0].status, PointStatus::changed);
+  EXPECT_EQ(r->points[0].new_text, "01,100");
+  EXPECT_EQ(r->points[2].status, PointStatus::not_number);
+  EXPECT_EQ(r->points[3].status, PointStatus::no_value);
   // 1 x 0,95 = 0,95 -> 1 (no decimals); 1 x 1,2 = 1,2 -> 1; 1 x 1,025 -> 1.
-  EXPECT_EQ(r.text, "x;1000;2000\n2;01,100;1\n3;?;1,3000\n4;1;1\n");
+  EXPECT_EQ(r->text, "x;1000;2000\n2;01,100;1\n3;?;1,3000\n4;1;1\n");
 }
 
 TEST(ApplyMap, AControllerGridFinerThanTheRuns) {
   // Points between the run's: 2,5 ms and 1500 rpm take the weighted means.
   const std::string in = "k;1000;1500;2000\n2,5;1,00;1,00;1,00\n3,5;1,00;1,00;1,00\n";
-  const ApplyResult r = apply_change_map(in, hand_grid(), all_cells());
-  ASSERT_TRUE(r.ok()) << r.failure.message;
+  const Outcome<ApplyResult> r = apply_change_map(in, hand_grid(), all_cells());
+  ASSERT_TRUE(r.ok()) << message_of(r);
   // 2,5 ms: 7, 3 (four cells, one "-"), -5 (column 2000 between -5 and "-");
   // 3,5 ms: 12, 26,5/3 = 8,833 (three cells), 2,5 (1,025 is a hair below
   // 1,025 in binary and rounds down, as fixed notation does everywhere).
-  EXPECT_EQ(r.text, "k;1000;1500;2000\n2,5;1,07;1,03;0,95\n3,5;1,12;1,09;1,02\n");
+  EXPECT_EQ(r->text, "k;1000;1500;2000\n2,5;1,07;1,03;0,95\n3,5;1,12;1,09;1,02\n");
 }
 
 // The run's tolerance windows around hand_grid: 0,05 ms and 100 rpm, as the
@@ -287,12 +298,12 @@ const OrientationCase kOrientations[] = {
 
 TEST(ApplyMap, TellsTheAxesApartByTheirValues) {
   for (const OrientationCase& c : kOrientations) {
-    const ApplyResult r = apply_change_map(c.text, hand_grid(), all_cells());
-    EXPECT_EQ(r.failure.type, c.type) << c.rule << ": " << r.failure.message;
-    EXPECT_EQ(r.map.transposed, c.transposed) << c.rule;
-    EXPECT_EQ(r.text.empty(), c.type != ApplyError::none) << c.rule;
+    const Outcome<ApplyResult> r = apply_change_map(c.text, hand_grid(), all_cells());
+    EXPECT_EQ(error_of(r), c.type) << c.rule << ": " << message_of(r);
+    EXPECT_EQ(r.ok() && r->map.transposed, c.transposed) << c.rule;
+    EXPECT_EQ(!r.ok() || r->text.empty(), c.type != ApplyError::none) << c.rule;
   }
-  EXPECT_EQ(apply_change_map("a;1000;2000\n2;1;1\n60;1;1\n", hand_grid(), all_cells()).failure.message,
+  EXPECT_EQ(russian(apply_change_map("a;1000;2000\n2;1;1\n60;1;1\n", hand_grid(), all_cells()).failure().message),
             "Карта контроллера: не понять, где обороты, а где время впрыска: в первой строке обороты, в первом поле "
             "строк точки от 2 до 60 - ни обороты, ни время впрыска. Нужны обороты (целые числа до 20000, последняя "
             "точка от 100) по одной оси и время впрыска (от 0 до 50 мс) по другой.");
@@ -308,19 +319,19 @@ TEST(ApplyMap, ATransposedMapIsWrittenBackInItsOwnOrientation) {
       "Об\\Впр;2,0;3,0;4,0\n"
       "1000;1,00;1,10;0,90\n"
       "2000;1,20;1,30;1,50\n";
-  const ApplyResult a = apply_change_map(usual, hand_grid(), all_cells());
-  const ApplyResult b = apply_change_map(turned, hand_grid(), all_cells());
-  ASSERT_TRUE(b.ok()) << b.failure.message;
-  EXPECT_EQ(b.text,
+  const Outcome<ApplyResult> a = apply_change_map(usual, hand_grid(), all_cells());
+  const Outcome<ApplyResult> b = apply_change_map(turned, hand_grid(), all_cells());
+  ASSERT_TRUE(b.ok()) << message_of(b);
+  EXPECT_EQ(b->text,
             "Об\\Впр;2,0;3,0;4,0\n"
             "1000;1,10;1,14;1,08\n"
             "2000;1,14;1,30;1,54\n");
-  EXPECT_EQ(b.map.speeds, a.map.speeds);
-  EXPECT_EQ(b.map.times, a.map.times);
-  ASSERT_EQ(b.points.size(), a.points.size());
-  for (size_t k = 0; k < a.points.size(); ++k) {
-    EXPECT_EQ(b.points[k].new_text, a.points[k].new_text) << k;
-    EXPECT_EQ(b.points[k].status, a.points[k].status) << k;
+  EXPECT_EQ(b->map.speeds, a->map.speeds);
+  EXPECT_EQ(b->map.times, a->map.times);
+  ASSERT_EQ(b->points.size(), a->points.size());
+  for (size_t k = 0; k < a->points.size(); ++k) {
+    EXPECT_EQ(b->points[k].new_text, a->points[k].new_text) << k;
+    EXPECT_EQ(b->points[k].status, a->points[k].status) << k;
   }
 }
 
@@ -365,22 +376,22 @@ TEST(ApplyMap, CountsEveryPointLeftUnchangedByReason) {
        "не число (строка 3, поле 4)"},
   };
   for (const auto& c : cases) {
-    const ApplyResult r = apply_change_map(c.text, windowed_grid(), within_5);
-    ASSERT_TRUE(r.ok()) << r.failure.message;
-    EXPECT_EQ(r.text, c.new_text);
-    EXPECT_EQ(r.counts.total, 16);
-    EXPECT_EQ(r.counts.by_status[static_cast<int>(PointStatus::changed)], 5);
-    EXPECT_EQ(r.counts.limited, 4);
-    EXPECT_EQ(r.counts.unchanged(), 11);
-    const std::vector<UnchangedCount> kept = unchanged_counts(r, within_5.min_records);
+    const Outcome<ApplyResult> r = apply_change_map(c.text, windowed_grid(), within_5);
+    ASSERT_TRUE(r.ok()) << message_of(r);
+    EXPECT_EQ(r->text, c.new_text);
+    EXPECT_EQ(r->counts.total, 16);
+    EXPECT_EQ(r->counts.by_status[static_cast<int>(PointStatus::changed)], 5);
+    EXPECT_EQ(r->counts.limited, 4);
+    EXPECT_EQ(r->counts.unchanged(), 11);
+    const std::vector<UnchangedCount> kept = unchanged_counts(*r, within_5.min_records);
     ASSERT_EQ(kept.size(), 4u);
-    EXPECT_EQ(kept[0].reason, "нет значений вокруг");
+    EXPECT_EQ(russian(kept[0].reason), "нет значений вокруг");
     EXPECT_EQ(kept[0].count, 1);
-    EXPECT_EQ(kept[1].reason, "мало записей (меньше 3)");
+    EXPECT_EQ(russian(kept[1].reason), "мало записей (меньше 3)");
     EXPECT_EQ(kept[1].count, 2);
-    EXPECT_EQ(kept[2].reason, c.not_number);
+    EXPECT_EQ(russian(kept[2].reason), c.not_number);
     EXPECT_EQ(kept[2].count, 1);
-    EXPECT_EQ(kept[3].reason, "вне сетки расчёта");
+    EXPECT_EQ(russian(kept[3].reason), "вне сетки расчёта");
     EXPECT_EQ(kept[3].count, 7);
   }
 }
@@ -413,24 +424,24 @@ const RefusalCase kRefusals[] = {
 
 TEST(ApplyMap, RefusesAMapItCannotRead) {
   for (const RefusalCase& c : kRefusals) {
-    const ApplyResult r = apply_change_map(c.text, hand_grid(), all_cells());
-    EXPECT_EQ(r.failure.type, c.type) << c.rule << ": " << r.failure.message;
-    EXPECT_EQ(r.failure.line, c.line) << c.rule;
-    EXPECT_EQ(r.failure.field, c.field) << c.rule;
-    EXPECT_TRUE(r.failure.message.starts_with("Карта контроллера: ")) << c.rule;
-    EXPECT_TRUE(r.text.empty()) << c.rule << ": nothing is written";
+    const Outcome<ApplyResult> r = apply_change_map(c.text, hand_grid(), all_cells());
+    EXPECT_EQ(error_of(r), c.type) << c.rule << ": " << message_of(r);
+    EXPECT_EQ(r.failure().line, c.line) << c.rule;
+    EXPECT_EQ(r.failure().field, c.field) << c.rule;
+    EXPECT_TRUE(message_of(r).starts_with("Карта контроллера: ")) << c.rule;
+    EXPECT_FALSE(r.ok()) << c.rule << ": nothing is written";
   }
-  EXPECT_EQ(apply_change_map("a;1000;2000\n2;1;1\n3;1\n", hand_grid(), all_cells()).failure.message,
+  EXPECT_EQ(russian(apply_change_map("a;1000;2000\n2;1;1\n3;1\n", hand_grid(), all_cells()).failure().message),
             "Карта контроллера: в строке 3 полей 2, а в первой строке 3.");
 }
 
 TEST(ApplyMap, AcceptsWhatTheControllersCopyHolds) {
   // Empty lines at the end, a last line without its line end, blanks around a
   // point, a negative coefficient and a leading mark.
-  const ApplyResult r = apply_change_map("a;1000; 2000 \n2;-1,0;,60\n4;1;1", hand_grid(), all_cells());
-  ASSERT_TRUE(r.ok()) << r.failure.message;
-  EXPECT_EQ(r.map.speeds, (std::vector<double>{1000, 2000}));
-  EXPECT_EQ(r.text, "a;1000; 2000 \n2;-1,1;0,57\n4;1;1");  // ,60 x 0,95
+  const Outcome<ApplyResult> r = apply_change_map("a;1000; 2000 \n2;-1,0;,60\n4;1;1", hand_grid(), all_cells());
+  ASSERT_TRUE(r.ok()) << message_of(r);
+  EXPECT_EQ(r->map.speeds, (std::vector<double>{1000, 2000}));
+  EXPECT_EQ(r->text, "a;1000; 2000 \n2;-1,1;0,57\n4;1;1");  // ,60 x 0,95
 }
 
 TEST(ApplyMap, RefusesOptionsOutOfRange) {
@@ -439,19 +450,19 @@ TEST(ApplyMap, RefusesOptionsOutOfRange) {
   for (double f : {0.0, -0.5, 1.01, kNone}) {
     o = all_cells();
     o.fraction = f;
-    EXPECT_EQ(apply_change_map(in, hand_grid(), o).failure.type, ApplyError::bad_options) << f;
+    EXPECT_EQ(apply_change_map(in, hand_grid(), o).failure().area<ApplyError>(), ApplyError::bad_options) << f;
   }
   o = all_cells();
   o.limit = -1;
-  EXPECT_EQ(apply_change_map(in, hand_grid(), o).failure.type, ApplyError::bad_options);
+  EXPECT_EQ(apply_change_map(in, hand_grid(), o).failure().area<ApplyError>(), ApplyError::bad_options);
   o = all_cells();
   o.min_records = -1;
-  EXPECT_EQ(apply_change_map(in, hand_grid(), o).failure.type, ApplyError::bad_options);
+  EXPECT_EQ(apply_change_map(in, hand_grid(), o).failure().area<ApplyError>(), ApplyError::bad_options);
   o = all_cells();
   o.limit = 0;  // a limit of 0 is allowed: nothing changes
-  const ApplyResult none = apply_change_map(in, hand_grid(), o);
+  const Outcome<ApplyResult> none = apply_change_map(in, hand_grid(), o);
   ASSERT_TRUE(none.ok());
-  EXPECT_EQ(none.text, in);
+  EXPECT_EQ(none->text, in);
 }
 
 // What a completed run leaves for the apply step: the axis and the change
@@ -489,20 +500,20 @@ RunGrid run_grid() {
 TEST(ApplyMap, ReadsTheChangeMapOfTheLastRun) {
   const RunGrid r = run_grid();
   const ChangeGridResult g = change_grid(r.axis, r.change);
-  ASSERT_TRUE(g.ok()) << g.failure.message;
-  EXPECT_EQ(g.grid.times, (std::vector<double>{2, 3, 4}));
-  EXPECT_EQ(g.grid.speeds, (std::vector<double>{1000, 2000}));
-  EXPECT_DOUBLE_EQ(g.grid.change[0], 10);
-  EXPECT_DOUBLE_EQ(g.grid.change[1], -5);
-  EXPECT_DOUBLE_EQ(g.grid.change[2], 4);
-  EXPECT_TRUE(std::isnan(g.grid.change[3])) << "a cell without a value";
-  EXPECT_DOUBLE_EQ(g.grid.change[4], 20);
-  EXPECT_TRUE(std::isnan(g.grid.change[5]));
-  EXPECT_EQ(g.grid.records, (std::vector<int32_t>{11, 12, 21, 22, 31, 32}));
-  EXPECT_EQ(g.grid.time_below, 0.05f);
-  EXPECT_EQ(g.grid.time_above, 0.1f);
-  EXPECT_EQ(g.grid.speed_below, 100);
-  EXPECT_EQ(g.grid.speed_above, 150);
+  ASSERT_TRUE(g.ok()) << message_of(g);
+  EXPECT_EQ(g->times, (std::vector<double>{2, 3, 4}));
+  EXPECT_EQ(g->speeds, (std::vector<double>{1000, 2000}));
+  EXPECT_DOUBLE_EQ(g->change[0], 10);
+  EXPECT_DOUBLE_EQ(g->change[1], -5);
+  EXPECT_DOUBLE_EQ(g->change[2], 4);
+  EXPECT_TRUE(std::isnan(g->change[3])) << "a cell without a value";
+  EXPECT_DOUBLE_EQ(g->change[4], 20);
+  EXPECT_TRUE(std::isnan(g->change[5]));
+  EXPECT_EQ(g->records, (std::vector<int32_t>{11, 12, 21, 22, 31, 32}));
+  EXPECT_EQ(g->time_below, 0.05f);
+  EXPECT_EQ(g->time_above, 0.1f);
+  EXPECT_EQ(g->speed_below, 100);
+  EXPECT_EQ(g->speed_above, 150);
 }
 
 TEST(ApplyMap, TakesTheValuesAtFullPrecision) {
@@ -511,24 +522,24 @@ TEST(ApplyMap, TakesTheValuesAtFullPrecision) {
   r.change.values.set(2, 1, std::numeric_limits<double>::infinity());
   const ChangeGridResult g = change_grid(r.axis, r.change);
   ASSERT_TRUE(g.ok());
-  EXPECT_EQ(g.grid.change[0], 3.456);
-  EXPECT_TRUE(std::isnan(g.grid.change[1])) << "a value that is not finite is no value";
+  EXPECT_EQ(g->change[0], 3.456);
+  EXPECT_TRUE(std::isnan(g->change[1])) << "a value that is not finite is no value";
 }
 
 TEST(ApplyMap, RefusesWithoutACompletedRunOrWithEqualPoints) {
   RunGrid none = run_grid();
   none.change = {};
-  EXPECT_EQ(change_grid(none.axis, none.change).failure.type, ApplyError::no_run);
+  EXPECT_EQ(change_grid(none.axis, none.change).failure().area<ApplyError>(), ApplyError::no_run);
   RunGrid other_shape = run_grid();
   other_shape.axis.vpr_points[3] = 5;
   other_shape.axis.vpr_count = 4;
-  EXPECT_EQ(change_grid(other_shape.axis, other_shape.change).failure.type, ApplyError::no_run);
+  EXPECT_EQ(change_grid(other_shape.axis, other_shape.change).failure().area<ApplyError>(), ApplyError::no_run);
   RunGrid equal = run_grid();
   equal.axis.vpr_points[1] = 2;
-  EXPECT_EQ(change_grid(equal.axis, equal.change).failure.type, ApplyError::axis_not_increasing);
+  EXPECT_EQ(change_grid(equal.axis, equal.change).failure().area<ApplyError>(), ApplyError::axis_not_increasing);
   RunGrid speeds = run_grid();
   speeds.axis.ob_points[1] = 1000;
-  EXPECT_EQ(change_grid(speeds.axis, speeds.change).failure.type, ApplyError::axis_not_increasing);
+  EXPECT_EQ(change_grid(speeds.axis, speeds.change).failure().area<ApplyError>(), ApplyError::axis_not_increasing);
 }
 
 }  // namespace

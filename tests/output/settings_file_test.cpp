@@ -16,6 +16,17 @@
 namespace veltaro {
 namespace {
 
+// The failure's own code (none when there is none) and its Russian message.
+template <typename T>
+SettingsError error_of(const Outcome<T>& r) {
+  return r.ok() ? SettingsError::none : r.failure().template area<SettingsError>();
+}
+template <typename T>
+std::string message_of(const Outcome<T>& r) {
+  return r.ok() ? std::string() : russian(failure_message(r.failure()));
+}
+
+
 const std::string kDir = std::string(VELTARO_FIXTURES) + "/output/settings/";
 
 std::string sample(const std::string& name) { return test::read_file(kDir + name); }
@@ -102,10 +113,10 @@ TEST(SettingsFileApply, NoChangeGivesTheSameBytes) {
                             ZeroCase{"diego_crlf_comma.ddf", std::numeric_limits<double>::quiet_NaN()},
                             ZeroCase{"aeb_cng.ml8", std::numeric_limits<double>::quiet_NaN()}}) {
     const std::string bytes = sample(c.file);
-    const SettingsApplyResult r = apply_change_to_settings(bytes, even_grid(c.change), every_record());
-    ASSERT_TRUE(r.ok()) << c.file << ": " << r.failure.message;
-    EXPECT_EQ(r.bytes, bytes) << c.file;
-    EXPECT_TRUE(r.edits.empty()) << c.file;
+    const Outcome<SettingsApplyResult> r = apply_change_to_settings(bytes, even_grid(c.change), every_record());
+    ASSERT_TRUE(r.ok()) << c.file << ": " << message_of(r);
+    EXPECT_EQ(r->bytes, bytes) << c.file;
+    EXPECT_TRUE(r->edits.empty()) << c.file;
   }
 }
 
@@ -119,17 +130,17 @@ TEST(SettingsFileApply, DdfModelCurveTakesTheChange) {
       {"[Model]M2YP5", "946"}, {"[Model]M2YP6", "1062"}, {"[Model]M2YP7", "1177"}, {"[Model]M2YP8", "1419"}};
   for (const char* name : {"diego_crlf_comma.ddf", "diego_lf_point.ddf"}) {
     const std::string bytes = sample(name);
-    const SettingsApplyResult r = apply_change_to_settings(bytes, even_grid(10), every_record());
-    ASSERT_TRUE(r.ok()) << name << ": " << r.failure.message;
-    EXPECT_EQ(r.kind, SettingsKind::ddf);
-    EXPECT_EQ(changed_keys(bytes, r.bytes), expected) << name;
-    EXPECT_EQ(r.bytes.size(), bytes.size() + 1) << "one value gained a digit, nothing else moved";
-    EXPECT_EQ(r.curve.points.size(), 15u) << "the unused points are no part of the curve";
-    EXPECT_EQ(r.curve.counts.changed, 8);
-    EXPECT_EQ(r.curve.counts.outside_grid, 7);
+    const Outcome<SettingsApplyResult> r = apply_change_to_settings(bytes, even_grid(10), every_record());
+    ASSERT_TRUE(r.ok()) << name << ": " << message_of(r);
+    EXPECT_EQ(r->kind, SettingsKind::ddf);
+    EXPECT_EQ(changed_keys(bytes, r->bytes), expected) << name;
+    EXPECT_EQ(r->bytes.size(), bytes.size() + 1) << "one value gained a digit, nothing else moved";
+    EXPECT_EQ(r->curve.points.size(), 15u) << "the unused points are no part of the curve";
+    EXPECT_EQ(r->curve.counts.changed, 8);
+    EXPECT_EQ(r->curve.counts.outside_grid, 7);
     // The line ends stay as the file has them.
     const bool crlf = bytes.find("\r\n") != std::string::npos;
-    EXPECT_EQ(r.bytes.find("M2YP6=1062" + std::string(crlf ? "\r\n" : "\n")) != std::string::npos, true) << name;
+    EXPECT_EQ(r->bytes.find("M2YP6=1062" + std::string(crlf ? "\r\n" : "\n")) != std::string::npos, true) << name;
   }
 }
 
@@ -141,9 +152,9 @@ TEST(SettingsFileApply, DdfOffsetFollowsPointZeroInTheFilesMark) {
   for (const auto& [name, offset] : {std::pair<const char*, const char*>{"diego_crlf_comma.ddf", "1,76470588235294"},
                                      std::pair<const char*, const char*>{"diego_lf_point.ddf", "1.76470588235294"}}) {
     const std::string bytes = sample(name);
-    const SettingsApplyResult r = apply_change_to_settings(bytes, grid, every_record());
-    ASSERT_TRUE(r.ok()) << name << ": " << r.failure.message;
-    const std::map<std::string, std::string> changed = changed_keys(bytes, r.bytes);
+    const Outcome<SettingsApplyResult> r = apply_change_to_settings(bytes, grid, every_record());
+    ASSERT_TRUE(r.ok()) << name << ": " << message_of(r);
+    const std::map<std::string, std::string> changed = changed_keys(bytes, r->bytes);
     EXPECT_EQ(changed.at("[Model]M2YP0"), "330") << name;
     EXPECT_EQ(changed.at("[Model]Offset"), offset) << name;
     EXPECT_EQ(changed.count("[MapCorrections]M2YP0"), 0u) << "a key of the same name elsewhere stays";
@@ -158,9 +169,9 @@ TEST(SettingsFileApply, DdfOffsetFollowsPointZeroWhereverItStands) {
   std::string bytes = sample("diego_lf_point.ddf");
   bytes.erase(bytes.find("M2YP0=300\n"), 10);
   bytes.insert(bytes.find("Slope="), "M2YP0=300\n");
-  const SettingsApplyResult r = apply_change_to_settings(bytes, grid, every_record());
-  ASSERT_TRUE(r.ok()) << r.failure.message;
-  const std::map<std::string, std::string> changed = changed_keys(bytes, r.bytes);
+  const Outcome<SettingsApplyResult> r = apply_change_to_settings(bytes, grid, every_record());
+  ASSERT_TRUE(r.ok()) << message_of(r);
+  const std::map<std::string, std::string> changed = changed_keys(bytes, r->bytes);
   EXPECT_EQ(changed.at("[Model]M2YP0"), "330");
   EXPECT_EQ(changed.at("[Model]Offset"), "1.76470588235294");
 }
@@ -171,16 +182,16 @@ TEST(SettingsFileApply, DdfShareLimitAndMinimum) {
   o.fraction = 0.5;
   o.limit = 4;
   o.min_records = 6;  // the grid's cells stand on 5 records
-  SettingsApplyResult r = apply_change_to_settings(bytes, even_grid(10), o);
-  ASSERT_TRUE(r.ok()) << r.failure.message;
-  EXPECT_TRUE(r.edits.empty());
-  EXPECT_EQ(r.curve.counts.few_records, 8);
+  Outcome<SettingsApplyResult> r = apply_change_to_settings(bytes, even_grid(10), o);
+  ASSERT_TRUE(r.ok()) << message_of(r);
+  EXPECT_TRUE(r->edits.empty());
+  EXPECT_EQ(r->curve.counts.few_records, 8);
   o.min_records = 5;
   r = apply_change_to_settings(bytes, even_grid(10), o);
-  ASSERT_TRUE(r.ok()) << r.failure.message;
+  ASSERT_TRUE(r.ok()) << message_of(r);
   // 10 x 0,5 = 5, cut to 4: 420 x 1,04 = 436,8.
-  EXPECT_EQ(changed_keys(bytes, r.bytes).at("[Model]M2YP1"), "437");
-  EXPECT_EQ(r.curve.counts.limited, 8);
+  EXPECT_EQ(changed_keys(bytes, r->bytes).at("[Model]M2YP1"), "437");
+  EXPECT_EQ(r->curve.counts.limited, 8);
 }
 
 // +10 % everywhere (points past the grid take its edge: no tolerance window is
@@ -192,11 +203,11 @@ TEST(SettingsFileApply, Ml8MapTakesTheChangeUnderItsOwnKeystream) {
   for (const auto& [name, key] : {std::pair<const char*, Ml8Key>{"aeb_multipoint.ml8", Ml8Key::multipoint},
                                   std::pair<const char*, Ml8Key>{"aeb_cng.ml8", Ml8Key::cng}}) {
     const std::string bytes = sample(name);
-    const SettingsApplyResult r = apply_change_to_settings(bytes, even_grid(10), every_record());
-    ASSERT_TRUE(r.ok()) << name << ": " << r.failure.message;
-    EXPECT_EQ(r.kind, SettingsKind::ml8);
-    ASSERT_TRUE(r.bytes.starts_with(kMl8Head));
-    const std::string after = decoded(r.bytes, key);
+    const Outcome<SettingsApplyResult> r = apply_change_to_settings(bytes, even_grid(10), every_record());
+    ASSERT_TRUE(r.ok()) << name << ": " << message_of(r);
+    EXPECT_EQ(r->kind, SettingsKind::ml8);
+    ASSERT_TRUE(r->bytes.starts_with(kMl8Head));
+    const std::string after = decoded(r->bytes, key);
     const std::map<std::string, std::string> changed = changed_keys(plain, after);
     EXPECT_EQ(changed.size(), 13u * 12u - 2u) << name;
     for (const auto& [k, v] : changed) EXPECT_TRUE(k.starts_with("[MappaCoefficientiK]MappaK")) << k;
@@ -205,23 +216,23 @@ TEST(SettingsFileApply, Ml8MapTakesTheChangeUnderItsOwnKeystream) {
     EXPECT_EQ(changed.at("[MappaCoefficientiK]MappaK11_10"), changed.at("[MappaCoefficientiK]MappaK12_10"));
     EXPECT_EQ(changed.count("[MappaCoefficientiK]MappaK11_11"), 0u);
     EXPECT_EQ(changed.count("[MappaCoefficientiK]MappaK12_11"), 0u);
-    EXPECT_EQ(r.out_of_range, 1);
-    EXPECT_EQ(r.map.counts.by_status[static_cast<int>(PointStatus::changed)], 143);
+    EXPECT_EQ(r->out_of_range, 1);
+    EXPECT_EQ(r->map.counts.by_status[static_cast<int>(PointStatus::changed)], 143);
     EXPECT_EQ(after.substr(after.find("[Calibrazione]")), plain.substr(plain.find("[Calibrazione]")))
         << "the binary block stays byte for byte";
-    EXPECT_EQ(r.map.map.times.size(), 12u);
-    EXPECT_DOUBLE_EQ(r.map.map.times[0], 586 / 390.625);  // RifTempiK0=586 ticks of 2,56 us
-    EXPECT_DOUBLE_EQ(r.map.map.speeds[11], 6400);
+    EXPECT_EQ(r->map.map.times.size(), 12u);
+    EXPECT_DOUBLE_EQ(r->map.map.times[0], 586 / 390.625);  // RifTempiK0=586 ticks of 2,56 us
+    EXPECT_DOUBLE_EQ(r->map.map.speeds[11], 6400);
   }
 }
 
 TEST(SettingsFileApply, ReportSaysKindSectionReasonsAndEdits) {
-  const SettingsApplyResult ml8 = apply_change_to_settings(sample("aeb_cng.ml8"), even_grid(10), every_record());
-  EXPECT_EQ(settings_report_lines(ml8, 0),
+  const Outcome<SettingsApplyResult> ml8 = apply_change_to_settings(sample("aeb_cng.ml8"), even_grid(10), every_record());
+  EXPECT_EQ(russian_lines(settings_report_lines(*ml8, 0)),
             (std::vector<std::string>{"Файл настроек AEB (.ml8): меняются значения раздела [MappaCoefficientiK]",
                                       "Точек без изменения, выходит за пределы 1…255: 1", "Изменено ключей: 154"}));
-  const SettingsApplyResult ddf = apply_change_to_settings(sample("diego_lf_point.ddf"), even_grid(10), every_record());
-  EXPECT_EQ(settings_report_lines(ddf, 0),
+  const Outcome<SettingsApplyResult> ddf = apply_change_to_settings(sample("diego_lf_point.ddf"), even_grid(10), every_record());
+  EXPECT_EQ(russian_lines(settings_report_lines(*ddf, 0)),
             (std::vector<std::string>{"Файл настроек KME Diego (.ddf): меняются значения раздела [Model]",
                                       "Точек без изменения, вне сетки расчёта: 7", "Изменено ключей: 8"}));
 }
@@ -280,49 +291,49 @@ const Refusal kMl8Refusals[] = {
 TEST(SettingsFileApply, RefusalsSayWhyAndGiveNoBytes) {
   const std::string ddf = sample("diego_crlf_comma.ddf");
   for (const Refusal& c : kDdfRefusals) {
-    const SettingsApplyResult r = apply_change_to_settings(replaced(ddf, c.from, c.to), even_grid(10), every_record());
-    EXPECT_EQ(r.failure.type, c.error) << c.what;
-    EXPECT_EQ(r.failure.message, c.message) << c.what;
-    EXPECT_TRUE(r.bytes.empty()) << c.what;
+    const Outcome<SettingsApplyResult> r = apply_change_to_settings(replaced(ddf, c.from, c.to), even_grid(10), every_record());
+    EXPECT_EQ(error_of(r), c.error) << c.what;
+    EXPECT_EQ(message_of(r), c.message) << c.what;
+    EXPECT_FALSE(r.ok()) << c.what << ": no bytes";
   }
   const std::string plain = sample("aeb_plain.txt");
   for (const Refusal& c : kMl8Refusals) {
     const std::string file = std::string(kMl8Head) + ml8_xor(replaced(plain, c.from, c.to), Ml8Key::cng);
-    const SettingsApplyResult r = apply_change_to_settings(file, even_grid(10), every_record());
-    EXPECT_EQ(r.failure.type, c.error) << c.what;
-    EXPECT_EQ(r.failure.message, c.message) << c.what;
-    EXPECT_TRUE(r.bytes.empty()) << c.what;
+    const Outcome<SettingsApplyResult> r = apply_change_to_settings(file, even_grid(10), every_record());
+    EXPECT_EQ(error_of(r), c.error) << c.what;
+    EXPECT_EQ(message_of(r), c.message) << c.what;
+    EXPECT_FALSE(r.ok()) << c.what << ": no bytes";
   }
   // A body no known keystream decodes: the plain text itself, or a third key.
   for (const std::string& body : {plain, ml8_xor(plain, Ml8Key::cng).substr(1)}) {
-    const SettingsApplyResult r = apply_change_to_settings(std::string(kMl8Head) + body, even_grid(10), every_record());
-    EXPECT_EQ(r.failure.type, SettingsError::undecodable);
-    EXPECT_EQ(r.failure.message, "Файл .ml8: ни один известный ключ не расшифровывает его в текст с разделами.");
+    const Outcome<SettingsApplyResult> r = apply_change_to_settings(std::string(kMl8Head) + body, even_grid(10), every_record());
+    EXPECT_EQ(error_of(r), SettingsError::undecodable);
+    EXPECT_EQ(message_of(r), "Файл .ml8: ни один известный ключ не расшифровывает его в текст с разделами.");
   }
   ApplyOptions bad = every_record();
   bad.fraction = 0;
-  EXPECT_EQ(apply_change_to_settings(ddf, even_grid(10), bad).failure.type, SettingsError::bad_options);
-  EXPECT_EQ(apply_change_to_settings("2;1\n", even_grid(10), every_record()).failure.type, SettingsError::not_settings);
+  EXPECT_EQ(apply_change_to_settings(ddf, even_grid(10), bad).failure().area<SettingsError>(), SettingsError::bad_options);
+  EXPECT_EQ(apply_change_to_settings("2;1\n", even_grid(10), every_record()).failure().area<SettingsError>(), SettingsError::not_settings);
 }
 
 TEST(SettingsFileWrite, WritesReadsBackAndKeepsTheOriginal) {
   test::TempDir dir;
   const std::string original = dir.write("auto.ml8", sample("aeb_multipoint.ml8"));
-  const SettingsApplyResult r = apply_change_to_settings(test::read_file(original), even_grid(10), every_record());
+  const Outcome<SettingsApplyResult> r = apply_change_to_settings(test::read_file(original), even_grid(10), every_record());
   ASSERT_TRUE(r.ok());
-  const SettingsFailure same = write_settings_file(original, original, r, false);
-  EXPECT_EQ(same.type, SettingsError::same_file);
-  EXPECT_EQ(same.message, "Новый файл заменил бы исходный: исходный файл нужно сохранить, выберите другое имя.");
+  const Checked same = write_settings_file(original, original, *r, false);
+  EXPECT_EQ(error_of(same), SettingsError::same_file);
+  EXPECT_EQ(message_of(same), "Новый файл заменил бы исходный: исходный файл нужно сохранить, выберите другое имя.");
   EXPECT_EQ(test::read_file(original), sample("aeb_multipoint.ml8"));
   const std::string target = dir.file("auto_veltaro.ml8");
-  EXPECT_EQ(write_settings_file(target, original, r, false).type, SettingsError::none);
-  EXPECT_EQ(test::read_file(target), r.bytes);
+  EXPECT_EQ(error_of(write_settings_file(target, original, *r, false)), SettingsError::none);
+  EXPECT_EQ(test::read_file(target), r->bytes);
   // Asked and confirmed, the original may be replaced.
-  EXPECT_EQ(write_settings_file(original, original, r, true).type, SettingsError::none);
-  EXPECT_EQ(test::read_file(original), r.bytes);
-  const SettingsFailure no_folder = write_settings_file(dir.file("no/such/folder.ml8"), original, r, false);
-  EXPECT_EQ(no_folder.type, SettingsError::write_failed);
-  EXPECT_TRUE(no_folder.message.starts_with("Не удалось записать файл: ")) << no_folder.message;
+  EXPECT_EQ(error_of(write_settings_file(original, original, *r, true)), SettingsError::none);
+  EXPECT_EQ(test::read_file(original), r->bytes);
+  const Checked no_folder = write_settings_file(dir.file("no/such/folder.ml8"), original, *r, false);
+  EXPECT_EQ(error_of(no_folder), SettingsError::write_failed);
+  EXPECT_TRUE(message_of(no_folder).starts_with("Не удалось записать файл: ")) << message_of(no_folder);
 }
 
 }  // namespace

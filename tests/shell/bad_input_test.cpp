@@ -25,6 +25,7 @@
 #include "shell/main_form.h"
 #include "shell/run.h"
 #include "shell/settings_file.h"
+#include "support/outcome_text.h"
 #include "support/binary_junk.h"
 #include "support/child_process.h"
 #include "support/linear_time.h"
@@ -444,11 +445,11 @@ TEST(BadInput, ExportOntoAReadOnlyPath) {
       [&] {
         Session s;
         std::string error;
-        if (write_text_export(*s, old.path, error)) return std::string("written");
+        if (test::done(write_text_export(*s, old.path), error)) return std::string("written");
         if (error != std::strerror(EACCES)) return "error text " + error;
         if (s->fields.logtext.size() != 1) return std::string("a log line");
         // A folder the user may not write into.
-        if (write_text_export(*s, "/proc/map.txt", error)) return std::string("written into /proc");
+        if (test::done(write_text_export(*s, "/proc/map.txt"), error)) return std::string("written into /proc");
         return std::string();
       },
       true);
@@ -459,7 +460,7 @@ TEST(BadInput, ExportOntoAFullDisk) {
   if (std::filesystem::exists("/dev/full")) {
     Session s;
     std::string error;
-    EXPECT_FALSE(write_text_export(*s, "/dev/full", error));
+    EXPECT_FALSE(test::done(write_text_export(*s, "/dev/full"), error));
     EXPECT_EQ(error, std::strerror(ENOSPC));
     EXPECT_EQ(s->fields.logtext.size(), 1u);  // no success line
   }
@@ -472,10 +473,10 @@ TEST(BadInput, ExportOntoAFullDisk) {
       [&] {
         Session c;
         std::string failure;
-        if (write_text_export(*c, map, failure)) return std::string("export written");
+        if (test::done(write_text_export(*c, map), failure)) return std::string("export written");
         if (failure != std::strerror(EFBIG)) return "export error " + failure;
         std::string save_error;
-        if (save_settings(*c, save_error, settings)) return std::string("settings written");
+        if (test::done(save_settings(*c, settings), save_error)) return std::string("settings written");
         if (save_error != std::strerror(EFBIG)) return "settings error " + save_error;
         return std::string();
       },

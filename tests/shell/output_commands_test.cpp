@@ -14,6 +14,7 @@
 #include "calc/method_result.h"
 #include "shell/state.h"
 #include "shell/result_tables.h"
+#include "support/outcome_text.h"
 #include "support/fixed_time.h"
 #include "support/recording_window.h"
 #include "support/temp_dir.h"
@@ -31,12 +32,12 @@ TEST(OutputCommands, ExportLogsThePathOnlyWhenWritten) {
   s.clock = &fixed_time;
   std::string error;
   const std::string path = dir.file("map.txt");
-  ASSERT_TRUE(write_text_export(s, path, error)) << error;
+  ASSERT_TRUE(test::done(write_text_export(s, path), error)) << error;
   EXPECT_EQ(test::read_file(path), "Данные карты изменений от 07.03.2024 09:05\r\nВпр\\Об\t\r\n\t\r\n");
   ASSERT_EQ(s.fields.logtext.size(), 2u);
   EXPECT_EQ(s.fields.logtext[1], "Данные сохранены в текстовый файл " + path);
 
-  EXPECT_FALSE(write_text_export(s, dir.path().string(), error));
+  EXPECT_FALSE(test::done(write_text_export(s, dir.path().string()), error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(s.fields.logtext.size(), 2u);
   EXPECT_TRUE(w.error_boxes.empty());
@@ -124,10 +125,10 @@ void show_run(State& s, Method method, double change, int decimals) {
 
 TEST(OutputCommands, ChangeGridNeedsACompletedRun) {
   State s;
-  EXPECT_EQ(last_change_grid(s).failure.type, ApplyError::no_run);
+  EXPECT_EQ(last_change_grid(s).failure().area<ApplyError>(), ApplyError::no_run);
   show_run(s, method_ecu, 1, 2);
   s.evidence.method = -1;  // the run stopped after its tables were shown
-  EXPECT_EQ(last_change_grid(s).failure.type, ApplyError::no_run);
+  EXPECT_EQ(last_change_grid(s).failure().area<ApplyError>(), ApplyError::no_run);
 }
 
 TEST(OutputCommands, ChangeGridCountsTheRecordsBehindTheChange) {
@@ -144,8 +145,8 @@ TEST(OutputCommands, ChangeGridCountsTheRecordsBehindTheChange) {
     show_run(s, c.method, 1, 2);
     const ChangeGridResult g = last_change_grid(s);
     ASSERT_TRUE(g.ok()) << c.why;
-    EXPECT_EQ(g.grid.records[0], 10) << c.why;
-    EXPECT_EQ(g.grid.records[1], 0) << c.why;
+    EXPECT_EQ(g->records[0], 10) << c.why;
+    EXPECT_EQ(g->records[1], 0) << c.why;
   }
 }
 
@@ -156,15 +157,15 @@ TEST(OutputCommands, ChangeGridTakesNoChangeFromCellsWithoutCorrection) {
     State s;
     show_run(s, method, -0.003, 2);
     ChangeGridResult g = last_change_grid(s);
-    ASSERT_TRUE(g.ok()) << g.failure.message;
-    EXPECT_DOUBLE_EQ(g.grid.change[0], -0.003) << "not marked: the value as computed";
+    ASSERT_TRUE(g.ok()) << russian(failure_message(g.failure()));
+    EXPECT_DOUBLE_EQ(g->change[0], -0.003) << "not marked: the value as computed";
     s.evidence.zero_trims[static_cast<size_t>(1) * 4 + 1] = 1;
     s.evidence.zero_trim_cells = 1;
     g = last_change_grid(s);
-    ASSERT_TRUE(g.ok()) << g.failure.message;
-    EXPECT_EQ(g.grid.change[0], 0);
-    EXPECT_EQ(g.grid.records[0], 10);
-    EXPECT_TRUE(std::isnan(g.grid.change[1])) << "a cell without a value stays without";
+    ASSERT_TRUE(g.ok()) << russian(failure_message(g.failure()));
+    EXPECT_EQ(g->change[0], 0);
+    EXPECT_EQ(g->records[0], 10);
+    EXPECT_TRUE(std::isnan(g->change[1])) << "a cell without a value stays without";
   }
 }
 
@@ -174,12 +175,12 @@ AppliedPoint applied_first_point(char decimal_separator, double change, int deci
   s.decimal_separator = decimal_separator;
   show_run(s, method_two, change, decimals);
   const ChangeGridResult g = last_change_grid(s);
-  EXPECT_TRUE(g.ok()) << g.failure.message;
+  EXPECT_TRUE(g.ok()) << russian(failure_message(g.failure()));
   ApplyOptions o;
   o.min_records = 0;
-  const ApplyResult r = apply_change_map("x;1000;2000\n2;1,000000;1\n3;1;1\n4;1;1\n", g.grid, o);
-  EXPECT_TRUE(r.ok()) << r.failure.message;
-  return r.points.empty() ? AppliedPoint{} : r.points[0];
+  const Outcome<ApplyResult> r = apply_change_map("x;1000;2000\n2;1,000000;1\n3;1;1\n4;1;1\n", *g, o);
+  EXPECT_TRUE(r.ok()) << russian(failure_message(r.failure()));
+  return !r.ok() || r->points.empty() ? AppliedPoint{} : r->points[0];
 }
 
 TEST(OutputCommands, AppliedChangeIsTheComputedValueNotTheShownText) {

@@ -9,6 +9,7 @@
 
 #include "shell/main_form.h"
 #include "shell/state.h"
+#include "support/outcome_text.h"
 #include "support/recording_window.h"
 #include "support/temp_dir.h"
 
@@ -159,7 +160,7 @@ TEST(SettingsFile, SaveWritesTheLayoutByteForByteAndLoadRestoresIt) {
   test::TempDir dir;
   const std::string path = dir.file("veltaro.bcfg");
   std::string error;
-  ASSERT_TRUE(save_settings(s, error, path)) << error;
+  ASSERT_TRUE(test::done(save_settings(s, path), error)) << error;
   EXPECT_EQ(test::read_file(path), full_image());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
       << "no temporary file is left behind";
@@ -179,7 +180,7 @@ TEST(SettingsFile, OtherPresetsCarryNoPoints) {
   s.fields.change_table.set_size(1, 1);
   test::TempDir dir;
   std::string error;
-  ASSERT_TRUE(save_settings(s, error, dir.file("veltaro.bcfg")));
+  ASSERT_TRUE(test::done(save_settings(s, dir.file("veltaro.bcfg")), error));
   const std::string image = test::read_file(dir.file("veltaro.bcfg"));
   ASSERT_EQ(image.size(), 39u + 4 + 8 + 16);
   EXPECT_EQ(static_cast<uint8_t>(image[33]), 255);
@@ -202,7 +203,7 @@ TEST(SettingsFile, MaximisedWindowIsSavedAsFourMarksAndEndsTheLoad) {
   s.window = &w;
   test::TempDir dir;
   std::string error;
-  ASSERT_TRUE(save_settings(s, error, dir.file("veltaro.bcfg")));
+  ASSERT_TRUE(test::done(save_settings(s, dir.file("veltaro.bcfg")), error));
   const std::string image = test::read_file(dir.file("veltaro.bcfg"));
   EXPECT_EQ(image.substr(image.size() - 16), Bytes().i32(-1024).i32(-1024).i32(-1024).i32(-1024).s);
 
@@ -445,21 +446,21 @@ TEST(SettingsFile, FailedSaveLeavesTheOldFileWhole) {
   test::TempDir dir;
   State s;
   std::string error;
-  EXPECT_FALSE(save_settings(s, error, dir.file("missing/veltaro.bcfg")));
+  EXPECT_FALSE(test::done(save_settings(s, dir.file("missing/veltaro.bcfg")), error));
   EXPECT_FALSE(error.empty());
 
   // A folder in the file's place cannot be replaced: the temporary file goes.
   std::filesystem::create_directory(dir.file("veltaro.bcfg"));
   std::filesystem::create_directory(dir.file("veltaro.bcfg/keep"));
   error.clear();
-  EXPECT_FALSE(save_settings(s, error, dir.file("veltaro.bcfg")));
+  EXPECT_FALSE(test::done(save_settings(s, dir.file("veltaro.bcfg")), error));
   EXPECT_FALSE(error.empty());
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("veltaro.bcfg/keep")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 
   // A good save over an old file replaces it whole.
   const std::string path = dir.write("other.bcfg", std::string(1000, 'z'));
-  ASSERT_TRUE(save_settings(s, error, path));
+  ASSERT_TRUE(test::done(save_settings(s, path), error));
   EXPECT_EQ(test::read_file(path).substr(0, 5), "BCFG2");
   EXPECT_LT(test::read_file(path).size(), 1000u);
 }
