@@ -103,8 +103,8 @@ TEST(StagOsc, RecordingTimesAreCalendarTime) {
     r.start = c.start;
     r.end = c.end;
     const FormatOutcome out = convert_stag_osc(test::osc_bytes(r));
-    ASSERT_EQ(out.kind, Kind::converted) << out.reason;
-    EXPECT_EQ(out.table.notes, std::vector<std::string>{c.note});
+    ASSERT_EQ(out.kind, Kind::converted) << russian(out.reason);
+    EXPECT_EQ(russian_lines(out.table.notes), std::vector<std::string>{c.note});
   }
 }
 
