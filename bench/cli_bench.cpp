@@ -202,21 +202,22 @@ void report_run(benchmark::State& bm, const State& s) {
 void run_plain(State& s, int method) {
   s.calc_error = 0;
   s.fields.logtext.clear();
-  log_add(s, VERSION_LINE);
+  s.log.clear();
+  log_add(s, version_message());
   setup_axes(s, true);
   if (s.calc_error) return;
   switch (method) {
     case 2:
-      log_add(s, "Расчёт по коррекциям контроллера двигателя...");
+      log_add(s, VT_TR("LogLine", "Расчёт по коррекциям контроллера двигателя..."));
       load_ecu_file(s, s.fields.file_cont, chosen_ecu_columns(s.fields));
       if (s.calc_error) return;
-      log_add(s, "Построение таблицы...");
+      log_add(s, VT_TR("LogLine", "Построение таблицы..."));
       fill_ecu_table_reference(s);
       break;
     case 3:
       s.store.reset_counts();
       s.sync_k = static_cast<float>(text_to_float(s.fields.ds_k_text));
-      log_add(s, "Расчёт по данным двух контроллеров...");
+      log_add(s, VT_TR("LogLine", "Расчёт по данным двух контроллеров..."));
       load_pair_files(s, s.fields.file_gas, s.fields.file_cont);
       if (s.calc_error) return;
       sync_search_with(s, sync_fit_reference);

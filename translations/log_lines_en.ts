@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>CellEvidence</name>
+    <message>
+        <source>Нет записей в окне %1</source>
+        <translation>No records in the window %1</translation>
+    </message>
+    <message>
+        <source>%1…%2 мс × %3…%4 об/мин</source>
+        <translation>%1…%2 ms × %3…%4 rpm</translation>
+    </message>
+    <message>
+        <source>Записей на бензине: %1; на газе: %2</source>
+        <translation>Records on petrol: %1; on LPG: %2</translation>
+    </message>
+    <message>
+        <source>Записей: %1</source>
+        <translation>Records: %1</translation>
+    </message>
+    <message>
+        <source>Пар записей: %1</source>
+        <translation>Record pairs: %1</translation>
+    </message>
+    <message>
+        <source>%1 (для значения нужно не менее 2)</source>
+        <translation>%1 (a value needs at least 2)</translation>
+    </message>
+    <message>
+        <source>Контроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не доказывает.</source>
+        <translation>The engine ECU applied no fuel trim here (open loop, probably): the value proves nothing.</translation>
+    </message>
+    <message>
+        <source>Относительно бензина: записей на бензине в ячейке %1</source>
+        <translation>Relative to petrol: petrol records in the cell %1</translation>
+    </message>
+    <message>
+        <source>Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше %2</source>
+        <translation>Relative to petrol: the mean of all petrol records (%1), fewer than %2 in the cell</translation>
+    </message>
+</context>
+<context>
     <name>LogLine</name>
     <message>
         <source>Veltaro v. %1 (сборка %2)</source>
@@ -44,10 +83,6 @@
         <translation>Error in the input data!</translation>
     </message>
     <message>
-        <source>Ошибка загрузки файла настроек!</source>
-        <translation>Error loading the settings file!</translation>
-    </message>
-    <message>
         <source>Дельта впрыска: +%1 -%2</source>
         <translation>Injection delta: +%1 -%2</translation>
     </message>
@@ -69,7 +104,7 @@
     </message>
     <message>
         <source>Расчёт по коррекциям контроллера двигателя...</source>
-        <translation>Calculating by the engine ECU's fuel trims...</translation>
+        <translation>Calculating by the engine ECU&apos;s fuel trims...</translation>
     </message>
     <message>
         <source>Построение таблицы...</source>
@@ -177,7 +212,7 @@
     </message>
     <message>
         <source>Все записи журнала (%1) сделаны при движении на бензине: запишите поездку на газе.</source>
-        <translation>All the log's records (%1) were logged driving on petrol: record a trip on gas.</translation>
+        <translation>All the log&apos;s records (%1) were logged driving on petrol: record a trip on gas.</translation>
     </message>
     <message>
         <source>Записи на бензине сделаны на холодном двигателе (%1 из %2, температура до %3 °C): запишите поездку на бензине после прогрева.</source>
@@ -340,22 +375,6 @@
         <translation>Input/output error</translation>
     </message>
     <message>
-        <source>Файл данных газового контроллера не открыт</source>
-        <translation>LPG controller log not opened</translation>
-    </message>
-    <message>
-        <source>Файл данных контроллера двигателя не открыт</source>
-        <translation>Engine ECU log not opened</translation>
-    </message>
-    <message>
-        <source>Файл не загружен.</source>
-        <translation>File not loaded.</translation>
-    </message>
-    <message>
-        <source>Отключено</source>
-        <translation>Off</translation>
-    </message>
-    <message>
         <source>Данные карты изменений от %1</source>
         <translation>Change map data of %1</translation>
     </message>
@@ -409,7 +428,7 @@
     </message>
     <message>
         <source>Точки осей расчёта не возрастают строго: перенести изменение нельзя.</source>
-        <translation>The calculation's axis points do not strictly increase: the change cannot be carried over.</translation>
+        <translation>The calculation&apos;s axis points do not strictly increase: the change cannot be carried over.</translation>
     </message>
     <message>
         <source>Доля изменения должна быть больше 0 и не больше 1.</source>
@@ -553,7 +572,7 @@
     </message>
     <message>
         <source>Файл %1: скрытая строка карты не совпадает с последней (ключ %2).</source>
-        <translation>File %1: the map's hidden row differs from the last row (key %2).</translation>
+        <translation>File %1: the map&apos;s hidden row differs from the last row (key %2).</translation>
     </message>
     <message>
         <source>Новый файл прочитан не таким, каким должен быть: он не записан.</source>
@@ -860,104 +879,6 @@
     </message>
 </context>
 <context>
-    <name>CellEvidence</name>
-    <message>
-        <source>Нет записей в окне %1</source>
-        <translation>No records in the window %1</translation>
-    </message>
-    <message>
-        <source>%1…%2 мс × %3…%4 об/мин</source>
-        <translation>%1…%2 ms × %3…%4 rpm</translation>
-    </message>
-    <message>
-        <source>Записей на бензине: %1; на газе: %2</source>
-        <translation>Records on petrol: %1; on LPG: %2</translation>
-    </message>
-    <message>
-        <source>Записей: %1</source>
-        <translation>Records: %1</translation>
-    </message>
-    <message>
-        <source>Пар записей: %1</source>
-        <translation>Record pairs: %1</translation>
-    </message>
-    <message>
-        <source>%1 (для значения нужно не менее 2)</source>
-        <translation>%1 (a value needs at least 2)</translation>
-    </message>
-    <message>
-        <source>Контроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не доказывает.</source>
-        <translation>The engine ECU applied no fuel trim here (open loop, probably): the value proves nothing.</translation>
-    </message>
-    <message>
-        <source>Относительно бензина: записей на бензине в ячейке %1</source>
-        <translation>Relative to petrol: petrol records in the cell %1</translation>
-    </message>
-    <message>
-        <source>Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше %2</source>
-        <translation>Relative to petrol: the mean of all petrol records (%1), fewer than %2 in the cell</translation>
-    </message>
-</context>
-<context>
-    <name>PickList</name>
-    <message>
-        <source>среднему времени впрыска (оригинальный макрос)</source>
-        <translation>average injection time (original macro)</translation>
-    </message>
-    <message>
-        <source>среднему значению MAP</source>
-        <translation>average MAP value</translation>
-    </message>
-    <message>
-        <source>данным коррекции контроллера двигателя</source>
-        <translation>engine ECU fuel trims</translation>
-    </message>
-    <message>
-        <source>данным двух контроллеров</source>
-        <translation>data of both controllers</translation>
-    </message>
-    <message>
-        <source>Вручную</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>2-10 шаг 0,5</source>
-        <translation>2-10 step 0,5</translation>
-    </message>
-    <message>
-        <source>2-18 шаг 0,5</source>
-        <translation>2-18 step 0,5</translation>
-    </message>
-    <message>
-        <source>Автоматически</source>
-        <translation>Automatic</translation>
-    </message>
-    <message>
-        <source>Точка с запятой</source>
-        <translation>Semicolon</translation>
-    </message>
-    <message>
-        <source>Табуляция</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <source>Запятая</source>
-        <translation>Comma</translation>
-    </message>
-    <message>
-        <source>[Меню]</source>
-        <translation>[Menu]</translation>
-    </message>
-    <message>
-        <source>Время (с)</source>
-        <translation>Time (s)</translation>
-    </message>
-    <message>
-        <source>Столбец %1</source>
-        <translation>Column %1</translation>
-    </message>
-</context>
-<context>
     <name>Usage</name>
     <message>
         <source>Использование: veltaro-cli [ПАРАМЕТРЫ] [ФАЙЛ...]
@@ -966,7 +887,7 @@
 параметрами; файлы передаются как командой &quot;Открыть&quot;; строки журнала
 выводятся по мере записи.
 
-Параметры (значение - следующий аргумент или после '=': --method=2):
+Параметры (значение - следующий аргумент или после &apos;=&apos;: --method=2):
   --help, -h                эта справка
   --version                 строка версии программы
   --lang ru|en|pl|uk        язык справки, сообщений и строк журнала (ru)
@@ -974,7 +895,7 @@
   --settings PATH           применить файл настроек (формат veltaro.bcfg)
   --method N                метод расчёта 0..3
   --preset N                набор точек времени впрыска 0..3
-  --points &quot;P1;P2;...&quot;      точки времени впрыска, по одной между ';'
+  --points &quot;P1;P2;...&quot;      точки времени впрыска, по одной между &apos;;&apos;
   --set NAME=TEXT           текст поля (ob_min, ob_max, ob_step, dm_vprysk,
                             dp_vprysk, dm_oboroty, dp_oboroty, dm_map, dp_map,
                             ds_k_text, ds_b_text); можно повторять
@@ -1013,14 +934,14 @@
   --apply-to PATH           после завершённого расчёта применить карту
                             изменений к карте контроллера в файле PATH
                             (строка 1: угол и точки оборотов, далее: точка
-                            времени впрыска и коэффициенты; TAB или ';');
+                            времени впрыска и коэффициенты; TAB или &apos;;&apos;);
                             карта, которую нельзя применить: сообщение в
                             поток ошибок, код выхода 1, ничего не записано
   --apply-out PATH          куда записать новую карту (иначе - в вывод
                             после журнала)
   --apply-curve PATH        то же для кривой множителя в файле PATH (по
                             строке на точку: время впрыска в мс и множитель;
-                            TAB, ';' или пробелы; от 2 до 30 точек), запись
+                            TAB, &apos;;&apos; или пробелы; от 2 до 30 точек), запись
                             в том же виде; точки без изменения - по строке
                             на причину в поток ошибок; не вместе с --apply-to
   --apply-fraction F        доля изменения, больше 0 и не больше 1 (1)
@@ -1037,7 +958,7 @@
   --list-columns            вместо расчёта вывести столбцы проверенного журнала
                             контроллера двигателя (номер&lt;TAB&gt;заголовок, номера
                             как в --columns)
-  --                        дальше только файлы (и те, что начинаются с '-')
+  --                        дальше только файлы (и те, что начинаются с &apos;-&apos;)
 
 Каждый ФАЙЛ и файл --settings должны существовать и читаться, иначе - ошибка
 в параметрах, до расчёта.
@@ -1056,15 +977,15 @@ One map calculation without a window: the fields as after the program
 starts, changed by the options; files are handed over as by the &quot;Open&quot;
 command; log lines are printed as they are written.
 
-Options (the value is the next argument or follows '=': --method=2):
+Options (the value is the next argument or follows &apos;=&apos;: --method=2):
   --help, -h                this help
-  --version                 the program's version line
+  --version                 the program&apos;s version line
   --lang ru|en|pl|uk        language of the help, messages and log lines (ru)
   --decimal-separator C     decimal separator (otherwise from the locale)
   --settings PATH           apply a settings file (veltaro.bcfg format)
   --method N                calculation method 0..3
   --preset N                injection time point set 0..3
-  --points &quot;P1;P2;...&quot;      injection time points, one between each ';'
+  --points &quot;P1;P2;...&quot;      injection time points, one between each &apos;;&apos;
   --set NAME=TEXT           text of a field (ob_min, ob_max, ob_step, dm_vprysk,
                             dp_vprysk, dm_oboroty, dp_oboroty, dm_map, dp_map,
                             ds_k_text, ds_b_text); may be repeated
@@ -1088,7 +1009,7 @@ Options (the value is the next argument or follows '=': --method=2):
   --petrol-log FILE         an engine ECU log recorded on petrol (switches
                             on --petrol-reference); may be repeated
   --trim-lag MS             method 2, and method 3 with the trims from the
-                            LPG controller log itself: take a record's trims
+                            LPG controller log itself: take a record&apos;s trims
                             from the first record of the same file logged at
                             least MS ms later (0..10000; 0 - as without the
                             option); needs a time column; the log suggests
@@ -1101,18 +1022,18 @@ Options (the value is the next argument or follows '=': --method=2):
                             went (reason&lt;TAB&gt;number); with
                             --petrol-reference then n_petrol (petrol records
                             behind the reference) and petrol_reference (cell -
-                            the cell's own records, all - all petrol records)
+                            the cell&apos;s own records, all - all petrol records)
   --apply-to PATH           after a completed calculation, apply the change
                             map to the controller map in the file PATH
                             (line 1: corner and RPM points, then: injection
-                            time point and coefficients; TAB or ';');
+                            time point and coefficients; TAB or &apos;;&apos;);
                             a map that cannot be applied: a message on
                             standard error, exit status 1, nothing written
   --apply-out PATH          where to write the new map (otherwise to the
                             output after the log)
   --apply-curve PATH        the same for a multiplier curve in the file PATH
                             (one line per point: injection time in ms and
-                            multiplier; TAB, ';' or blanks; 2 to 30 points),
+                            multiplier; TAB, &apos;;&apos; or blanks; 2 to 30 points),
                             written in the same form; points left unchanged -
                             one line per reason on standard error; not
                             together with --apply-to
@@ -1132,7 +1053,7 @@ Options (the value is the next argument or follows '=': --method=2):
                             examined engine ECU log (number&lt;TAB&gt;caption,
                             numbered as in --columns)
   --                        only files from here on (also those beginning
-                            with '-')
+                            with &apos;-&apos;)
 
 Every FILE and the --settings file must exist and be readable, otherwise it
 is an error in the options, before the calculation.

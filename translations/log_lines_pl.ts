@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="ru_RU">
 <context>
+    <name>CellEvidence</name>
+    <message>
+        <source>Нет записей в окне %1</source>
+        <translation>Brak rekordów w oknie %1</translation>
+    </message>
+    <message>
+        <source>%1…%2 мс × %3…%4 об/мин</source>
+        <translation>%1…%2 ms × %3…%4 obr/min</translation>
+    </message>
+    <message>
+        <source>Записей на бензине: %1; на газе: %2</source>
+        <translation>Rekordów na benzynie: %1; na gazie: %2</translation>
+    </message>
+    <message>
+        <source>Записей: %1</source>
+        <translation>Rekordów: %1</translation>
+    </message>
+    <message>
+        <source>Пар записей: %1</source>
+        <translation>Par rekordów: %1</translation>
+    </message>
+    <message>
+        <source>%1 (для значения нужно не менее 2)</source>
+        <translation>%1 (do wartości potrzeba co najmniej 2)</translation>
+    </message>
+    <message>
+        <source>Контроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не доказывает.</source>
+        <translation>Sterownik silnika nie wprowadzał tu korekty (prawdopodobnie pętla otwarta): wartość niczego nie dowodzi.</translation>
+    </message>
+    <message>
+        <source>Относительно бензина: записей на бензине в ячейке %1</source>
+        <translation>Względem benzyny: rekordów na benzynie w komórce %1</translation>
+    </message>
+    <message>
+        <source>Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше %2</source>
+        <translation>Względem benzyny: średnia wszystkich rekordów na benzynie (%1), w komórce mniej niż %2</translation>
+    </message>
+</context>
+<context>
     <name>LogLine</name>
     <message>
         <source>Veltaro v. %1 (сборка %2)</source>
@@ -42,10 +81,6 @@
     <message>
         <source>Ошибка исходных данных!</source>
         <translation>Błąd danych wejściowych!</translation>
-    </message>
-    <message>
-        <source>Ошибка загрузки файла настроек!</source>
-        <translation>Błąd wczytywania pliku ustawień!</translation>
     </message>
     <message>
         <source>Дельта впрыска: +%1 -%2</source>
@@ -338,22 +373,6 @@
     <message>
         <source>Ошибка ввода-вывода</source>
         <translation>Błąd wejścia-wyjścia</translation>
-    </message>
-    <message>
-        <source>Файл данных газового контроллера не открыт</source>
-        <translation>Plik danych sterownika gazu nie jest otwarty</translation>
-    </message>
-    <message>
-        <source>Файл данных контроллера двигателя не открыт</source>
-        <translation>Plik danych sterownika silnika nie jest otwarty</translation>
-    </message>
-    <message>
-        <source>Файл не загружен.</source>
-        <translation>Plik nie jest wczytany.</translation>
-    </message>
-    <message>
-        <source>Отключено</source>
-        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Данные карты изменений от %1</source>
@@ -860,104 +879,6 @@
     </message>
 </context>
 <context>
-    <name>CellEvidence</name>
-    <message>
-        <source>Нет записей в окне %1</source>
-        <translation>Brak rekordów w oknie %1</translation>
-    </message>
-    <message>
-        <source>%1…%2 мс × %3…%4 об/мин</source>
-        <translation>%1…%2 ms × %3…%4 obr/min</translation>
-    </message>
-    <message>
-        <source>Записей на бензине: %1; на газе: %2</source>
-        <translation>Rekordów na benzynie: %1; na gazie: %2</translation>
-    </message>
-    <message>
-        <source>Записей: %1</source>
-        <translation>Rekordów: %1</translation>
-    </message>
-    <message>
-        <source>Пар записей: %1</source>
-        <translation>Par rekordów: %1</translation>
-    </message>
-    <message>
-        <source>%1 (для значения нужно не менее 2)</source>
-        <translation>%1 (do wartości potrzeba co najmniej 2)</translation>
-    </message>
-    <message>
-        <source>Контроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не доказывает.</source>
-        <translation>Sterownik silnika nie wprowadzał tu korekty (prawdopodobnie pętla otwarta): wartość niczego nie dowodzi.</translation>
-    </message>
-    <message>
-        <source>Относительно бензина: записей на бензине в ячейке %1</source>
-        <translation>Względem benzyny: rekordów na benzynie w komórce %1</translation>
-    </message>
-    <message>
-        <source>Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше %2</source>
-        <translation>Względem benzyny: średnia wszystkich rekordów na benzynie (%1), w komórce mniej niż %2</translation>
-    </message>
-</context>
-<context>
-    <name>PickList</name>
-    <message>
-        <source>среднему времени впрыска (оригинальный макрос)</source>
-        <translation>średni czas wtrysku (oryginalne makro)</translation>
-    </message>
-    <message>
-        <source>среднему значению MAP</source>
-        <translation>średnia wartość MAP</translation>
-    </message>
-    <message>
-        <source>данным коррекции контроллера двигателя</source>
-        <translation>korekty sterownika silnika</translation>
-    </message>
-    <message>
-        <source>данным двух контроллеров</source>
-        <translation>dane obu sterowników</translation>
-    </message>
-    <message>
-        <source>Вручную</source>
-        <translation>Ręcznie</translation>
-    </message>
-    <message>
-        <source>2-10 шаг 0,5</source>
-        <translation>2-10 krok 0,5</translation>
-    </message>
-    <message>
-        <source>2-18 шаг 0,5</source>
-        <translation>2-18 krok 0,5</translation>
-    </message>
-    <message>
-        <source>Автоматически</source>
-        <translation>Automatycznie</translation>
-    </message>
-    <message>
-        <source>Точка с запятой</source>
-        <translation>Średnik</translation>
-    </message>
-    <message>
-        <source>Табуляция</source>
-        <translation>Tabulator</translation>
-    </message>
-    <message>
-        <source>Запятая</source>
-        <translation>Przecinek</translation>
-    </message>
-    <message>
-        <source>[Меню]</source>
-        <translation>[Menu]</translation>
-    </message>
-    <message>
-        <source>Время (с)</source>
-        <translation>Czas (s)</translation>
-    </message>
-    <message>
-        <source>Столбец %1</source>
-        <translation>Kolumna %1</translation>
-    </message>
-</context>
-<context>
     <name>Usage</name>
     <message>
         <source>Использование: veltaro-cli [ПАРАМЕТРЫ] [ФАЙЛ...]
@@ -966,7 +887,7 @@
 параметрами; файлы передаются как командой &quot;Открыть&quot;; строки журнала
 выводятся по мере записи.
 
-Параметры (значение - следующий аргумент или после '=': --method=2):
+Параметры (значение - следующий аргумент или после &apos;=&apos;: --method=2):
   --help, -h                эта справка
   --version                 строка версии программы
   --lang ru|en|pl|uk        язык справки, сообщений и строк журнала (ru)
@@ -974,7 +895,7 @@
   --settings PATH           применить файл настроек (формат veltaro.bcfg)
   --method N                метод расчёта 0..3
   --preset N                набор точек времени впрыска 0..3
-  --points &quot;P1;P2;...&quot;      точки времени впрыска, по одной между ';'
+  --points &quot;P1;P2;...&quot;      точки времени впрыска, по одной между &apos;;&apos;
   --set NAME=TEXT           текст поля (ob_min, ob_max, ob_step, dm_vprysk,
                             dp_vprysk, dm_oboroty, dp_oboroty, dm_map, dp_map,
                             ds_k_text, ds_b_text); можно повторять
@@ -1013,14 +934,14 @@
   --apply-to PATH           после завершённого расчёта применить карту
                             изменений к карте контроллера в файле PATH
                             (строка 1: угол и точки оборотов, далее: точка
-                            времени впрыска и коэффициенты; TAB или ';');
+                            времени впрыска и коэффициенты; TAB или &apos;;&apos;);
                             карта, которую нельзя применить: сообщение в
                             поток ошибок, код выхода 1, ничего не записано
   --apply-out PATH          куда записать новую карту (иначе - в вывод
                             после журнала)
   --apply-curve PATH        то же для кривой множителя в файле PATH (по
                             строке на точку: время впрыска в мс и множитель;
-                            TAB, ';' или пробелы; от 2 до 30 точек), запись
+                            TAB, &apos;;&apos; или пробелы; от 2 до 30 точек), запись
                             в том же виде; точки без изменения - по строке
                             на причину в поток ошибок; не вместе с --apply-to
   --apply-fraction F        доля изменения, больше 0 и не больше 1 (1)
@@ -1037,7 +958,7 @@
   --list-columns            вместо расчёта вывести столбцы проверенного журнала
                             контроллера двигателя (номер&lt;TAB&gt;заголовок, номера
                             как в --columns)
-  --                        дальше только файлы (и те, что начинаются с '-')
+  --                        дальше только файлы (и те, что начинаются с &apos;-&apos;)
 
 Каждый ФАЙЛ и файл --settings должны существовать и читаться, иначе - ошибка
 в параметрах, до расчёта.
@@ -1056,7 +977,7 @@ Jedno obliczenie mapy bez okna: pola jak po uruchomieniu programu, zmienione
 opcjami; pliki są przekazywane jak poleceniem &quot;Otwórz&quot;; wiersze
 logu są wypisywane na bieżąco.
 
-Opcje (wartość - następny argument albo po '=': --method=2):
+Opcje (wartość - następny argument albo po &apos;=&apos;: --method=2):
   --help, -h                ta pomoc
   --version                 wiersz wersji programu
   --lang ru|en|pl|uk        język pomocy, komunikatów i wierszy logu (ru)
@@ -1064,7 +985,7 @@ Opcje (wartość - następny argument albo po '=': --method=2):
   --settings PATH           zastosuj plik ustawień (format veltaro.bcfg)
   --method N                metoda obliczenia 0..3
   --preset N                zestaw punktów czasu wtrysku 0..3
-  --points &quot;P1;P2;...&quot;      punkty czasu wtrysku, po jednym między ';'
+  --points &quot;P1;P2;...&quot;      punkty czasu wtrysku, po jednym między &apos;;&apos;
   --set NAME=TEXT           tekst pola (ob_min, ob_max, ob_step, dm_vprysk,
                             dp_vprysk, dm_oboroty, dp_oboroty, dm_map, dp_map,
                             ds_k_text, ds_b_text); można powtarzać
@@ -1105,14 +1026,14 @@ Opcje (wartość - następny argument albo po '=': --method=2):
   --apply-to PATH           po zakończonym obliczeniu zastosuj mapę zmian do
                             mapy sterownika w pliku PATH (wiersz 1: narożnik
                             i punkty obrotów, dalej: punkt czasu wtrysku
-                            i współczynniki; TAB lub ';'); mapa, której nie
+                            i współczynniki; TAB lub &apos;;&apos;); mapa, której nie
                             da się zastosować: komunikat na wyjście błędów,
                             kod wyjścia 1, nic nie zapisano
   --apply-out PATH          gdzie zapisać nową mapę (inaczej - na wyjście
                             po logu)
   --apply-curve PATH        to samo dla krzywej mnożnika w pliku PATH (po
                             wierszu na punkt: czas wtrysku w ms i mnożnik;
-                            TAB, ';' lub spacje; od 2 do 30 punktów), zapis
+                            TAB, &apos;;&apos; lub spacje; od 2 do 30 punktów), zapis
                             w tej samej postaci; punkty bez zmiany - po
                             wierszu na przyczynę na wyjście błędów; nie razem
                             z --apply-to
@@ -1131,7 +1052,7 @@ Opcje (wartość - następny argument albo po '=': --method=2):
   --list-columns            zamiast obliczenia wypisz kolumny sprawdzonego
                             logu sterownika silnika (numer&lt;TAB&gt;nagłówek,
                             numery jak w --columns)
-  --                        dalej tylko pliki (także zaczynające się od '-')
+  --                        dalej tylko pliki (także zaczynające się od &apos;-&apos;)
 
 Każdy PLIK i plik --settings musi istnieć i dać się odczytać, inaczej jest to
 błąd w opcjach, przed obliczeniem.

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="ru_RU">
 <context>
+    <name>CellEvidence</name>
+    <message>
+        <source>Нет записей в окне %1</source>
+        <translation>Немає записів у вікні %1</translation>
+    </message>
+    <message>
+        <source>%1…%2 мс × %3…%4 об/мин</source>
+        <translation>%1…%2 мс × %3…%4 об/хв</translation>
+    </message>
+    <message>
+        <source>Записей на бензине: %1; на газе: %2</source>
+        <translation>Записів на бензині: %1; на газі: %2</translation>
+    </message>
+    <message>
+        <source>Записей: %1</source>
+        <translation>Записів: %1</translation>
+    </message>
+    <message>
+        <source>Пар записей: %1</source>
+        <translation>Пар записів: %1</translation>
+    </message>
+    <message>
+        <source>%1 (для значения нужно не менее 2)</source>
+        <translation>%1 (для значення потрібно щонайменше 2)</translation>
+    </message>
+    <message>
+        <source>Контроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не доказывает.</source>
+        <translation>Контролер двигуна не вносив тут корекцію (імовірно, розімкнений контур): значення нічого не доводить.</translation>
+    </message>
+    <message>
+        <source>Относительно бензина: записей на бензине в ячейке %1</source>
+        <translation>Відносно бензину: записів на бензині в комірці %1</translation>
+    </message>
+    <message>
+        <source>Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше %2</source>
+        <translation>Відносно бензину: середнє всіх записів на бензині (%1), у комірці їх менше %2</translation>
+    </message>
+</context>
+<context>
     <name>LogLine</name>
     <message>
         <source>Veltaro v. %1 (сборка %2)</source>
@@ -42,10 +81,6 @@
     <message>
         <source>Ошибка исходных данных!</source>
         <translation>Помилка вихідних даних!</translation>
-    </message>
-    <message>
-        <source>Ошибка загрузки файла настроек!</source>
-        <translation>Помилка завантаження файлу налаштувань!</translation>
     </message>
     <message>
         <source>Дельта впрыска: +%1 -%2</source>
@@ -338,22 +373,6 @@
     <message>
         <source>Ошибка ввода-вывода</source>
         <translation>Помилка введення-виведення</translation>
-    </message>
-    <message>
-        <source>Файл данных газового контроллера не открыт</source>
-        <translation>Файл даних газового контролера не відкрито</translation>
-    </message>
-    <message>
-        <source>Файл данных контроллера двигателя не открыт</source>
-        <translation>Файл даних контролера двигуна не відкрито</translation>
-    </message>
-    <message>
-        <source>Файл не загружен.</source>
-        <translation>Файл не завантажено.</translation>
-    </message>
-    <message>
-        <source>Отключено</source>
-        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Данные карты изменений от %1</source>
@@ -860,104 +879,6 @@
     </message>
 </context>
 <context>
-    <name>CellEvidence</name>
-    <message>
-        <source>Нет записей в окне %1</source>
-        <translation>Немає записів у вікні %1</translation>
-    </message>
-    <message>
-        <source>%1…%2 мс × %3…%4 об/мин</source>
-        <translation>%1…%2 мс × %3…%4 об/хв</translation>
-    </message>
-    <message>
-        <source>Записей на бензине: %1; на газе: %2</source>
-        <translation>Записів на бензині: %1; на газі: %2</translation>
-    </message>
-    <message>
-        <source>Записей: %1</source>
-        <translation>Записів: %1</translation>
-    </message>
-    <message>
-        <source>Пар записей: %1</source>
-        <translation>Пар записів: %1</translation>
-    </message>
-    <message>
-        <source>%1 (для значения нужно не менее 2)</source>
-        <translation>%1 (для значення потрібно щонайменше 2)</translation>
-    </message>
-    <message>
-        <source>Контроллер двигателя не вносил здесь коррекцию (вероятно, разомкнутый контур): значение ничего не доказывает.</source>
-        <translation>Контролер двигуна не вносив тут корекцію (імовірно, розімкнений контур): значення нічого не доводить.</translation>
-    </message>
-    <message>
-        <source>Относительно бензина: записей на бензине в ячейке %1</source>
-        <translation>Відносно бензину: записів на бензині в комірці %1</translation>
-    </message>
-    <message>
-        <source>Относительно бензина: среднее всех записей на бензине (%1), в ячейке их меньше %2</source>
-        <translation>Відносно бензину: середнє всіх записів на бензині (%1), у комірці їх менше %2</translation>
-    </message>
-</context>
-<context>
-    <name>PickList</name>
-    <message>
-        <source>среднему времени впрыска (оригинальный макрос)</source>
-        <translation>середній час впорскування (оригінальний макрос)</translation>
-    </message>
-    <message>
-        <source>среднему значению MAP</source>
-        <translation>середнє значення MAP</translation>
-    </message>
-    <message>
-        <source>данным коррекции контроллера двигателя</source>
-        <translation>дані корекції контролера двигуна</translation>
-    </message>
-    <message>
-        <source>данным двух контроллеров</source>
-        <translation>дані двох контролерів</translation>
-    </message>
-    <message>
-        <source>Вручную</source>
-        <translation>Вручну</translation>
-    </message>
-    <message>
-        <source>2-10 шаг 0,5</source>
-        <translation>2-10 крок 0,5</translation>
-    </message>
-    <message>
-        <source>2-18 шаг 0,5</source>
-        <translation>2-18 крок 0,5</translation>
-    </message>
-    <message>
-        <source>Автоматически</source>
-        <translation>Автоматично</translation>
-    </message>
-    <message>
-        <source>Точка с запятой</source>
-        <translation>Крапка з комою</translation>
-    </message>
-    <message>
-        <source>Табуляция</source>
-        <translation>Табуляція</translation>
-    </message>
-    <message>
-        <source>Запятая</source>
-        <translation>Кома</translation>
-    </message>
-    <message>
-        <source>[Меню]</source>
-        <translation>[Меню]</translation>
-    </message>
-    <message>
-        <source>Время (с)</source>
-        <translation>Час (с)</translation>
-    </message>
-    <message>
-        <source>Столбец %1</source>
-        <translation>Стовпець %1</translation>
-    </message>
-</context>
-<context>
     <name>Usage</name>
     <message>
         <source>Использование: veltaro-cli [ПАРАМЕТРЫ] [ФАЙЛ...]
@@ -966,7 +887,7 @@
 параметрами; файлы передаются как командой &quot;Открыть&quot;; строки журнала
 выводятся по мере записи.
 
-Параметры (значение - следующий аргумент или после '=': --method=2):
+Параметры (значение - следующий аргумент или после &apos;=&apos;: --method=2):
   --help, -h                эта справка
   --version                 строка версии программы
   --lang ru|en|pl|uk        язык справки, сообщений и строк журнала (ru)
@@ -974,7 +895,7 @@
   --settings PATH           применить файл настроек (формат veltaro.bcfg)
   --method N                метод расчёта 0..3
   --preset N                набор точек времени впрыска 0..3
-  --points &quot;P1;P2;...&quot;      точки времени впрыска, по одной между ';'
+  --points &quot;P1;P2;...&quot;      точки времени впрыска, по одной между &apos;;&apos;
   --set NAME=TEXT           текст поля (ob_min, ob_max, ob_step, dm_vprysk,
                             dp_vprysk, dm_oboroty, dp_oboroty, dm_map, dp_map,
                             ds_k_text, ds_b_text); можно повторять
@@ -1013,14 +934,14 @@
   --apply-to PATH           после завершённого расчёта применить карту
                             изменений к карте контроллера в файле PATH
                             (строка 1: угол и точки оборотов, далее: точка
-                            времени впрыска и коэффициенты; TAB или ';');
+                            времени впрыска и коэффициенты; TAB или &apos;;&apos;);
                             карта, которую нельзя применить: сообщение в
                             поток ошибок, код выхода 1, ничего не записано
   --apply-out PATH          куда записать новую карту (иначе - в вывод
                             после журнала)
   --apply-curve PATH        то же для кривой множителя в файле PATH (по
                             строке на точку: время впрыска в мс и множитель;
-                            TAB, ';' или пробелы; от 2 до 30 точек), запись
+                            TAB, &apos;;&apos; или пробелы; от 2 до 30 точек), запись
                             в том же виде; точки без изменения - по строке
                             на причину в поток ошибок; не вместе с --apply-to
   --apply-fraction F        доля изменения, больше 0 и не больше 1 (1)
@@ -1037,7 +958,7 @@
   --list-columns            вместо расчёта вывести столбцы проверенного журнала
                             контроллера двигателя (номер&lt;TAB&gt;заголовок, номера
                             как в --columns)
-  --                        дальше только файлы (и те, что начинаются с '-')
+  --                        дальше только файлы (и те, что начинаются с &apos;-&apos;)
 
 Каждый ФАЙЛ и файл --settings должны существовать и читаться, иначе - ошибка
 в параметрах, до расчёта.
@@ -1056,7 +977,7 @@
 параметрами; файли передаються як командою &quot;Відкрити&quot;; рядки
 журналу виводяться в міру запису.
 
-Параметри (значення - наступний аргумент або після '=': --method=2):
+Параметри (значення - наступний аргумент або після &apos;=&apos;: --method=2):
   --help, -h                ця довідка
   --version                 рядок версії програми
   --lang ru|en|pl|uk        мова довідки, повідомлень і рядків журналу (ru)
@@ -1064,7 +985,7 @@
   --settings PATH           застосувати файл налаштувань (формат veltaro.bcfg)
   --method N                метод розрахунку 0..3
   --preset N                набір точок часу впорскування 0..3
-  --points &quot;P1;P2;...&quot;      точки часу впорскування, по одній між ';'
+  --points &quot;P1;P2;...&quot;      точки часу впорскування, по одній між &apos;;&apos;
   --set NAME=TEXT           текст поля (ob_min, ob_max, ob_step, dm_vprysk,
                             dp_vprysk, dm_oboroty, dp_oboroty, dm_map, dp_map,
                             ds_k_text, ds_b_text); можна повторювати
@@ -1105,14 +1026,14 @@
   --apply-to PATH           після завершеного розрахунку застосувати карту
                             змін до карти контролера у файлі PATH
                             (рядок 1: кут і точки обертів, далі: точка
-                            часу впорскування й коефіцієнти; TAB або ';');
+                            часу впорскування й коефіцієнти; TAB або &apos;;&apos;);
                             карта, яку не можна застосувати: повідомлення в
                             потік помилок, код виходу 1, нічого не записано
   --apply-out PATH          куди записати нову карту (інакше - у вивід
                             після журналу)
   --apply-curve PATH        те саме для кривої множника у файлі PATH (по
                             рядку на точку: час впорскування в мс і множник;
-                            TAB, ';' або пробіли; від 2 до 30 точок), запис
+                            TAB, &apos;;&apos; або пробіли; від 2 до 30 точок), запис
                             у тому ж вигляді; точки без зміни - по рядку
                             на причину в потік помилок; не разом з --apply-to
   --apply-fraction F        частка зміни, більша за 0 і не більша за 1 (1)
@@ -1129,7 +1050,7 @@
   --list-columns            замість розрахунку вивести стовпці перевіреного
                             журналу контролера двигуна (номер&lt;TAB&gt;заголовок,
                             номери як у --columns)
-  --                        далі лише файли (і ті, що починаються з '-')
+  --                        далі лише файли (і ті, що починаються з &apos;-&apos;)
 
 Кожен ФАЙЛ і файл --settings мають існувати й читатися, інакше - помилка
 в параметрах, до розрахунку.

@@ -2,8 +2,6 @@
 
 namespace veltaro {
 
-Message::Message(std::string russian) : key{{}, "%1"}, legacy(true) { args.push_back({std::move(russian), {}, {}}); }
-
 Message Message::verbatim(std::string text) {
   Message m(MessageKey{{}, "%1"});
   m.args.push_back({std::move(text), {}, {}});

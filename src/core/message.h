@@ -34,18 +34,13 @@ struct MessageArg {
 struct Message {
   MessageKey key;
   std::vector<MessageArg> args;
-  // A finished Russian line from code that still words its own texts: the
-  // window and veltaro-cli find its translation by its wording.
-  bool legacy = false;
 
   Message() = default;
   Message(MessageKey k) : key(k) {}  // NOLINT: a key without arguments is a message
-  Message(std::string russian);      // NOLINT: legacy, see above
-  Message(const char* russian) : Message(std::string(russian)) {}  // NOLINT
 
   // A text shown as it stands in every language (a file's own line, a path).
   static Message verbatim(std::string text);
-  bool empty() const { return !legacy && key.source.empty(); }
+  bool empty() const { return key.source.empty(); }
 };
 
 // The phrases `items` joined by `separator` as one argument ("обороты, время впрыска").

@@ -10,7 +10,6 @@
 
 #include "gui/resources.h"
 #include "gui/translations.h"
-#include "l10n/log_lines.h"
 
 namespace {
 
@@ -135,7 +134,6 @@ QString language_name(veltaro::Lang lang) {
 }
 
 QString shown(const veltaro::Message& message) {
-  if (message.legacy) return shown_line(message.args.front().text);
   QStringList args;
   args.reserve(static_cast<qsizetype>(message.args.size()));
   for (const veltaro::MessageArg& a : message.args) {
@@ -161,17 +159,3 @@ QString shown(const veltaro::Message& message) {
   return QString::fromStdString(veltaro::fill_in(text.toStdString(), worded));
 }
 
-QString shown_line(std::string_view text) {
-  if (g_language == veltaro::Lang::ru) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  // Several lines (a cell's explanation, an error box) are translated one by one.
-  std::string shown;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find('\n', start);
-    shown += veltaro::translate_line(text.substr(start, end == std::string_view::npos ? end : end - start), g_language);
-    if (end == std::string_view::npos) break;
-    shown += '\n';
-    start = end + 1;
-  }
-  return QString::fromStdString(shown);
-}

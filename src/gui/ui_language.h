@@ -32,8 +32,6 @@ void drop_languages();
 // The name of a language in itself: "Русский", "English", "Polski", "Українська".
 QString language_name(veltaro::Lang lang);
 
-// A run's Russian line (or lines) in the window's language.
-QString shown_line(std::string_view text);
 // A message in the window's language: its key through the installed
 // catalogue, its arguments set in (phrases worded the same way).
 QString shown(const veltaro::Message& message);

@@ -3,7 +3,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "l10n/log_lines.h"
 #include "l10n/log_lines_table.h"
 
 namespace veltaro {
@@ -32,7 +31,6 @@ std::string_view key_text(const MessageKey& key, Lang lang) {
 
 std::string worded(const Message& m, Lang lang) {
   if (lang == Lang::ru) return russian(m);
-  if (m.legacy) return translate_line(m.args.front().text, lang);
   std::vector<std::string> args;
   args.reserve(m.args.size());
   for (const MessageArg& a : m.args) {

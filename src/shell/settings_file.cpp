@@ -19,7 +19,7 @@ namespace veltaro {
 namespace {
 
 constexpr std::string_view MAGIC = "BCFG2";
-constexpr const char* LOAD_FAILED = "Ошибка загрузки файла настроек!";
+constexpr MessageKey LOAD_FAILED = VT_TR("LogLine", "Ошибка загрузки файла настроек!");
 constexpr int32_t MAXIMISED = -1024;
 // The axis keeps both axes at 255 points, plus one header column and row.
 constexpr int32_t MAX_TABLE_SIDE = 256;
@@ -307,13 +307,13 @@ SettingsLoad read_settings(State& state, const std::string& path) {
   const bool too_large = regular && !ec && size > MAX_SETTINGS_BYTES;
   if ((!regular && !std::filesystem::is_directory(status)) || too_large) {
     log_add(state, LOAD_FAILED);
-    state.window->error_box(system_error_text(too_large ? EFBIG : EINVAL));
+    state.window->error_box(system_error_message(too_large ? EFBIG : EINVAL));
     result.failed = true;
     return result;
   }
   if (!read_whole_file(path, bytes, error)) {
     log_add(state, LOAD_FAILED);
-    state.window->error_box(error);
+    state.window->error_box(Message::verbatim(error));  // the system's own words
     result.failed = true;
     return result;
   }

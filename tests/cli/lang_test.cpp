@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/cli_runner.h"
-#include "l10n/log_lines.h"
+#include "support/catalogue_reading.h"
 #include "support/temp_dir.h"
 
 namespace veltaro {
@@ -39,7 +39,7 @@ void expect_translated(const std::string& ru, const std::string& shown, Lang lan
   EXPECT_EQ(ru.ends_with('\n'), shown.ends_with('\n')) << what;
   for (size_t i = 0; i < a.size(); ++i) {
     if (clock_line(a[i])) continue;
-    EXPECT_EQ(b[i], translate_line(a[i], lang)) << what << ", line " << i;
+    EXPECT_EQ(b[i], test::translate_line(a[i], lang)) << what << ", line " << i;
   }
 }
 
@@ -85,7 +85,7 @@ TEST(CliLang, EveryPrintedLineInTheLanguageAsked) {
       const std::string what = std::string(code) + " " + args[0] + " " + args.back();
       EXPECT_EQ(shown.status, ru.status) << what;
       if (args[0] == "--help") {
-        EXPECT_EQ(shown.out, translate_line(ru.out, lang)) << what;
+        EXPECT_EQ(shown.out, test::translate_line(ru.out, lang)) << what;
         EXPECT_NE(shown.out, ru.out) << what;
         continue;
       }

@@ -1,6 +1,7 @@
-// The log-line catalogue: every line in every language with its numbers and
-// names kept, lines built of phrases, Russian and unknown lines unchanged.
-#include "l10n/log_lines.h"
+// The log-line catalogue: every message in every language with its numbers
+// and names kept, messages built of phrases; the tests' reading of finished
+// Russian lines against it (support/catalogue_reading.h) as the run writes them.
+#include "l10n/wording.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "l10n/log_lines_table.h"
+#include "support/catalogue_reading.h"
 
 namespace veltaro {
 namespace {
@@ -28,16 +30,50 @@ std::string filled(std::string_view text) {
   return out;
 }
 
+// The message of an entry with the arguments filled() sets in.
+Message filled_message(std::string_view source) {
+  static const char* const kValues[] = {"12", "3,5", "0.75", "trip 1.csv", "7", "8", "9", "10", "11"};
+  Message m(MessageKey{"LogLine", source});
+  for (const char* v : kValues) m.args.push_back({v, {}, {}});
+  return m;
+}
+
 TEST(LogLines, EveryEntryInEveryLanguage) {
   ASSERT_GT(kLogLineCount, 150u);
   for (size_t e = 0; e < kLogLineCount; ++e) {
     const LogLineEntry& entry = kLogLines[e];
-    const std::string line = filled(entry.ru);
-    EXPECT_EQ(translate_line(line, Lang::ru), line);
+    const Message m = filled_message(entry.ru);
+    EXPECT_EQ(worded(m, Lang::ru), filled(entry.ru));
+    EXPECT_EQ(russian(m), filled(entry.ru));
     for (const Lang lang : kOthers) {
       const std::string want = filled(entry.tr[static_cast<int>(lang) - 1]);
-      EXPECT_EQ(translate_line(line, lang), want) << line << " [" << lang_code(lang) << "]";
+      EXPECT_EQ(worded(m, lang), want) << entry.ru << " [" << lang_code(lang) << "]";
     }
+  }
+}
+
+// Phrases are worded with their line, a list of them joined as given; names
+// and numbers, a "%1" among them too, and a verbatim text stand as they are.
+TEST(LogLines, MessagesWithPhrasesNamesAndVerbatimText) {
+  struct Case {
+    Message m;
+    const char* ru;
+    const char* en;
+  };
+  const Case cases[] = {
+      {msg(VT_TR("LogLine", "Не найдены столбцы: %1."),
+           phrase_list({VT_TR("LogPhrase", "обороты"), VT_TR("LogPhrase", "время впрыска газа")}, ", ")),
+       "Не найдены столбцы: обороты, время впрыска газа.", "Columns not found: RPM, LPG injection time."},
+      {msg(VT_TR("LogLine", "Загрузка файла: %1"), "100%1 поездка.csv"), "Загрузка файла: 100%1 поездка.csv",
+       "Loading file: 100%1 поездка.csv"},
+      {msg(VT_TR("LogLine", "Ошибка: %1"), VT_TR("LogLine", "Недостаточно данных!")), "Ошибка: Недостаточно данных!",
+       "Error: Not enough data!"},
+      {Message::verbatim("Недостаточно данных!"), "Недостаточно данных!", "Недостаточно данных!"},
+      {Message(), "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(worded(c.m, Lang::ru), c.ru);
+    EXPECT_EQ(worded(c.m, Lang::en), c.en) << c.ru;
   }
 }
 
@@ -128,10 +164,10 @@ TEST(LogLines, LinesAsTheRunWritesThem) {
       {"Недостаточно данных", "Недостаточно данных", "Недостаточно данных", "Недостаточно данных"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(translate_line(c.ru, Lang::ru), c.ru);
-    EXPECT_EQ(translate_line(c.ru, Lang::en), c.en);
-    EXPECT_EQ(translate_line(c.ru, Lang::pl), c.pl);
-    EXPECT_EQ(translate_line(c.ru, Lang::uk), c.uk);
+    EXPECT_EQ(test::translate_line(c.ru, Lang::ru), c.ru);
+    EXPECT_EQ(test::translate_line(c.ru, Lang::en), c.en);
+    EXPECT_EQ(test::translate_line(c.ru, Lang::pl), c.pl);
+    EXPECT_EQ(test::translate_line(c.ru, Lang::uk), c.uk);
   }
 }
 
@@ -151,9 +187,9 @@ TEST(LogLines, LanguageCodes) {
 }
 
 TEST(LogLines, ThousandsOfLinesQuickly) {
-  std::string line = "Записей движения на газе: 1234";
+  const Message line = msg(VT_TR("LogLine", "Записей движения на газе: %1"), 1234);
   size_t total = 0;
-  for (int i = 0; i < 20000; ++i) total += translate_line(line, Lang::pl).size();
+  for (int i = 0; i < 20000; ++i) total += worded(line, Lang::pl).size();
   EXPECT_EQ(total, 20000 * std::string("Rekordów jazdy na gazie: 1234").size());
 }
 

@@ -93,7 +93,7 @@ TEST(ImportMessages, EveryLineIsWordedInEveryLanguage) {
   for (const Message& m : messages) {
     const std::string ru = russian(m);
     SCOPED_TRACE(ru);
-    ASSERT_FALSE(m.legacy);
+    ASSERT_FALSE(m.key.context.empty());  // a catalogue key, not a text set in as it stands
     EXPECT_EQ(worded(m, Lang::ru), ru);
     EXPECT_FALSE(has_cyrillic(worded(m, Lang::en))) << worded(m, Lang::en);
     EXPECT_FALSE(has_cyrillic(worded(m, Lang::pl))) << worded(m, Lang::pl);

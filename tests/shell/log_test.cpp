@@ -12,7 +12,7 @@ TEST(Log, AddAppendsOneLineAndProcessesEvents) {
   State s;
   test::RecordingWindow w;
   s.window = &w;
-  log_add(s, "строка");
+  log_add(s, Message::verbatim("строка"));
   ASSERT_EQ(s.fields.logtext.size(), 2u);  // after the initial version line
   EXPECT_EQ(s.fields.logtext.back(), "строка");
   EXPECT_EQ(w.events_processed, 1);

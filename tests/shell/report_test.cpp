@@ -37,7 +37,7 @@ TEST_F(Reporting, BoxThenLineThenEventsThenTheFlag) {
   } order;
   order.state = &s;
   s.window = &order;
-  report_failure(s, {FailureCode::columns_wrong, "/logs/ecu.csv", {"Один столбец выбран для двух величин."}});
+  report_failure(s, {FailureCode::columns_wrong, "/logs/ecu.csv", {VT_TR("LogLine", "Один столбец выбран для двух величин.")}});
   EXPECT_EQ(order.lines_at_box, 1u);
   EXPECT_EQ(order.flag_at_box, 0);
   EXPECT_EQ(order.error_boxes, std::vector<std::string>{"Данные настроены некорректно."});
@@ -77,7 +77,7 @@ TEST_F(Reporting, EveryCodeHasItsOwnMessage) {
 // rewording a message changes neither. And a line that merely reads like an
 // error is no failure.
 TEST_F(Reporting, FileAndStatusComeFromTheFailureNotItsWording) {
-  log_add(s, "Ошибка: Недостаточно данных!");
+  log_add(s, Message::verbatim("Ошибка: Недостаточно данных!"));
   EXPECT_EQ(s.failures_reported, 0);
   EXPECT_EQ(s.calc_error, 0);
   EXPECT_FALSE(s.failure.has_value());

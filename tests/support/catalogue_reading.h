@@ -1,16 +1,21 @@
-#include "l10n/log_lines.h"
-
+#pragma once
+// Reads a finished Russian line against the log lines' catalogue and gives it
+// in another language: a line's fixed part is translated, the numbers and
+// names in it kept, phrases set into it translated with it. The program words
+// its messages from their keys; the tests hold what it prints to this reading
+// of its Russian output, which knows nothing of the keys.
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "l10n/lang.h"
 #include "l10n/log_lines_table.h"
 
-namespace veltaro {
+namespace veltaro::test {
 
-namespace {
+namespace catalogue_reading {
 
 // A Russian text cut at its placeholders: literal[0] %a literal[1] %b ... literal[n].
 struct Pattern {
@@ -42,7 +47,7 @@ void cut(std::string_view text, Cut& out) {
 
 // Lines are looked up by their first bytes, so that a line is tried against
 // the few patterns that begin as it does, not against all of them.
-constexpr size_t kKeyBytes = 12;
+inline constexpr size_t kKeyBytes = 12;
 
 struct Catalogue {
   std::unordered_map<std::string_view, size_t> exact;  // texts without placeholders
@@ -79,7 +84,7 @@ struct Catalogue {
   }
 };
 
-const Catalogue& catalogue() {
+inline const Catalogue& catalogue() {
   static const Catalogue c;
   return c;
 }
@@ -87,7 +92,7 @@ const Catalogue& catalogue() {
 // The texts standing for the placeholders, by number; false when the line is
 // not of this pattern. A placeholder takes the shortest text after which the
 // next literal follows; the last literal closes the line.
-bool match(const Pattern& p, std::string_view line, std::string_view (&args)[10]) {
+inline bool match(const Pattern& p, std::string_view line, std::string_view (&args)[10]) {
   if (!line.starts_with(p.literal[0])) return false;
   size_t pos = p.literal[0].size();
   const size_t n = p.slot.size();
@@ -107,7 +112,7 @@ bool match(const Pattern& p, std::string_view line, std::string_view (&args)[10]
   return true;
 }
 
-bool has_cyrillic(std::string_view s) {
+inline bool has_cyrillic(std::string_view s) {
   // U+0400..U+04FF lead with bytes D0..D3 in UTF-8.
   return std::any_of(s.begin(), s.end(), [](char c) {
     const auto b = static_cast<unsigned char>(c);
@@ -120,13 +125,13 @@ struct Translated {
   bool complete = false;  // no Russian word of it was left untranslated
 };
 
-constexpr int kMaxDepth = 4;
+inline constexpr int kMaxDepth = 4;
 
-std::optional<Translated> translate_piece(std::string_view text, int lang, int depth);
+inline std::optional<Translated> translate_piece(std::string_view text, int lang, int depth);
 
 // A placeholder's text: a phrase of the catalogue (a reason, a column's role),
 // a list of them, or a number or name kept as it is.
-Translated translate_arg(std::string_view arg, int lang, int depth) {
+inline Translated translate_arg(std::string_view arg, int lang, int depth) {
   if (!has_cyrillic(arg)) return {std::string(arg), true};
   if (depth < kMaxDepth) {
     if (auto t = translate_piece(arg, lang, depth + 1); t && t->complete) return *t;
@@ -150,7 +155,7 @@ Translated translate_arg(std::string_view arg, int lang, int depth) {
   return {std::string(arg), false};
 }
 
-std::optional<Translated> translate_piece(std::string_view text, int lang, int depth) {
+inline std::optional<Translated> translate_piece(std::string_view text, int lang, int depth) {
   const Catalogue& c = catalogue();
   if (const auto it = c.exact.find(text); it != c.exact.end())
     return Translated{std::string(kLogLines[it->second].tr[lang]), true};
@@ -187,9 +192,12 @@ std::optional<Translated> translate_piece(std::string_view text, int lang, int d
   return fallback;
 }
 
-}  // namespace
+}  // namespace catalogue_reading
 
-std::string translate_line(std::string_view line, Lang lang) {
+// `line` in `lang`; Russian, and a line the catalogue does not know, unchanged.
+// A text of several lines is read line by line unless the catalogue holds it whole.
+inline std::string translate_line(std::string_view line, Lang lang) {
+  using namespace catalogue_reading;
   if (lang == Lang::ru) return std::string(line);
   const int index = static_cast<int>(lang) - 1;
   std::optional<Translated> whole = translate_piece(line, index, 0);
@@ -212,4 +220,4 @@ std::string translate_line(std::string_view line, Lang lang) {
   return std::string(line);
 }
 
-}  // namespace veltaro
+}  // namespace veltaro::test
