@@ -43,6 +43,10 @@
 <context>
     <name>LogLine</name>
     <message>
+        <source>Ошибка загрузки файла настроек!</source>
+        <translation>Error loading the settings file!</translation>
+    </message>
+    <message>
         <source>Veltaro v. %1 (сборка %2)</source>
         <translation>Veltaro v. %1 (build %2)</translation>
     </message>

@@ -43,6 +43,10 @@
 <context>
     <name>LogLine</name>
     <message>
+        <source>Ошибка загрузки файла настроек!</source>
+        <translation>Помилка завантаження файлу налаштувань!</translation>
+    </message>
+    <message>
         <source>Veltaro v. %1 (сборка %2)</source>
         <translation>Veltaro v. %1 (збірка %2)</translation>
     </message>

@@ -33,21 +33,7 @@ std::string fill_in(std::string_view tmpl, const std::vector<std::string>& args)
 }
 
 std::string russian(const Message& m) {
-  std::vector<std::string> args;
-  args.reserve(m.args.size());
-  for (const MessageArg& a : m.args) {
-    if (a.phrases.empty()) {
-      args.push_back(a.text);
-      continue;
-    }
-    std::string joined;
-    for (size_t k = 0; k < a.phrases.size(); ++k) {
-      if (k) joined += a.separator;
-      joined += russian(a.phrases[k]);
-    }
-    args.push_back(std::move(joined));
-  }
-  return fill_in(m.key.source, args);
+  return word_message(m, [](const MessageKey& key) { return key.source; });
 }
 
 std::vector<std::string> russian_lines(const std::vector<Message>& lines) {

@@ -74,6 +74,27 @@ Message msg(MessageKey key, A&&... args) {
 // "%1" stays as it is. A %N without an argument stays too.
 std::string fill_in(std::string_view tmpl, const std::vector<std::string>& args);
 
+// The message worded by `text_of`, which gives a key's text in the reader's
+// language: each phrase worded the same way, the arguments set in.
+template <typename TextOf>
+std::string word_message(const Message& m, const TextOf& text_of) {
+  std::vector<std::string> args;
+  args.reserve(m.args.size());
+  for (const MessageArg& a : m.args) {
+    if (a.phrases.empty()) {
+      args.push_back(a.text);
+      continue;
+    }
+    std::string joined;
+    for (size_t k = 0; k < a.phrases.size(); ++k) {
+      if (k) joined += a.separator;
+      joined += word_message(a.phrases[k], text_of);
+    }
+    args.push_back(std::move(joined));
+  }
+  return fill_in(text_of(m.key), args);
+}
+
 // The message in Russian: the key's text with the arguments set in.
 std::string russian(const Message& m);
 std::vector<std::string> russian_lines(const std::vector<Message>& lines);

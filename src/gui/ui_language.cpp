@@ -134,28 +134,12 @@ QString language_name(veltaro::Lang lang) {
 }
 
 QString shown(const veltaro::Message& message) {
-  QStringList args;
-  args.reserve(static_cast<qsizetype>(message.args.size()));
-  for (const veltaro::MessageArg& a : message.args) {
-    if (a.phrases.empty()) {
-      args << QString::fromStdString(a.text);
-      continue;
-    }
-    QString joined;
-    for (size_t k = 0; k < a.phrases.size(); ++k) {
-      if (k) joined += QString::fromUtf8(a.separator.data(), static_cast<qsizetype>(a.separator.size()));
-      joined += shown(a.phrases[k]);
-    }
-    args << joined;
-  }
-  const std::string source(message.key.source);
-  const std::string context(message.key.context);
-  // A text without context is set in as it stands (a file's own line).
-  const QString text = context.empty() ? QString::fromStdString(source)
-                                       : QCoreApplication::translate(context.c_str(), source.c_str());
-  std::vector<std::string> worded;
-  worded.reserve(static_cast<size_t>(args.size()));
-  for (const QString& a : args) worded.push_back(a.toStdString());
-  return QString::fromStdString(veltaro::fill_in(text.toStdString(), worded));
+  const auto text_of = [](const veltaro::MessageKey& key) {
+    // A key without a context is set in as it stands (a file's own line).
+    if (key.context.empty()) return std::string(key.source);
+    return QCoreApplication::translate(std::string(key.context).c_str(), std::string(key.source).c_str())
+        .toStdString();
+  };
+  return QString::fromStdString(veltaro::word_message(message, text_of));
 }
 

@@ -42,6 +42,10 @@ const LogLineEntry kLogLines[] = {
       "Względem benzyny: średnia wszystkich rekordów na benzynie (%1), w komórce mniej niż %2",
       "Відносно бензину: середнє всіх записів на бензині (%1), у комірці їх менше %2"}},
     // LogLine
+    {"Ошибка загрузки файла настроек!",
+     {"Error loading the settings file!",
+      "Błąd wczytywania pliku ustawień!",
+      "Помилка завантаження файлу налаштувань!"}},
     {"Veltaro v. %1 (сборка %2)",
      {"Veltaro v. %1 (build %2)",
       "Veltaro v. %1 (kompilacja %2)",

@@ -1,7 +1,6 @@
 #include "l10n/wording.h"
 
 #include <unordered_map>
-#include <vector>
 
 #include "l10n/log_lines_table.h"
 
@@ -30,22 +29,7 @@ std::string_view key_text(const MessageKey& key, Lang lang) {
 }
 
 std::string worded(const Message& m, Lang lang) {
-  if (lang == Lang::ru) return russian(m);
-  std::vector<std::string> args;
-  args.reserve(m.args.size());
-  for (const MessageArg& a : m.args) {
-    if (a.phrases.empty()) {
-      args.push_back(a.text);
-      continue;
-    }
-    std::string joined;
-    for (size_t k = 0; k < a.phrases.size(); ++k) {
-      if (k) joined += a.separator;
-      joined += worded(a.phrases[k], lang);
-    }
-    args.push_back(std::move(joined));
-  }
-  return fill_in(key_text(m.key, lang), args);
+  return word_message(m, [lang](const MessageKey& key) { return key_text(key, lang); });
 }
 
 }  // namespace veltaro
