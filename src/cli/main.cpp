@@ -7,9 +7,8 @@
 #include "cli/lang_output.h"
 #include "cli/options.h"
 #include "cli/platform_io.h"
-#include "shell/working_fields.h"
 #include "shell/locale_separator.h"
-#include "shell/log.h"
+#include "shell/working_fields.h"
 
 namespace {
 // A file on the command line that cannot be read, with the system's words.

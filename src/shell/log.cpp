@@ -6,10 +6,6 @@
 
 namespace veltaro {
 
-Message version_message() {
-  return msg(VT_TR("LogLine", "Veltaro v. %1 (сборка %2)"), VERSION_NUMBER, VERSION_BUILD);
-}
-
 void log_restart(State& state) {
   state.fields.logtext = {VERSION_LINE};
   state.log = {version_message()};

@@ -8,9 +8,6 @@ namespace veltaro {
 
 struct State;
 
-// The log's first line: the program's version and build.
-Message version_message();
-
 // The log begun anew: the version line only. Writes fields.logtext and log.
 void log_restart(State& state);
 

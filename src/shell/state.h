@@ -15,7 +15,6 @@
 #include "core/failure.h"
 #include "core/log_layout.h"
 #include "core/message.h"
-#include "shell/log.h"
 #include "core/record_store.h"
 #include "core/trim_options.h"
 #include "core/value_grid.h"

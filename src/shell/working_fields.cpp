@@ -4,6 +4,10 @@
 
 namespace veltaro {
 
+Message version_message() {
+  return msg(VT_TR("LogLine", "Veltaro v. %1 (сборка %2)"), VERSION_NUMBER, VERSION_BUILD);
+}
+
 std::vector<std::string> half_step_points(int last_step, char decimal_separator) {
   std::vector<std::string> lines;
   for (int k = 0; k <= last_step; ++k) lines.push_back(format_fixed(2 + 0.5 * k, 1, decimal_separator));

@@ -8,6 +8,7 @@
 
 #include "core/chart_point.h"
 #include "core/map_table.h"
+#include "core/message.h"
 #include "core/method.h"
 #include "core/window_port.h"
 
@@ -54,6 +55,8 @@ struct MethodControls {
 inline constexpr const char* VERSION_LINE = "Veltaro v. 0.4.2 a3 (сборка 2020/02/04)";
 inline constexpr const char* VERSION_NUMBER = "0.4.2 a3";  // the two parts of VERSION_LINE
 inline constexpr const char* VERSION_BUILD = "2020/02/04";
+// VERSION_LINE as a message: the log's first line and veltaro-cli's --version.
+Message version_message();
 inline constexpr const char* FILE_GAS_NONE = "Файл данных газового контроллера не открыт";
 inline constexpr const char* FILE_CONT_NONE = "Файл данных контроллера двигателя не открыт";
 inline constexpr const char* FILE_NOT_LOADED = "Файл не загружен.";
