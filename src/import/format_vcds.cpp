@@ -131,6 +131,8 @@ FormatOutcome convert_text(std::string_view text) {
       if (!label.empty()) {
         format_text::append_cell(out, label);
       } else {
+        // A caption of the converted table, read back by recognition and
+        // listed as the log's own: data, not a message.
         out += "Столбец " + std::to_string(c + 1);
       }
     }
