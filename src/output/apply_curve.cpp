@@ -5,20 +5,16 @@
 #include <optional>
 #include <utility>
 
+#include "core/code_texts.h"
 #include "core/text.h"
 
 namespace veltaro {
 
 namespace {
 
-struct CurveErrorEntry {
-  CurveError code;
-  MessageKey text;
-};
-
 // Each code beside its texts, in the order of the codes; a code with several
 // texts has a row for each, in the order of their variants.
-constexpr CurveErrorEntry kCurveErrorTexts[] = {
+constexpr CodeText<CurveError> kCurveErrorTexts[] = {
     {CurveError::none, {}},
     {CurveError::too_few_points, VT_TR("LogLine", "В кривой меньше двух точек: нужно от %1 до %2.")},
     {CurveError::too_many_points, VT_TR("LogPhrase", "в кривой больше %1 точек.")},
@@ -32,16 +28,8 @@ constexpr CurveErrorEntry kCurveErrorTexts[] = {
     {CurveError::bad_options, VT_TR("LogLine", "Минимум записей не может быть меньше 0.")},
 };
 
-constexpr bool curve_texts_paired() {
-  int expected = 0;
-  for (const CurveErrorEntry& e : kCurveErrorTexts) {
-    const int code = static_cast<int>(e.code);
-    if (code == expected + 1) ++expected;
-    if (code != expected || (code != 0 && e.text.source.empty())) return false;
-  }
-  return expected == kCurveErrorCount - 1;
-}
-static_assert(curve_texts_paired(), "every curve error stands beside its own texts, in the order of the codes");
+static_assert(texts_paired(kCurveErrorTexts, kCurveErrorCount),
+              "every curve error stands beside its own texts, in the order of the codes");
 
 // A stop at a line of the pasted curve: "Строка N: <what>".
 Failure line_failure(CurveError code, int line, int field, Message what) {
@@ -308,10 +296,7 @@ std::vector<Message> curve_report_lines(const CurveResult& result, int32_t min_r
 }
 
 MessageKey curve_error_text(CurveError code, int variant) {
-  int seen = 0;
-  for (const CurveErrorEntry& e : kCurveErrorTexts)
-    if (e.code == code && seen++ == variant) return e.text;
-  return {};
+  return code_text<CurveError>(kCurveErrorTexts, code, variant);
 }
 
 Failure curve_failure(CurveError code, Message message, int line, int field) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/code_texts.h"
 #include "core/axis.h"
 #include "core/value_grid.h"
 #include "core/text.h"
@@ -14,14 +15,9 @@ namespace veltaro {
 
 namespace {
 
-struct ApplyErrorEntry {
-  ApplyError code;
-  MessageKey text;
-};
-
 // Each code beside its texts, in the order of the codes; a code with several
 // texts has a row for each, in the order of their variants.
-constexpr ApplyErrorEntry kApplyErrorTexts[] = {
+constexpr CodeText<ApplyError> kApplyErrorTexts[] = {
     {ApplyError::none, {}},
     {ApplyError::too_few_speeds, VT_TR("LogPhrase", "в первой строке меньше двух точек оборотов.")},
     {ApplyError::too_few_times, VT_TR("LogPhrase", "меньше двух строк с точками времени впрыска.")},
@@ -42,17 +38,8 @@ constexpr ApplyErrorEntry kApplyErrorTexts[] = {
            "(целые числа до 20000, последняя точка от 100) по одной оси и время впрыска (от 0 до 50 мс) по другой.")},
 };
 
-// Every code from none to the last has its rows, in order, each with a text.
-constexpr bool apply_texts_paired() {
-  int expected = 0;
-  for (const ApplyErrorEntry& e : kApplyErrorTexts) {
-    const int code = static_cast<int>(e.code);
-    if (code == expected + 1) ++expected;
-    if (code != expected || (code != 0 && e.text.source.empty())) return false;
-  }
-  return expected == kApplyErrorCount - 1;
-}
-static_assert(apply_texts_paired(), "every apply error stands beside its own texts, in the order of the codes");
+static_assert(texts_paired(kApplyErrorTexts, kApplyErrorCount),
+              "every apply error stands beside its own texts, in the order of the codes");
 
 // A stop in the pasted map: "Карта контроллера: <what>".
 Failure map_failure(ApplyError code, Message what, int line, int field) {
@@ -459,10 +446,7 @@ Message unchanged_line(const UnchangedCount& count) {
 }
 
 MessageKey apply_error_text(ApplyError code, int variant) {
-  int seen = 0;
-  for (const ApplyErrorEntry& e : kApplyErrorTexts)
-    if (e.code == code && seen++ == variant) return e.text;
-  return {};
+  return code_text<ApplyError>(kApplyErrorTexts, code, variant);
 }
 
 Failure apply_failure(ApplyError code, Message message, int line, int field) {

@@ -2,18 +2,15 @@
 
 #include <string>
 
+#include "core/code_texts.h"
+
 namespace veltaro {
 
 namespace {
 
-struct SettingsErrorEntry {
-  SettingsError code;
-  MessageKey text;
-};
-
 // Each code beside its texts, in the order of the codes; a code with several
 // texts has a row for each, in the order of their variants.
-constexpr SettingsErrorEntry kSettingsErrorTexts[] = {
+constexpr CodeText<SettingsError> kSettingsErrorTexts[] = {
     {SettingsError::none, {}},
     {SettingsError::bad_options, VT_TR("LogLine", "Доля изменения должна быть больше 0 и не больше 1.")},
     {SettingsError::bad_options, VT_TR("LogLine", "Предел изменения не может быть меньше 0.")},
@@ -36,24 +33,13 @@ constexpr SettingsErrorEntry kSettingsErrorTexts[] = {
     {SettingsError::read_back, VT_TR("LogLine", "Записанный файл прочитан не таким, каким должен быть: он удалён.")},
 };
 
-constexpr bool settings_texts_paired() {
-  int expected = 0;
-  for (const SettingsErrorEntry& e : kSettingsErrorTexts) {
-    const int code = static_cast<int>(e.code);
-    if (code == expected + 1) ++expected;
-    if (code != expected || (code != 0 && e.text.source.empty())) return false;
-  }
-  return expected == kSettingsErrorCount - 1;
-}
-static_assert(settings_texts_paired(), "every settings error stands beside its own texts, in the order of the codes");
+static_assert(texts_paired(kSettingsErrorTexts, kSettingsErrorCount),
+              "every settings error stands beside its own texts, in the order of the codes");
 
 }  // namespace
 
 MessageKey settings_error_text(SettingsError code, int variant) {
-  int seen = 0;
-  for (const SettingsErrorEntry& e : kSettingsErrorTexts)
-    if (e.code == code && seen++ == variant) return e.text;
-  return {};
+  return code_text<SettingsError>(kSettingsErrorTexts, code, variant);
 }
 
 Failure settings_failure(SettingsError type, int variant, std::initializer_list<std::string_view> args) {
